@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLocale>
+
+// The locale whose number and date formats the program reads and writes with
+// (the user's regional settings). Every number text of the program, on screen
+// and in files, goes through this one source, so a file records the separators
+// its values were really written with.
+class SystemLocale
+{
+public:
+    // The regional settings in use: QLocale::system() unless overridden,
+    // always without group separators.
+    static QLocale current();
+
+    // Replaces the regional settings (tests pin the locale they depend on).
+    static void setOverride(const QLocale& locale);
+    static void clearOverride();
+
+    static QChar decimalSeparator();
+    static QChar dateSeparator();
+};
