@@ -1,0 +1,7 @@
+#include "TBronticaConfigManager.h"
+
+TBronticaConfigManager* GetConfigManager()
+{
+    static TBronticaConfigManager instance;
+    return &instance;
+}
