@@ -21,8 +21,7 @@ protected:
 TEST_F(IniRegistryStoreTest, UserFileIsInTheConfigFolder)
 {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    EXPECT_EQ(IniRegistryStore().filePath().toStdString(),
-              QString(config + QStringLiteral("/Brontica/Tarsivel.conf")).toStdString());
+    EXPECT_EQ(IniRegistryStore().filePath(), config + QStringLiteral("/Brontica/Tarsivel.conf"));
 }
 
 TEST_F(IniRegistryStoreTest, ValuesReadBackThroughAnotherStoreOnTheFile)
