@@ -306,14 +306,15 @@ void Parser::controlSymbol()
     const char c = m_data.at(m_pos + 1);
     m_pos += 2;
     if (c == '\'') {
+        // Two hex digits; a lone digit (a damaged escape) is dropped with it.
         int value = -1;
-        if (m_pos + 1 < m_data.size()) {
-            const int high = hexValue(m_data.at(m_pos));
-            const int low = hexValue(m_data.at(m_pos + 1));
-            if (high >= 0 && low >= 0) {
-                value = high * 16 + low;
-                m_pos += 2;
-            }
+        const int high = m_pos < m_data.size() ? hexValue(m_data.at(m_pos)) : -1;
+        const int low = m_pos + 1 < m_data.size() ? hexValue(m_data.at(m_pos + 1)) : -1;
+        if (high >= 0 && low >= 0) {
+            value = high * 16 + low;
+            m_pos += 2;
+        } else if (high >= 0) {
+            ++m_pos;
         }
         m_groupStart = false;
         if (value < 0 || consumesFallback() || m_state.skip)
