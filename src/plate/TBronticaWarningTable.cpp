@@ -148,6 +148,9 @@ int TBronticaWarningTable::Draw(BronticaCanvas& canvas, int top, int left) const
             if (colSpanned || rowSpanned)
                 continue;
 
+            // A cell is measured like the row heights: lines without a font
+            // of their own in the font the table started with.
+            canvas.SetFont(startFont);
             // The cell's lines are centred on its height as a block.
             const int lineHeight = row.LineHeight(canvas, c, 0);
             int y = top + rowTop + cellHeight / 2 -

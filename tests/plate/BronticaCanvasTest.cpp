@@ -154,13 +154,7 @@ TEST(Canvas, LinesRunFromThePenPosition)
     canvas.Device().SetPenColor(0x0000FF);
     canvas.Device().SetBrushColor(0xC0C0C0);
     canvas.FillRectangle(0, -2, 4, 10);
-    ASSERT_EQ(device.rects.size(), 1);
-    EXPECT_EQ(device.rects[0].x1, 30);
-    EXPECT_EQ(device.rects[0].y1, 58);
-    EXPECT_EQ(device.rects[0].x2, 42);
-    EXPECT_EQ(device.rects[0].y2, 70);
-    EXPECT_EQ(device.rects[0].pen, 0x0000FFu);
-    EXPECT_EQ(device.rects[0].brush, 0xC0C0C0u);
+    EXPECT_EQ(device.rects, (QVector<FakeReportDevice::Rect>{{30, 58, 42, 70, 0x0000FF, 0xC0C0C0}}));
 }
 
 struct WrapCase {

@@ -57,6 +57,16 @@ public:
         int y2;
         quint32 pen;
         quint32 brush;
+        friend bool operator==(const Rect& a, const Rect& b)
+        {
+            return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.pen == b.pen &&
+                   a.brush == b.brush;
+        }
+        friend std::ostream& operator<<(std::ostream& out, const Rect& r)
+        {
+            return out << "(" << r.x1 << ", " << r.y1 << ")-(" << r.x2 << ", " << r.y2 << ") pen " << std::hex
+                       << r.pen << " brush " << r.brush << std::dec;
+        }
     };
 
     static constexpr int CharWidth = 6;

@@ -62,13 +62,7 @@ TEST_F(TableDrawing, SpansStylesBordersAndShadingAreLaidOutAsMeasured)
     EXPECT_EQ(bottom, 143);
 
     // The header is shaded from x0 = 12 mm to xr = 26 mm; later rows on white.
-    ASSERT_EQ(device.rects.size(), 1);
-    EXPECT_EQ(device.rects[0].x1, 36);
-    EXPECT_EQ(device.rects[0].y1, 158);
-    EXPECT_EQ(device.rects[0].x2, 78);
-    EXPECT_EQ(device.rects[0].y2, 174);
-    EXPECT_EQ(device.rects[0].pen, 0xC0C0C0u);
-    EXPECT_EQ(device.rects[0].brush, 0xC0C0C0u);
+    EXPECT_EQ(device.rects, (QVector<FakeReportDevice::Rect>{{36, 158, 78, 174, 0xC0C0C0, 0xC0C0C0}}));
     EXPECT_EQ(device.PenColor(), 0x000000u);
     EXPECT_EQ(device.BrushColor(), 0xFFFFFFu);
 

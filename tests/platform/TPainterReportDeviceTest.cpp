@@ -4,7 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
+// A 40 x 40 white page with what draw puts on it through the device.
+QImage DrawOnPage(const std::function<void(TPainterReportDevice&)>& draw)
+{
+    QImage page = TPainterReportDevice::MakePageImage(40, 40, 96);
+    QPainter painter(&page);
+    TPainterReportDevice device(painter);
+    draw(device);
+    painter.end();
+    return page;
+}
+
 class PageResolution : public ::testing::TestWithParam<int>
 {
 };
@@ -28,14 +41,11 @@ INSTANTIATE_TEST_SUITE_P(Dpi, PageResolution, ::testing::Values(72, 96, 300, 600
 
 TEST(PainterReportDevice, RectangleCoversItsLeftAndTopButNotItsRightAndBottom)
 {
-    QImage page = TPainterReportDevice::MakePageImage(40, 40, 96);
-    {
-        QPainter painter(&page);
-        TPainterReportDevice device(painter);
+    const QImage page = DrawOnPage([](TPainterReportDevice& device) {
         device.SetPenColor(0x000000);
         device.SetBrushColor(0x0000FF); // red in 0x00BBGGRR
         device.Rectangle(10, 10, 20, 20);
-    }
+    });
     EXPECT_EQ(page.pixel(10, 10) & 0xFFFFFF, 0x000000u);
     EXPECT_EQ(page.pixel(19, 19) & 0xFFFFFF, 0x000000u);
     EXPECT_EQ(page.pixel(15, 15) & 0xFFFFFF, 0xFF0000u); // QRgb is 0xRRGGBB
@@ -45,15 +55,12 @@ TEST(PainterReportDevice, RectangleCoversItsLeftAndTopButNotItsRightAndBottom)
 
 TEST(PainterReportDevice, LinesContinueFromThePenPosition)
 {
-    QImage page = TPainterReportDevice::MakePageImage(40, 40, 96);
-    {
-        QPainter painter(&page);
-        TPainterReportDevice device(painter);
+    const QImage page = DrawOnPage([](TPainterReportDevice& device) {
         device.SetPenColor(0xFF0000); // blue
         device.MoveTo(5, 5);
         device.LineTo(30, 5);
         device.LineTo(30, 30);
-    }
+    });
     EXPECT_EQ(page.pixel(5, 5) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(page.pixel(30, 20) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(page.pixel(5, 20) & 0xFFFFFF, 0xFFFFFFu);
