@@ -25,6 +25,11 @@ struct ResolutionCase {
     int lineHeight; // 14 points at the horizontal resolution
 };
 
+void PrintTo(const ResolutionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CanvasResolution : public ::testing::TestWithParam<ResolutionCase>
 {
 };
@@ -72,6 +77,11 @@ struct CursorCase {
     const char* text;
     int cursorX; // 10 mm + the text's width (6 px a character) at 4 px/mm, ties to even
 };
+
+void PrintTo(const CursorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CanvasCursor : public ::testing::TestWithParam<CursorCase>
 {
@@ -164,6 +174,11 @@ struct WrapCase {
     QVector<QString> lines;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CanvasWrap : public ::testing::TestWithParam<WrapCase>
 {
 };
@@ -209,6 +224,11 @@ struct RunCase {
     int limit;
     QVector<Text> drawn; // at x = 10 mm, y = 0 on 72 dpi: 3 px/mm, text top at 60
 };
+
+void PrintTo(const RunCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CanvasRuns : public ::testing::TestWithParam<RunCase>
 {

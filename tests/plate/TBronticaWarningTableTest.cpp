@@ -205,6 +205,11 @@ struct MarkupCase {
     QString expected;
 };
 
+void PrintTo(const MarkupCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TableMarkup : public ::testing::TestWithParam<MarkupCase>
 {
 };
@@ -258,6 +263,11 @@ struct RunsCase {
     QString drawn;
     TWordStyleArray runs;
 };
+
+void PrintTo(const RunsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TableStyleRuns : public ::testing::TestWithParam<RunsCase>
 {
