@@ -24,6 +24,8 @@ function(brontica_add_test name folder)
   add_executable(${name} ${sources} "${PROJECT_SOURCE_DIR}/tests/common/TestMain.cpp")
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/common" "${folder}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest Qt6::Test)
+  # Readable QString values in failure messages, in every test file.
+  target_compile_options(${name} PRIVATE -include "${PROJECT_SOURCE_DIR}/tests/common/QtTestPrinters.h")
   if(ARG_WIDGETS)
     target_compile_definitions(${name} PRIVATE BRONTICA_TEST_WIDGETS)
     target_link_libraries(${name} PRIVATE Qt6::Widgets)

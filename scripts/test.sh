@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
-# Builds the tests and runs them headless.
+# Builds the tests and runs them headless: first a normal build, then a build
+# with AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or
+# sanitizer report fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
-build="$root/build/test"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+run_suite() {
+  local build="$1"; shift
+  cmake -S "$root" -B "$build" "$@" >/dev/null
+  cmake --build "$build" -j "$jobs"
+  ctest --test-dir "$build" --output-on-failure -j "$jobs"
+}
+
+echo "== Tests"
+run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
+run_suite "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DBRONTICA_SANITIZE=ON

@@ -36,10 +36,10 @@ QChar SystemLocale::decimalSeparator()
 QChar SystemLocale::dateSeparator()
 {
     // The short date format names the separator between its fields: the first
-    // character that is not a format letter.
+    // character that is not a format letter, a quote or a blank.
     const QString format = current().dateFormat(QLocale::ShortFormat);
     for (const QChar c : format) {
-        if (!c.isLetter() && c != QLatin1Char('\''))
+        if (!c.isLetter() && c != QLatin1Char('\'') && !c.isSpace())
             return c;
     }
     return QChar('/');

@@ -1,0 +1,195 @@
+#include "NumberText.h"
+
+#include "BronticaError.h"
+#include "SystemLocale.h"
+#include "WideStringTools.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+// Longest exponent accepted: wider ones would only make texts of thousands of zeros.
+constexpr int kMaxExponentDigits = 4;
+
+std::int64_t parseDigits(const QString& digits, const QString& original)
+{
+    std::int64_t value = 0;
+    for (const QChar c : digits) {
+        if (!c.isDigit() || c.unicode() > '9')
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(original));
+        if (__builtin_mul_overflow(value, 10, &value) || __builtin_add_overflow(value, c.unicode() - '0', &value))
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(original));
+    }
+    return value;
+}
+
+std::int64_t scaledBy(std::int64_t value, int decimals, const QString& original)
+{
+    for (int i = 0; i < decimals; ++i) {
+        if (__builtin_mul_overflow(value, 10, &value))
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(original));
+    }
+    return value;
+}
+}
+
+QString BuildExceptionMessage(const QString& routine, const QString& parameters, const QString& reason)
+{
+    QString message = QStringLiteral("Exception occured in ") + routine + QStringLiteral("\r\n");
+    if (!parameters.isEmpty())
+        message += QStringLiteral("with parameters ") + parameters + QStringLiteral("\r\n");
+    return message + QStringLiteral("Reason: ") + reason;
+}
+
+QString ExpandScientific(const QString& text)
+{
+    const QLocale locale = SystemLocale::current();
+    const QChar decimal = SystemLocale::decimalSeparator();
+    const QString group = locale.groupSeparator();
+
+    QString x = text;
+    x.remove(QLatin1Char(' '));
+    x.remove(QLatin1Char('+'));
+    if (!group.isEmpty() && group != QString(decimal))
+        x.remove(group);
+    x = x.toUpper();
+
+    const bool negative = x.startsWith(QLatin1Char('-'));
+    const int ePos = x.indexOf(QLatin1Char('E'));
+    const bool hasExponent = ePos >= 1;
+    const QString mantissa = hasExponent ? x.left(ePos) : x;
+
+    QString digits;
+    int integerDigits = 0;
+    bool seenSeparator = false;
+    for (const QChar c : mantissa) {
+        if (c == decimal)
+            seenSeparator = true;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digits += c;
+            if (!seenSeparator)
+                ++integerDigits;
+        }
+    }
+
+    if (hasExponent) {
+        const bool negativeExponent = x.mid(ePos, 2) == QLatin1String("E-");
+        QString exponentDigits;
+        for (const QChar c : x.mid(ePos + (negativeExponent ? 2 : 1))) {
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                exponentDigits += c;
+        }
+        if (exponentDigits.size() > kMaxExponentDigits)
+            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        const int e = exponentDigits.isEmpty() ? 0 : exponentDigits.toInt();
+        integerDigits += negativeExponent ? -e : e;
+    }
+
+    const int length = digits.size();
+    QString integerPart;
+    QString fractionPart;
+    if (integerDigits >= length) {
+        integerPart = digits + QString(integerDigits - length, QLatin1Char('0'));
+        fractionPart = QStringLiteral("0");
+    } else if (integerDigits >= 1) {
+        integerPart = digits.left(integerDigits);
+        fractionPart = digits.mid(integerDigits);
+    } else {
+        integerPart = QStringLiteral("0");
+        fractionPart = digits.isEmpty() ? QStringLiteral("0") : QString(-integerDigits, QLatin1Char('0')) + digits;
+    }
+    if (integerPart.isEmpty())
+        integerPart = QStringLiteral("0");
+    return (negative ? QStringLiteral("-") : QString()) + integerPart + decimal + fractionPart;
+}
+
+QString RoundWideString(const QString& text, int decimals)
+{
+    if (decimals <= 0) {
+        throw BronticaError(BuildExceptionMessage(
+            QStringLiteral("Tool.RoundWideString"),
+            QStringLiteral("pInput=") + text + QStringLiteral(", pDecimals=") + QString::number(decimals),
+            QStringLiteral("pDecimals must be > 0")));
+    }
+    const QChar decimal = SystemLocale::decimalSeparator();
+    const QString x = ExpandScientific(text);
+    const int p = FirstDigitPos(x);
+    const QString prefix = x.left(p - 1);
+    const QString body = x.mid(p - 1);
+    const int s = body.indexOf(decimal) + 1; // 1-based position of the separator
+    const int present = body.size() - s;     // decimals present
+
+    if (present <= decimals)
+        return prefix + body + QString(decimals - present, QLatin1Char('0'));
+
+    // v = the value scaled by 10^decimals and truncated, plus one when the next digit is 5 or more.
+    std::int64_t v = scaledBy(parseDigits(body.left(s - 1), text), decimals, text);
+    if (__builtin_add_overflow(v, parseDigits(body.mid(s, decimals), text), &v))
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    if (body.at(s + decimals) >= QLatin1Char('5'))
+        ++v;
+    const QString t = QString::number(v);
+    QString result;
+    if (t.size() >= decimals + 1)
+        result = t.left(t.size() - decimals) + decimal + t.right(decimals);
+    else
+        result = QStringLiteral("0") + decimal + QString(decimals - t.size(), QLatin1Char('0')) + t;
+    return prefix + result;
+}
+
+int GetDefaultDecimals()
+{
+    return 2;
+}
+
+double RoundToDigits(double value, int digits)
+{
+    const double factor = std::pow(10.0, -digits);
+    // value / factor + 0.5, truncated toward zero, scaled back.
+    return std::trunc(value / factor + 0.5) * factor;
+}
+
+double RoundToDefaultDecimals(double value)
+{
+    return RoundToDigits(value, GetDefaultDecimals());
+}
+
+QString FormatRounded(double value)
+{
+    // Fixed-point with at most 9 significant digits, 2 of them decimals.
+    const double significant = QString::number(RoundToDigits(value, 2), 'g', 9).toDouble();
+    QString text = SystemLocale::current().toString(significant, 'f', 2);
+    if (text.startsWith(QLatin1Char('-')) && significant == 0.0)
+        text.remove(0, 1);
+    return text;
+}
+
+QString FormatUserDate(const QDate& date)
+{
+    const QChar separator = SystemLocale::dateSeparator();
+    return date.toString(QStringLiteral("dd")) + separator + date.toString(QStringLiteral("MM")) + separator
+        + date.toString(QStringLiteral("yyyy"));
+}
+
+QString ConvertFileDate(const QString& text, QChar fileSeparator)
+{
+    QString normalised = text.trimmed();
+    normalised.replace(fileSeparator, QLatin1Char('/'));
+    const QStringList parts = normalised.split(QLatin1Char('/'));
+    const auto fail = [&text]() { return EConvertError(QStringLiteral("'%1' is not a valid date").arg(text)); };
+    if (parts.size() != 3)
+        throw fail();
+    bool okDay = false, okMonth = false, okYear = false;
+    const int day = parts.at(0).toInt(&okDay);
+    const int month = parts.at(1).toInt(&okMonth);
+    int year = parts.at(2).toInt(&okYear);
+    if (!okDay || !okMonth || !okYear || parts.at(2).size() > 4)
+        throw fail();
+    if (parts.at(2).size() <= 2)
+        year += year < 50 ? 2000 : 1900; // two-digit years: 1950 to 2049
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        throw fail();
+    return FormatUserDate(date);
+}

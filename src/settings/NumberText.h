@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Number and date texts. Number texts use the regional decimal separator
+// (SystemLocale); "E" marks an exponent.
+
+// The three-line message of a failure in these helpers: "Exception occured in "
+// routine, "with parameters " parameters (left out when empty), "Reason: " reason.
+QString BuildExceptionMessage(const QString& routine, const QString& parameters, const QString& reason);
+
+// The same value in plain positional notation, always with a digit on both
+// sides of the separator (1.5E-3 gives 0.0015, 5 gives 5.0).
+QString ExpandScientific(const QString& text);
+
+// The value rounded half up (on its magnitude) to exactly decimals places.
+// Throws BronticaError when decimals <= 0, EConvertError when the value does
+// not fit a 64-bit integer at that scale.
+QString RoundWideString(const QString& text, int decimals);
+
+// Decimals of displayed results.
+int GetDefaultDecimals();
+// value rounded to digits decimals by adding 0.5 and truncating toward zero.
+double RoundToDigits(double value, int digits);
+double RoundToDefaultDecimals(double value);
+// RoundToDigits(value, 2) as fixed-point text with 2 decimals (e.g. "1.50").
+QString FormatRounded(double value);
+
+// A date as the user writes it: two-digit day, two-digit month, four-digit year
+// joined by the regional date separator.
+QString FormatUserDate(const QDate& date);
+// A date text of a data file (day/month/year joined by fileSeparator) in the
+// user's format. Throws EConvertError when the text is not a date.
+QString ConvertFileDate(const QString& text, QChar fileSeparator);

@@ -1,0 +1,272 @@
+#include "FileOperations.h"
+
+#include "BronticaError.h"
+#include "CatalogueGetters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+enum class Kind { File, Folder, BrokenLink, Pipe };
+
+struct Entry
+{
+    QString name;
+    Kind kind = Kind::File;
+};
+
+// A throw-away folder filled with entries of the given kinds.
+class FolderFixture
+{
+public:
+    FolderFixture() { EXPECT_TRUE(m_dir.isValid()); }
+
+    QString path() const { return m_dir.path(); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    void add(const Entry& entry) const
+    {
+        const QString target = path(entry.name);
+        const QByteArray native = QFile::encodeName(target);
+        switch (entry.kind) {
+        case Kind::File:
+            write(entry.name, "x");
+            break;
+        case Kind::Folder:
+            ASSERT_TRUE(QDir().mkdir(target));
+            break;
+        case Kind::BrokenLink:
+            ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere")), target));
+            break;
+        case Kind::Pipe:
+            ASSERT_EQ(::mkfifo(native.constData(), 0600), 0);
+            break;
+        }
+    }
+    void add(const QList<Entry>& entries) const
+    {
+        for (const Entry& entry : entries)
+            add(entry);
+    }
+    void write(const QString& name, const QByteArray& data) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(data), data.size());
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QList<Entry> lettersPresent(const QString& name, char last)
+{
+    QList<Entry> entries;
+    for (char c = 'a'; c <= last; ++c)
+        entries.append({name + QLatin1Char(c) + QStringLiteral(".pdf")});
+    return entries;
+}
+
+struct UniqueCase
+{
+    const char* name;
+    QList<Entry> present;
+    QString expected;
+};
+
+void PrintTo(const UniqueCase& c, std::ostream* os) { *os << c.name; }
+
+class UniqueFileNameTest : public ::testing::TestWithParam<UniqueCase>
+{
+};
+
+TEST_P(UniqueFileNameTest, FirstFreeSuffix)
+{
+    const FolderFixture folder;
+    folder.add(GetParam().present);
+    EXPECT_EQ(UniqueFileName(folder.path(), QStringLiteral("05Dec26_12"), QStringLiteral("pdf")),
+              folder.path(GetParam().expected));
+}
+
+const QString runName = QStringLiteral("05Dec26_12");
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, UniqueFileNameTest,
+    ::testing::Values(
+        UniqueCase{"EmptyFolderGivesA", {}, QStringLiteral("05Dec26_12a.pdf")},
+        UniqueCase{"BareNameTakenStillA", {{QStringLiteral("05Dec26_12.pdf")}},
+                   QStringLiteral("05Dec26_12a.pdf")},
+        UniqueCase{"OnlyBTakenGivesA", {{QStringLiteral("05Dec26_12b.pdf")}},
+                   QStringLiteral("05Dec26_12a.pdf")},
+        UniqueCase{"AToXTakenGivesY", lettersPresent(runName, 'x'), QStringLiteral("05Dec26_12y.pdf")},
+        UniqueCase{"AToYTakenGivesAA", lettersPresent(runName, 'y'),
+                   QStringLiteral("05Dec26_12aa.pdf")},
+        UniqueCase{"AToYAndAATakenGivesBB",
+                   lettersPresent(runName, 'y') + QList<Entry>{{QStringLiteral("05Dec26_12aa.pdf")}},
+                   QStringLiteral("05Dec26_12bb.pdf")},
+        UniqueCase{"OtherExtensionDoesNotCount", {{QStringLiteral("05Dec26_12a.tdf")}},
+                   QStringLiteral("05Dec26_12a.pdf")},
+        UniqueCase{"FolderCounts", {{QStringLiteral("05Dec26_12a.pdf"), Kind::Folder}},
+                   QStringLiteral("05Dec26_12b.pdf")},
+        UniqueCase{"BrokenLinkCounts", {{QStringLiteral("05Dec26_12a.pdf"), Kind::BrokenLink}},
+                   QStringLiteral("05Dec26_12b.pdf")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UniqueFileName, FolderWithTrailingSeparatorGetsNoSecondOne)
+{
+    const FolderFixture folder;
+    EXPECT_EQ(UniqueFileName(folder.path() + QLatin1Char('/'), QStringLiteral("run"),
+                             QStringLiteral("tdf")),
+              folder.path(QStringLiteral("runa.tdf")));
+}
+
+struct FindCase
+{
+    const char* name;
+    QList<Entry> present;
+    QString mask;
+    QString expected;
+};
+
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+
+class FindFirstFileInTest : public ::testing::TestWithParam<FindCase>
+{
+};
+
+TEST_P(FindFirstFileInTest, FirstRegularFileByName)
+{
+    const FolderFixture folder;
+    folder.add(GetParam().present);
+    EXPECT_EQ(FindFirstFileIn(folder.path(), GetParam().mask), GetParam().expected);
+}
+
+const QString all = QStringLiteral("*.*");
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, FindFirstFileInTest,
+    ::testing::Values(
+        FindCase{"Empty", {}, all, QString()},
+        FindCase{"OnlySubFolders",
+                 {{QStringLiteral("sub"), Kind::Folder}, {QStringLiteral("x.tdf"), Kind::Folder}},
+                 all, QString()},
+        FindCase{"OneFile", {{QStringLiteral("run.tdf")}}, all, QStringLiteral("run.tdf")},
+        FindCase{"FirstByName",
+                 {{QStringLiteral("b.tdf")}, {QStringLiteral("c.tdf")}, {QStringLiteral("a.tdf")}},
+                 all, QStringLiteral("a.tdf")},
+        FindCase{"NameWithoutDot", {{QStringLiteral("run")}}, all, QStringLiteral("run")},
+        FindCase{"SkipsFolderPipeAndBrokenLink",
+                 {{QStringLiteral("a"), Kind::Folder},
+                  {QStringLiteral("b"), Kind::Pipe},
+                  {QStringLiteral("c"), Kind::BrokenLink},
+                  {QStringLiteral("d.tdf")}},
+                 all, QStringLiteral("d.tdf")},
+        FindCase{"OnlyAPipe", {{QStringLiteral("fifo"), Kind::Pipe}}, all, QString()},
+        FindCase{"MaskFilters", {{QStringLiteral("a.txt")}, {QStringLiteral("b.tdf")}},
+                 QStringLiteral("*.tdf"), QStringLiteral("b.tdf")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FindFirstFileIn, MissingFolderGivesNothing)
+{
+    const FolderFixture folder;
+    EXPECT_EQ(FindFirstFileIn(folder.path(QStringLiteral("missing")), all), QString());
+}
+
+class MoveFileByCopyTest : public ::testing::Test
+{
+protected:
+    FolderFixture folder;
+};
+
+TEST_F(MoveFileByCopyTest, SameFileIsRefusedAndKept)
+{
+    folder.write(QStringLiteral("run.tdf"), "data");
+    folder.add({QStringLiteral("sub"), Kind::Folder});
+    const QString file = folder.path(QStringLiteral("run.tdf"));
+    ASSERT_TRUE(QFile::link(file, folder.path(QStringLiteral("alias.tdf"))));
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(),
+                     QFile::encodeName(folder.path(QStringLiteral("hard.tdf"))).constData()),
+              0);
+
+    for (const QString& target :
+         {file, folder.path(QStringLiteral("sub/../run.tdf")), folder.path(QStringLiteral("alias.tdf")),
+          folder.path(QStringLiteral("hard.tdf"))}) {
+        EXPECT_FALSE(MoveFileByCopy(file, target)) << target.toStdString();
+        EXPECT_EQ(FolderFixture::read(file), QByteArray("data"));
+    }
+}
+
+TEST_F(MoveFileByCopyTest, OverwritesTargetAndDeletesSource)
+{
+    folder.write(QStringLiteral("in.tdf"), "new data");
+    folder.add({QStringLiteral("backup"), Kind::Folder});
+    folder.write(QStringLiteral("backup/in.tdf"), "old data that was longer");
+    const QString source = folder.path(QStringLiteral("in.tdf"));
+    const QString target = folder.path(QStringLiteral("backup/in.tdf"));
+
+    EXPECT_TRUE(MoveFileByCopy(source, target));
+    EXPECT_FALSE(QFileInfo::exists(source));
+    EXPECT_EQ(FolderFixture::read(target), QByteArray("new data"));
+    // No temporary file is left beside the target.
+    EXPECT_EQ(QDir(folder.path(QStringLiteral("backup"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("in.tdf")});
+}
+
+TEST_F(MoveFileByCopyTest, FailedCopyKeepsBothFiles)
+{
+    folder.write(QStringLiteral("in.tdf"), "data");
+    folder.write(QStringLiteral("target.tdf"), "old");
+    const QString source = folder.path(QStringLiteral("in.tdf"));
+
+    EXPECT_FALSE(MoveFileByCopy(folder.path(QStringLiteral("missing.tdf")),
+                                folder.path(QStringLiteral("target.tdf"))));
+    EXPECT_EQ(FolderFixture::read(folder.path(QStringLiteral("target.tdf"))), QByteArray("old"));
+
+    EXPECT_FALSE(MoveFileByCopy(source, folder.path(QStringLiteral("no/such/folder/in.tdf"))));
+    EXPECT_EQ(FolderFixture::read(source), QByteArray("data"));
+
+    folder.add({QStringLiteral("dir.tdf"), Kind::Folder});
+    EXPECT_FALSE(MoveFileByCopy(source, folder.path(QStringLiteral("dir.tdf"))));
+    EXPECT_EQ(FolderFixture::read(source), QByteArray("data"));
+}
+
+TEST(EnsureFolder, MakesMissingParents)
+{
+    const FolderFixture folder;
+    const QString path = folder.path(QStringLiteral("a/b/c"));
+    EXPECT_TRUE(EnsureFolder(path, true));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_TRUE(EnsureFolder(path, true));
+}
+
+TEST(EnsureFolder, FailureRaisesOnlyWhenAsked)
+{
+    const FolderFixture folder;
+    folder.write(QStringLiteral("file"), "x");
+    const QString path = folder.path(QStringLiteral("file/sub"));
+
+    EXPECT_FALSE(EnsureFolder(path, false));
+    EXPECT_FALSE(EnsureFolder(folder.path(QStringLiteral("file")), false));
+    try {
+        EnsureFolder(path, true);
+        FAIL() << "no exception";
+    } catch (const BronticaError& error) {
+        EXPECT_EQ(error.message(), TxtCouldNotCreate() + QLatin1Char(' ') + path);
+        EXPECT_TRUE(error.message().endsWith(QLatin1Char(' ') + path));
+    }
+}
+}

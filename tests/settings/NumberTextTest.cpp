@@ -1,0 +1,94 @@
+#include "BronticaError.h"
+#include "NumberText.h"
+#include "SystemLocale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct RoundCase {
+    const char* input;
+    int decimals;
+    const char* expected;
+};
+
+TEST(RoundWideString, RoundsHalfUpOnTheMagnitude)
+{
+    const RoundCase cases[] = {
+        {"1.2345", 3, "1.235"},   {"1.2344", 3, "1.234"}, {"1.2", 3, "1.200"},    {"7", 1, "7.0"},
+        {"1.005", 2, "1.01"},     {"9.999", 2, "10.00"},  {"0.004", 2, "0.00"},   {"2", 2, "2.00"},
+        {"-1.235", 2, "-1.24"},   {"-2.345", 2, "-2.35"}, {"0.05", 1, "0.1"},     {"99.96", 1, "100.0"},
+        {"1.5E-5", 3, "0.000"},   {"1.23456", 3, "1.235"}, {"0.1245", 3, "0.125"}, {"1.50", 2, "1.50"},
+        {"1.2E2", 2, "120.00"},   {".5", 3, "0.500"},     {"0.0005", 3, "0.001"}, {"123456789.125", 2, "123456789.13"},
+    };
+    for (const RoundCase& c : cases)
+        EXPECT_EQ(RoundWideString(QString::fromLatin1(c.input), c.decimals), QString::fromLatin1(c.expected))
+            << c.input << " at " << c.decimals;
+}
+
+TEST(RoundWideString, UsesTheRegionalDecimalSeparator)
+{
+    SystemLocale::setOverride(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(RoundWideString(QStringLiteral("1,2345"), 3), QStringLiteral("1,235"));
+    EXPECT_EQ(RoundWideString(QStringLiteral("9,999"), 2), QStringLiteral("10,00"));
+    SystemLocale::clearOverride();
+}
+
+TEST(RoundWideString, RefusesZeroOrNegativeDecimalsWithTheThreeLineMessage)
+{
+    try {
+        RoundWideString(QStringLiteral("1.5"), 0);
+        FAIL() << "no exception";
+    } catch (const BronticaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Exception occured in Tool.RoundWideString\r\n"
+                                              "with parameters pInput=1.5, pDecimals=0\r\n"
+                                              "Reason: pDecimals must be > 0"));
+    }
+    EXPECT_THROW(RoundWideString(QStringLiteral("1.5"), -1), BronticaError);
+}
+
+TEST(RoundWideString, ValuesBeyondSixtyFourBitsRaiseAConversionError)
+{
+    EXPECT_THROW(RoundWideString(QStringLiteral("12345678901234567890.123"), 2), EConvertError);
+    EXPECT_THROW(RoundWideString(QStringLiteral("1.5E99999"), 2), EConvertError);
+}
+
+TEST(BuildExceptionMessage, LeavesOutEmptyParameters)
+{
+    EXPECT_EQ(BuildExceptionMessage(QStringLiteral("Unit.Routine"), QString(), QStringLiteral("why")),
+              QStringLiteral("Exception occured in Unit.Routine\r\nReason: why"));
+}
+
+TEST(ExpandScientific, WritesPlainPositionalNotation)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"5", "5.0"},       {".5", "0.5"},      {"1.50", "1.50"},   {"1.5E-3", "0.0015"}, {"1.2E2", "120.0"},
+        {"-0.012", "-0.012"}, {"abc", "0.0"},   {"1.5e+1", "15.0"}, {"+2", "2.0"},        {"-1E-2", "-0.01"},
+    };
+    for (const auto& [input, expected] : cases)
+        EXPECT_EQ(ExpandScientific(QString::fromLatin1(input)), QString::fromLatin1(expected)) << input;
+}
+
+TEST(RoundToDigits, AddsHalfAndTruncatesTowardZero)
+{
+    EXPECT_EQ(FormatRounded(2.3), QStringLiteral("2.30"));
+    EXPECT_EQ(FormatRounded(-2.3471), QStringLiteral("-2.34"));
+    EXPECT_EQ(FormatRounded(1.5), QStringLiteral("1.50"));
+    EXPECT_NEAR(RoundToDefaultDecimals(0.975), 0.98, 1e-12);
+    EXPECT_NEAR(RoundToDigits(0.9744, 3), 0.974, 1e-12);
+}
+
+TEST(ConvertFileDate, RewritesDayMonthYearWithTheUsersSeparator)
+{
+    SystemLocale::setOverride(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(ConvertFileDate(QStringLiteral("05-12-2026"), QLatin1Char('-')), QStringLiteral("05.12.2026"));
+    EXPECT_EQ(ConvertFileDate(QStringLiteral("5/1/2026"), QLatin1Char('/')), QStringLiteral("05.01.2026"));
+    SystemLocale::clearOverride();
+    EXPECT_EQ(ConvertFileDate(QStringLiteral("31.01.2026"), QLatin1Char('.')), QStringLiteral("31/01/2026"));
+}
+
+TEST(ConvertFileDate, RefusesTextsThatAreNotDates)
+{
+    for (const char* bad : {"", "31/02/2026", "aa/bb/cccc", "1/2", "1/2/3/4", "12/13/2026"})
+        EXPECT_THROW(ConvertFileDate(QString::fromLatin1(bad), QLatin1Char('/')), EConvertError) << bad;
+}
+}
