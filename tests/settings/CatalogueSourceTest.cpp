@@ -311,7 +311,7 @@ TEST(LicenceSources, EachLanguageHasAPlainLicenceNamingTheProduct)
         EXPECT_TRUE(text.contains(QStringLiteral("Brontica"))) << name;
         EXPECT_GE(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 5) << name;
     }
-    QFile common(kLicenceDir + QStringLiteral("COMMONTEXT.txt"));
+    QFile common(QStringLiteral(BRONTICA_TEST_DATA_DIR "/../resources/common/COMMONTEXT.txt"));
     ASSERT_TRUE(common.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(common.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2);
 }
