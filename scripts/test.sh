@@ -22,4 +22,13 @@ echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
-run_suite "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DBRONTICA_SANITIZE=ON
+asan="$root/build/asan"
+cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DBRONTICA_SANITIZE=ON >/dev/null
+cmake --build "$asan" -j "$jobs"
+# One process per test executable: a sanitizer start-up per test case would
+# cost more than the tests themselves.
+for test in "$asan"/tests/test_*; do
+  [ -f "$test" ] && [ -x "$test" ] || continue
+  echo "-- $(basename "$test")"
+  "$test" --gtest_brief=1
+done
