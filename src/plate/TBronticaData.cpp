@@ -55,36 +55,41 @@ QStringList splitTextLines(const QString& text)
 
 // The tokens of one plate text line: cut at every TAB (and comma when commas
 // separate values) and at the end of the line.
-QStringList splitTokens(const QString& line, bool commaSeparates)
+std::vector<QStringView> splitTokens(QStringView line, bool commaSeparates)
 {
-    QStringList tokens;
-    int start = 0;
-    for (int i = 0; i < line.size(); ++i) {
+    std::vector<QStringView> tokens;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (c == QLatin1Char('\t') || (commaSeparates && c == QLatin1Char(','))) {
-            tokens.append(line.mid(start, i - start));
+            tokens.push_back(line.mid(start, i - start));
             start = i + 1;
         }
     }
-    tokens.append(line.mid(start));
+    tokens.push_back(line.mid(start));
     return tokens;
 }
 
-// The token as a number text in the regional format: read first with "." as
-// decimal separator, then with the regional one. Empty when it is no number.
-QString regionalNumberText(const QString& token)
+// The token rounded half up to exactly 3 decimals in the regional format
+// when it reads as a number, first with "." as decimal separator, then with
+// the regional one; empty when it is no number (or too long to round).
+QString roundedNumber(QStringView token, QChar decimal)
 {
-    const QString trimmed = token.trimmed();
-    const QChar decimal = SystemLocale::decimalSeparator();
+    constexpr int kStoredDecimals = 3;
+    const QStringView trimmed = token.trimmed();
     double value = 0.0;
-    if (ReadNumberText(trimmed, QLatin1Char('.'), value)) {
-        QString text = trimmed;
-        text.replace(QLatin1Char('.'), decimal);
-        return text;
+    QChar textSeparator;
+    if (ReadNumberText(trimmed, QLatin1Char('.'), value))
+        textSeparator = QLatin1Char('.');
+    else if (ReadNumberText(trimmed, decimal, value))
+        textSeparator = decimal;
+    else
+        return QString();
+    try {
+        return RoundNumberText(trimmed, textSeparator, decimal, kStoredDecimals);
+    } catch (const BronticaError&) {
+        return QString();
     }
-    if (ReadNumberText(trimmed, decimal, value))
-        return trimmed;
-    return QString();
 }
 
 void ensureTableSize(TStringGridData& table, int columns, int rows)
@@ -428,12 +433,13 @@ QString TBronticaData::FormatResultValue(const QString& text, bool& ok) const
 
 bool TBronticaData::ParseRawLines(const QStringList& lines)
 {
-    const bool commaSeparates = SystemLocale::decimalSeparator() != QLatin1Char(',');
-    std::vector<QStringList> tokens;
+    const QChar decimal = SystemLocale::decimalSeparator();
+    const bool commaSeparates = decimal != QLatin1Char(',');
+    std::vector<std::vector<QStringView>> tokens;
     bool fits = lines.size() == kPlateTextLines;
     for (int r = 0; fits && r < lines.size(); ++r) {
         tokens.push_back(splitTokens(lines.at(r), commaSeparates));
-        fits = tokens.back().size() <= kRawColumns;
+        fits = tokens.back().size() <= static_cast<std::size_t>(kRawColumns);
     }
     if (!fits) {
         ShowError(TxtBadArraySize());
@@ -443,23 +449,14 @@ bool TBronticaData::ParseRawLines(const QStringList& lines)
     // Every text is made before any is stored, so a failure leaves the matrix as it was.
     auto staged = m_rawData;
     for (int r = 0; r < kPlateTextLines; ++r) {
-        for (int k = 0; k < tokens[r].size(); ++k) {
-            const QString& token = tokens[r].at(k);
-            const QString number = regionalNumberText(token);
-            QString stored;
-            if (!number.isEmpty()) {
-                try {
-                    // Half up to exactly 3 decimals.
-                    stored = RoundWideString(number, 3);
-                } catch (const BronticaError&) {
-                    stored.clear(); // too long to round: kept as text below
-                }
-            }
-            staged[k][r] = stored.isEmpty() ? FormatCellText(token) : stored;
+        for (std::size_t k = 0; k < tokens[r].size(); ++k) {
+            const QStringView token = tokens[r][k];
+            const QString number = roundedNumber(token, decimal);
+            staged[k][r] = number.isEmpty() ? FormatCellText(token.toString()) : number;
         }
     }
     m_rawData = staged;
-    SetColCount(tokens.front().size() + 1);
+    SetColCount(static_cast<int>(tokens.front().size()) + 1);
     SetRowCount(kRawRows);
     return true;
 }
