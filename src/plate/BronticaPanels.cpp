@@ -19,7 +19,7 @@ std::unique_ptr<TBRBlockPanelList>& stdList()
 std::unique_ptr<TBRBlockPanelList> buildStdList(int curveType)
 {
     auto list = std::make_unique<TBRBlockPanelList>(KTCellBlockElm::kStandardList, curveType);
-    const int count = StandardDisplayTable(curveType).size();
+    const int count = StandardTileTable(curveType).size();
     for (int index = 1; index <= count; ++index)
         list->Add(TBaseSelectBlockPanel::Create<TStdPanel>(index, curveType));
     return list;
@@ -28,7 +28,7 @@ std::unique_ptr<TBRBlockPanelList> buildStdList(int curveType)
 std::unique_ptr<TBRBlockPanelList> buildSampleList(int criteriaType)
 {
     auto list = std::make_unique<TBRBlockPanelList>(criteriaType);
-    for (const TPanelDisplayRow& row : SampleDisplayTable(criteriaType))
+    for (const TPanelDisplayRow& row : SampleTileTable(criteriaType))
         list->Add(TBaseSelectBlockPanel::Create<TBaseSamplePanel>(row.Index, criteriaType));
     return list;
 }

@@ -21,7 +21,7 @@ const QList<TPanelDisplayRow>& empty()
 }
 }
 
-const QList<TPanelDisplayRow>& StandardDisplayTable(int curveType)
+const QList<TPanelDisplayRow>& StandardTileTable(int curveType)
 {
     static const QList<TPanelDisplayRow> four = {
         {1, QStringLiteral("S1"), 0x8C8C8C},
@@ -42,7 +42,7 @@ const QList<TPanelDisplayRow>& StandardDisplayTable(int curveType)
     return empty();
 }
 
-const QList<TPanelDisplayRow>& SampleDisplayTable(int criteriaType)
+const QList<TPanelDisplayRow>& SampleTileTable(int criteriaType)
 {
     const QString n = QStringLiteral("N");
     const QString c = QStringLiteral("C");

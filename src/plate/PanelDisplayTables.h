@@ -15,7 +15,7 @@ struct TPanelDisplayRow
 
 // The rows of the standards table of a curve type (0: S1 to S4, 1: S1 to S8);
 // empty for another curve type.
-const QList<TPanelDisplayRow>& StandardDisplayTable(int curveType);
+const QList<TPanelDisplayRow>& StandardTileTable(int curveType);
 // The rows of the tube-kind table of a criteria type (0 to 7, 9 to 14); empty
 // for a type without one.
-const QList<TPanelDisplayRow>& SampleDisplayTable(int criteriaType);
+const QList<TPanelDisplayRow>& SampleTileTable(int criteriaType);

@@ -4,7 +4,7 @@
 
 TPanelDisplayRow TBaseSamplePanel::GetBlockForIndex(int i) const
 {
-    const QList<TPanelDisplayRow>& table = SampleDisplayTable(m_criteriaType);
+    const QList<TPanelDisplayRow>& table = SampleTileTable(m_criteriaType);
     if (i < 0 || i >= table.size())
         throw BronticaError(QStringLiteral("GetBlockForIndex(): Invalid tile index ") + QString::number(i + 1));
     return table.at(i);

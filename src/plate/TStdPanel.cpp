@@ -11,7 +11,7 @@ TStdPanel::TStdPanel(int index, int curveType) : TBaseSelectBlockPanel(index), m
 
 TPanelDisplayRow TStdPanel::GetBlockForIndex(int i) const
 {
-    const QList<TPanelDisplayRow>& table = StandardDisplayTable(m_curveType);
+    const QList<TPanelDisplayRow>& table = StandardTileTable(m_curveType);
     if (i < 0 || i >= table.size())
         throw BronticaError(QStringLiteral("GetBlockForIndex(): Invalid number of standards"));
     return table.at(i);
