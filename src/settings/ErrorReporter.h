@@ -4,11 +4,16 @@
 
 #include <functional>
 
-// Shows a user-facing error: a message box with the program's name as caption,
-// or, while the automation runs, a line in its log.
+// Shows a user-facing error: a message box with the program's name as caption
+// and an OK button, or, while the automation runs, an error line in its log
+// (processing goes on after the call in both cases).
 void ShowError(const QString& text);
 
-// Where ShowError sends its text when no window is showing it (set by the
-// message dialogs and by tests).
+// Takes ShowError's text in place of the message box (tests).
 using ErrorPresenter = std::function<void(const QString&)>;
 void SetErrorPresenter(ErrorPresenter presenter);
+
+// Where ShowError writes while the automation runs; the automation registers
+// its log here. With none registered the text goes to stderr.
+using AutomationLogSink = std::function<void(const QString&)>;
+void SetAutomationLogSink(AutomationLogSink sink);

@@ -34,6 +34,13 @@ const QHash<int, QString>& table()
         {65053, QStringLiteral("Result Row Count")},
         {65054, QStringLiteral("Result Col Count")},
         {65055, QStringLiteral("IdPrefix")},
+        {65043, QStringLiteral("Standard concentrations must not be blank.")},
+        // Pieces of the block shape messages; the blanks place them under each other.
+        {65112, QStringLiteral("               Invalid Block. Blocks must ")},
+        {65113, QStringLiteral("be test Blocks with a Width of one and a Height of two")},
+        {65114, QStringLiteral("or Std Blocks with a Width of one and a Height of four.")},
+        {65115, QStringLiteral("          start on the 1st, 3rd, 5th or 7th row.")},
+        {65116, QStringLiteral("        not be mis-aligned.")},
         {65125, QStringLiteral("Warning")},
         {65126, QStringLiteral("Error")},
         {65127, QStringLiteral("Information")},
