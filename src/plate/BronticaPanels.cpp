@@ -2,6 +2,7 @@
 
 #include "BronticaError.h"
 #include "KTCellBlockElm.h"
+#include "StdDisplayTables.h"
 #include "TBaseSamplePanel.h"
 #include "TStdPanel.h"
 
@@ -19,7 +20,7 @@ std::unique_ptr<TBRBlockPanelList>& stdList()
 std::unique_ptr<TBRBlockPanelList> buildStdList(int curveType)
 {
     auto list = std::make_unique<TBRBlockPanelList>(KTCellBlockElm::kStandardList, curveType);
-    const int count = StandardTileTable(curveType).size();
+    const int count = static_cast<int>(TStdPanel::TableForCurveType(curveType).size());
     for (int index = 1; index <= count; ++index)
         list->Add(TBaseSelectBlockPanel::Create<TStdPanel>(index, curveType));
     return list;
@@ -28,7 +29,7 @@ std::unique_ptr<TBRBlockPanelList> buildStdList(int curveType)
 std::unique_ptr<TBRBlockPanelList> buildSampleList(int criteriaType)
 {
     auto list = std::make_unique<TBRBlockPanelList>(criteriaType);
-    for (const TPanelDisplayRow& row : SampleTileTable(criteriaType))
+    for (const TStdDisplayRec& row : SampleDisplayTable(criteriaType))
         list->Add(TBaseSelectBlockPanel::Create<TBaseSamplePanel>(row.Index, criteriaType));
     return list;
 }

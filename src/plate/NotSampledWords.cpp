@@ -1,11 +1,40 @@
 #include "NotSampledWords.h"
 
+#include "BronticaError.h"
 #include "CatalogueGetters.h"
+#include "TTranslationFrm.h"
+
+namespace {
+// Catalogue ids by getter name, so that no id is written out here.
+namespace CatalogueId {
+#define BRONTICA_TEXT(id, name) constexpr int name = id;
+#include "CatalogueTexts.def"
+#undef BRONTICA_TEXT
+}
+
+// The word of every offered language's catalogue, read once through a
+// catalogue holder of its own (the current language stays as it is).
+QStringList readWords()
+{
+    QStringList words;
+    TTranslationFrm reader;
+    for (const TBronticaLocale& locale : reader.LocaleList().Items()) {
+        try {
+            reader.LoadLocale(locale.LocaleResName);
+        } catch (const BronticaError&) {
+            continue; // a catalogue that cannot be read offers no word
+        }
+        const QString word = reader.GetText(CatalogueId::TxtNS);
+        if (!word.isEmpty() && !words.contains(word))
+            words.append(word);
+    }
+    return words;
+}
+}
 
 QStringList OtherNotSampledWords()
 {
-    // The word of each offered language's catalogue.
-    static const QStringList words = {QStringLiteral("N/S")};
+    static const QStringList words = readWords();
     return words;
 }
 

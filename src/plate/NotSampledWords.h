@@ -12,5 +12,6 @@
 // language.
 bool IsNotSampledWord(const QString& text);
 
-// The words of every offered language besides the current one's.
+// The words of every offered language's catalogue, read from the catalogues
+// on first use.
 QStringList OtherNotSampledWords();

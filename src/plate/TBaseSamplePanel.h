@@ -8,7 +8,7 @@ class TBaseSamplePanel : public TBaseSelectBlockPanel
 {
 public:
     // Throws BronticaError when the criteria type's table has no row i.
-    TPanelDisplayRow GetBlockForIndex(int i) const override;
+    TStdDisplayRec GetBlockForIndex(int i) const override;
     int ListKind() const override { return m_criteriaType; }
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PanelDisplayTables.h"
 #include "TColor.h"
+#include "TStdDisplayRec.h"
 
 #include <QString>
 
@@ -34,7 +34,7 @@ public:
     // The colour of row Index - 1 of the tile's table.
     virtual TColor GetColour() const;
     // Row i of the tile's table.
-    virtual TPanelDisplayRow GetBlockForIndex(int i) const = 0;
+    virtual TStdDisplayRec GetBlockForIndex(int i) const = 0;
     // The criteria type of the tile's list (8 for the standards).
     virtual int ListKind() const = 0;
 

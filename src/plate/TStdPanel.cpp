@@ -3,15 +3,26 @@
 #include "BronticaError.h"
 #include "BronticaPanels.h"
 #include "KTCellBlockElm.h"
+#include "StdDisplayTables.h"
 
 TStdPanel::TStdPanel(int index, int curveType) : TBaseSelectBlockPanel(index), m_curveType(curveType)
 {
     m_isStandard = true;
 }
 
-TPanelDisplayRow TStdPanel::GetBlockForIndex(int i) const
+const QList<TStdDisplayRec>& TStdPanel::TableForCurveType(int curveType)
 {
-    const QList<TPanelDisplayRow>& table = StandardTileTable(m_curveType);
+    static const QList<TStdDisplayRec> none;
+    if (curveType == 0)
+        return StdDisplayTable4();
+    if (curveType == 1)
+        return StdDisplayTable8();
+    return none;
+}
+
+TStdDisplayRec TStdPanel::GetBlockForIndex(int i) const
+{
+    const QList<TStdDisplayRec>& table = TableForCurveType(m_curveType);
     if (i < 0 || i >= table.size())
         throw BronticaError(QStringLiteral("GetBlockForIndex(): Invalid number of standards"));
     return table.at(i);

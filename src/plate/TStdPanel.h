@@ -2,6 +2,8 @@
 
 #include "TBaseSelectBlockPanel.h"
 
+#include <QList>
+
 // A standard tile (S1 ...), read from the 4-standard table for curve type 0
 // and the 8-standard table for curve type 1.
 class TStdPanel : public TBaseSelectBlockPanel
@@ -9,9 +11,13 @@ class TStdPanel : public TBaseSelectBlockPanel
 public:
     // Throws BronticaError "GetBlockForIndex(): Invalid number of standards"
     // for a curve type other than 0 or 1, or a row the table lacks.
-    TPanelDisplayRow GetBlockForIndex(int i) const override;
+    TStdDisplayRec GetBlockForIndex(int i) const override;
     int ListKind() const override;
     int CurveType() const { return m_curveType; }
+
+    // The display table of a curve type: S1 to S4 (0) or S1 to S8 (1); empty
+    // for another value.
+    static const QList<TStdDisplayRec>& TableForCurveType(int curveType);
 
     // Replaces the standards list by one of 4 tiles (curve type 0) or 8 tiles
     // (curve type 1). Throws BronticaError "TStdPanel.SetBlockList(): Invalid

@@ -5,6 +5,7 @@
 
 #include "BronticaError.h"
 #include "BronticaPanels.h"
+#include "NotSampledWords.h"
 #include "TStdPanel.h"
 
 #include <gtest/gtest.h>
@@ -406,6 +407,28 @@ TEST_F(BlockNamingTest, ChangeNamesRecordCarriesNameColourAndSubjectNumber)
     rec.Name = QStringLiteral("Smith");
     block.SetFromChangeNamesRec(rec);
     EXPECT_EQ(block.GetName(), QStringLiteral("Smith"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WellValueTest, NotSampledWordOfEveryLanguageIsRecognised)
+{
+    // The shipped catalogues' words, read from the catalogues themselves.
+    EXPECT_TRUE(OtherNotSampledWords().contains(QStringLiteral("N/S")));
+
+    // Pasted in one language, calculated in another whose word differs.
+    auto other = PlateTest::EnglishTexts();
+    other[64] = QStringLiteral("N.P.");
+    PlateTest::LoadCatalogue(QStringLiteral("LOCALE_GERMAN"), other);
+    KTCellBlockRectCombined block;
+    block.SetValueCount(2);
+    block.SetValueFromText(0, QStringLiteral("N/S"));
+    block.SetValueFromText(1, QStringLiteral("N.P."));
+    EXPECT_EQ(block.GetValueStatus(0), WellStatus::NotSampled);
+    EXPECT_EQ(block.GetValueStatus(1), WellStatus::NotSampled);
+    EXPECT_EQ(block.GetValue(0), 0.0);
 }
 
 } // namespace
