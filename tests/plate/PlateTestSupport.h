@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared set-up of the plate tests: a small English catalogue, a pinned
+// Shared set-up of the plate tests: the English catalogue, a pinned
 // regional format, captured error messages and a minimal edition.
 
 #include "BlockCounters.h"
@@ -20,7 +20,7 @@
 
 namespace PlateTest {
 
-// The catalogue texts the plate model uses, by id.
+// The English texts the plate model uses, by id (for made-up languages).
 inline QHash<int, QString> EnglishTexts()
 {
     return {
@@ -48,9 +48,10 @@ inline void LoadCatalogue(const QString& localeName, const QHash<int, QString>& 
     GetTranslationFrm()->SetEntries(localeName, entries);
 }
 
+// The shipped English catalogue.
 inline void LoadEnglish()
 {
-    LoadCatalogue(QStringLiteral("LOCALE_ENGLISH"), EnglishTexts());
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
 }
 
 // A locale whose decimal separator is "," or ".".
