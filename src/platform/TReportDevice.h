@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TColor.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -65,7 +67,4 @@ public:
     // and y1 to y2 - 1.
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
     virtual void StretchDraw(const QRect& target, const QImage& image) = 0;
-
-    // The Qt colour of a 0x00BBGGRR colour value.
-    static QColor ToQColor(quint32 color);
 };
