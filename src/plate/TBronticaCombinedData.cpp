@@ -150,17 +150,17 @@ void TBronticaCombinedData::ResetData(bool keepConcentrations)
 
 bool TBronticaCombinedData::LoadFromClipboardData(const QMimeData* dataObject)
 {
-    bool loaded = TTBBronticaLnLnRegData::LoadFromClipboardData(dataObject);
-    for (int i = 0; loaded && i < m_editions.Count(); ++i)
-        loaded = m_editions.GetItem(i)->LoadFromClipboardData(dataObject);
+    const bool loaded = TTBBronticaLnLnRegData::LoadFromClipboardData(dataObject);
+    if (loaded)
+        HandRawDataToEditions();
     return loaded;
 }
 
 bool TBronticaCombinedData::LoadFromStringGridData(const TStringGridData& gridData)
 {
-    bool loaded = TTBBronticaLnLnRegData::LoadFromStringGridData(gridData);
-    for (int i = 0; loaded && i < m_editions.Count(); ++i)
-        loaded = m_editions.GetItem(i)->LoadFromStringGridData(gridData);
+    const bool loaded = TTBBronticaLnLnRegData::LoadFromStringGridData(gridData);
+    if (loaded)
+        HandRawDataToEditions();
     return loaded;
 }
 
@@ -265,6 +265,20 @@ void TBronticaCombinedData::DistributeBlocksByCriteria()
             if (block->CriteriaType == edition->CriteriaType())
                 edition->Samples().Add(block);
         }
+    }
+}
+
+void TBronticaCombinedData::HandRawDataToEditions()
+{
+    for (int i = 0; i < m_editions.Count(); ++i) {
+        TBronticaData* edition = m_editions.GetItem(i);
+        edition->ClearRawData();
+        for (int c = 0; c < kRawColumns; ++c) {
+            for (int r = 0; r < kRawRows; ++r)
+                edition->SetRawData(c, r, m_rawData[c][r]);
+        }
+        edition->SetColCount(m_colCount);
+        edition->SetRowCount(m_rowCount);
     }
 }
 

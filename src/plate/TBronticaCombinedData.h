@@ -46,8 +46,9 @@ public:
     // ---- Own part, then every edition ----
     void SetEightStandards(bool eightStandards) override;
     void ResetData(bool keepConcentrations) override;
-    // Each edition loads only while every load so far succeeded; True when
-    // all did.
+    // The combined set reads the plate text; when it succeeds every edition
+    // takes the same raw matrix and extents (as reading the text again would
+    // give it). True when the text was read.
     bool LoadFromClipboardData(const QMimeData* dataObject) override;
     bool LoadFromStringGridData(const TStringGridData& gridData) override;
 
@@ -92,5 +93,7 @@ protected:
 
 private:
     TBronticaData* FindCriteria(int criteriaType) const;
+    // Every edition's raw matrix, extents and OK flag := the combined set's.
+    void HandRawDataToEditions();
     TBronticaDataList m_editions;
 };

@@ -138,20 +138,21 @@ QString TBronticaOrrinPlusData::ResultColumnHeader(int i)
 
 QString TBronticaOrrinPlusData::Interpret(const TSubjectValues& subject)
 {
+    const TResultWords& words = ResultWords();
     if (!subject.Present[MitogenTube])
-        return TxtNA();
+        return words.NotAvailable;
     if (subject.Missing)
-        return ResultWord(TxtDataMissing());
+        return words.DataMissing;
     const double nil = subject.Concentrations[NilTube];
     const double tb1 = subject.Differences[TB1Tube];
     const double tb2 = subject.Differences[TB2Tube];
     const double mitogen = subject.Differences[MitogenTube];
     // A value that is not a number cannot be judged.
     if (!std::isfinite(nil) || !std::isfinite(tb1) || !std::isfinite(tb2) || !std::isfinite(mitogen))
-        return TxtNA();
+        return words.NotAvailable;
     // R(Nil) > 8.00
     if (IsLess(kNilLimit, kIuScale, nil))
-        return ResultWord(TxtIndeterminate());
+        return words.Indeterminate;
     // R(Mitogen - Nil) >= 0.50
     const bool mitogenResponds = IsLessOrEqual(kMitogenResponse, kIuScale, mitogen);
     // R(TB - Nil) >= 0.35 for either TB tube
@@ -159,9 +160,9 @@ QString TBronticaOrrinPlusData::Interpret(const TSubjectValues& subject)
         // q: 25 % of Nil in hundredths, ties to even.
         const std::int64_t quarterOfNil = FixedPoint(nil / 4.0, kIuScale);
         if (FixedPoint(tb1, kIuScale) >= quarterOfNil || FixedPoint(tb2, kIuScale) >= quarterOfNil)
-            return mitogenResponds ? ResultWord(TxtPositive()) : StarredPositiveText();
+            return mitogenResponds ? words.Positive : words.StarredPositive;
     }
-    return mitogenResponds ? ResultWord(TxtNegative()) : ResultWord(TxtIndeterminate());
+    return mitogenResponds ? words.Negative : words.Indeterminate;
 }
 
 std::unique_ptr<TBronticaWarningTable> TBronticaOrrinPlusData::BuildCriteriaTable(const QFont& regular,

@@ -2,11 +2,12 @@
 
 #include "BronticaCanvas.h"
 #include "CatalogueGetters.h"
-#include "NumberText.h"
 #include "PlateNumberText.h"
 #include "SystemLocale.h"
+#include "TCentsText.h"
 #include "TLinearRegression.h"
 
+#include <QScopeGuard>
 #include <QVector>
 
 #include <algorithm>
@@ -25,16 +26,10 @@ constexpr double kCovarianceNoise = 1e-12;
 // Above this a concentration cannot be rounded to cents in a double; it
 // shows "ERR" (as every result above 100000 does).
 constexpr double kLargestConcentration = 1e12;
-// Texts of concentrations: fixed notation, 2 decimals, 9 significant digits.
-constexpr int kConcentrationPrecision = 9;
-constexpr int kConcentrationDecimals = 2;
+// Concentrations are rounded to hundredths.
+const double kCent = std::pow(10.0, -2);
 
 const QString kErrText = QStringLiteral("ERR");
-
-QString concentrationText(double value)
-{
-    return FormatFixed(value, kConcentrationPrecision, kConcentrationDecimals);
-}
 
 // Pixels to whole millimetres, rounded up.
 int ceilMm(int pixels, int pxPerMm)
@@ -179,68 +174,94 @@ void TTBBronticaLnLnRegData::CalculateTubeResults(const TLinearRegression& regre
                                                   const TInterpreter& interpret)
 {
     tubes = std::clamp(tubes, 1, TSubjectValues::kMaxTubes);
+    keyTube = std::clamp(keyTube, 0, tubes - 1);
     const int resultColumn = 2 * tubes - 1;
     const TCurveLine line = CurveLine(regression);
+    const TCentsText centsText;
+    // The words are read once for the plate (and again by later callers).
+    const TResultWords& words = ResultWords();
+    m_wordsKept = true;
+    const auto release = qScopeGuard([this] { m_wordsKept = false; });
     for (KTCellBlockBase* block : samples) {
         if (!line.Converts) {
             for (int column = 0; column <= resultColumn; ++column)
-                block->SetPointText(column, TxtNA());
+                block->SetPointText(column, words.NotAvailable);
             continue;
         }
         TSubjectValues subject;
+        // The rounded concentrations in whole hundredths: their texts and
+        // the guards read these exact values.
+        std::array<double, TSubjectValues::kMaxTubes> cents{};
         // A value too large to compute shows "ERR" and makes its differences "ERR".
         std::array<bool, TSubjectValues::kMaxTubes> tooLarge{};
         for (int k = 0; k < tubes; ++k)
             subject.Present[k] = block->PointCount() > k;
         bool& keyPresent = subject.Present[keyTube];
         for (int k = 0; k < tubes; ++k) {
-            QString text;
             if (block->PointCount() <= k) {
-                text = TxtNA();
+                block->SetPointText(k, words.NotAvailable);
             } else if (block->GetValueStatus(k) == WellStatus::NotSampled) {
                 subject.Missing = true;
-                text = TxtNS();
+                block->SetPointText(k, words.NotSampled);
             } else {
                 const double concentration = Concentration(block->GetValue(k), line);
                 tooLarge[k] = !(concentration <= kLargestConcentration);
-                if (!tooLarge[k]) {
-                    subject.Concentrations[k] = RoundToDigits(concentration, kConcentrationDecimals);
-                    text = concentrationText(subject.Concentrations[k]);
+                if (tooLarge[k]) {
+                    StoreError(*block, k, keyPresent);
+                    continue;
                 }
+                // Rounded half up to 2 decimals: value / 0.01 + 0.5, truncated.
+                cents[k] = std::trunc(concentration / kCent + 0.5);
+                subject.Concentrations[k] = cents[k] * kCent;
+                StoreCents(*block, k, cents[k], overRange, keyPresent, centsText);
             }
-            StoreResult(*block, k, text, tooLarge[k], overRange, keyPresent);
         }
         for (int k = 1; k < tubes; ++k) {
-            QString text;
-            const bool unknown = tooLarge[k] || tooLarge[0];
+            const int column = tubes + k - 1;
             if (!subject.Present[k]) {
-                text = TxtNA();
+                block->SetPointText(column, words.NotAvailable);
             } else if (subject.Missing) {
-                text = QStringLiteral("-");
-            } else if (!unknown) {
+                block->SetPointText(column, QStringLiteral("-"));
+            } else if (tooLarge[k] || tooLarge[0]) {
+                StoreError(*block, column, keyPresent);
+            } else {
                 subject.Differences[k] = subject.Concentrations[k] - subject.Concentrations[0];
-                text = concentrationText(subject.Differences[k]);
+                StoreCents(*block, column, cents[k] - cents[0], overRange, keyPresent, centsText);
             }
-            StoreResult(*block, tubes + k - 1, text, unknown && subject.Present[k] && !subject.Missing, overRange,
-                        keyPresent);
         }
         block->SetPointText(resultColumn, interpret(subject));
     }
 }
 
-QString TTBBronticaLnLnRegData::ResultWord(const QString& text)
+const TTBBronticaLnLnRegData::TResultWords& TTBBronticaLnLnRegData::ResultWords()
 {
-    return SystemLocale::current().toUpper(text);
+    if (!m_wordsKept) {
+        const QLocale locale = SystemLocale::current();
+        m_words.NotAvailable = TxtNA();
+        m_words.NotSampled = TxtNS();
+        m_words.Positive = locale.toUpper(TxtPositive());
+        m_words.StarredPositive = StarredPositiveText();
+        m_words.Negative = locale.toUpper(TxtNegative());
+        m_words.Indeterminate = locale.toUpper(TxtIndeterminate());
+        m_words.DataMissing = locale.toUpper(TxtDataMissing());
+    }
+    return m_words;
 }
 
-void TTBBronticaLnLnRegData::StoreResult(KTCellBlockBase& block, int column, const QString& text, bool forceErr,
-                                         bool overRange, bool& keyPresent)
+void TTBBronticaLnLnRegData::StoreCents(KTCellBlockBase& block, int column, double cents, bool overRange,
+                                        bool& keyPresent, const TCentsText& texts)
 {
-    bool ok = true;
-    QString shown = forceErr ? kErrText : FormatResultValue(text, ok);
-    if (forceErr || !ok)
-        keyPresent = false;
-    if (overRange)
-        shown = FormatConcentration(shown);
-    block.SetPointText(column, shown);
+    // The "ERR" guard of FormatResultValue and, with overRange, the
+    // over-range text of FormatConcentration, on the value the text shows.
+    if (std::fabs(cents) > kMaxResultValue / kCent) {
+        StoreError(block, column, keyPresent);
+        return;
+    }
+    block.SetPointText(column, overRange && cents > kOverRangeLimit / kCent ? OverRangeText() : texts.Text(cents));
+}
+
+void TTBBronticaLnLnRegData::StoreError(KTCellBlockBase& block, int column, bool& keyPresent)
+{
+    block.SetPointText(column, kErrText);
+    keyPresent = false;
 }

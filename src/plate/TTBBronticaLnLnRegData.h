@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+class TCentsText;
+
 // The standard curve as a straight line through the points (ln concentration,
 // ln mean OD), and the conversion of a subject's tube wells to IU/mL that the
 // tube editions share: concentrations, differences from the Nil tube, the
@@ -26,6 +28,19 @@ public:
         std::array<double, kMaxTubes> Concentrations{};
         // Differences[k]: Concentrations[k] - Concentrations[0], for k >= 1.
         std::array<double, kMaxTubes> Differences{};
+    };
+
+    // The words of the result columns: "N/A", "N/S", and the interpretations
+    // in the language's upper case.
+    struct TResultWords
+    {
+        QString NotAvailable;
+        QString NotSampled;
+        QString Positive;
+        QString StarredPositive;
+        QString Negative;
+        QString Indeterminate;
+        QString DataMissing;
     };
 
     // The fitted line ln OD = Intercept + Slope ln concentration, and whether
@@ -85,12 +100,19 @@ protected:
     void CalculateTubeResults(const TLinearRegression& regression, KTCells& samples, int tubes, int keyTube,
                               bool overRange, const TInterpreter& interpret);
 
-    // A result word of the catalogue in the language's upper case.
-    static QString ResultWord(const QString& text);
+    // The result words of the current language. While CalculateTubeResults
+    // runs they are read once for the whole plate.
+    const TResultWords& ResultWords();
 
 private:
-    // Stores a result text after the "ERR" guard (forced for a value that
-    // could not be computed) and, with overRange, the over-range text.
-    void StoreResult(KTCellBlockBase& block, int column, const QString& text, bool forceErr, bool overRange,
-                     bool& keyPresent);
+    // Stores the text of a value in hundredths, or "ERR" above 100000 and,
+    // with overRange, OverRangeText above 10 (the guards of FormatResultValue
+    // and FormatConcentration, decided on the value the text shows).
+    void StoreCents(KTCellBlockBase& block, int column, double cents, bool overRange, bool& keyPresent,
+                    const TCentsText& texts);
+    // "ERR", which clears the key tube's flag.
+    static void StoreError(KTCellBlockBase& block, int column, bool& keyPresent);
+
+    TResultWords m_words;
+    bool m_wordsKept = false;
 };

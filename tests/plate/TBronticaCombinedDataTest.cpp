@@ -198,8 +198,14 @@ TEST_F(CombinedTest, RawDataIsLoadedIntoEveryEdition)
     plate.Set(3, 2, QStringLiteral("-0.004"));
     mime.setText(plate.Lines().join(QStringLiteral("\r\n")));
     ASSERT_TRUE(data->LoadFromClipboardData(&mime));
-    for (int i = 0; i < data->Editions().Count(); ++i)
-        EXPECT_EQ(data->Editions().GetItem(i)->RawData(2, 1), QStringLiteral("-0.004"));
+    for (int i = 0; i < data->Editions().Count(); ++i) {
+        const TBronticaData* edition = data->Editions().GetItem(i);
+        EXPECT_EQ(edition->RawData(2, 1), QStringLiteral("-0.004"));
+        EXPECT_EQ(edition->RawData(11, 7), QStringLiteral("0.100"));
+        EXPECT_EQ(edition->ColCount(), 13);
+        EXPECT_EQ(edition->RowCount(), 9);
+        EXPECT_TRUE(edition->OK());
+    }
     EXPECT_TRUE(data->HasNegativeRawValue());
 
     data->ClearRawData();
