@@ -42,8 +42,7 @@ void TBronticaCombinedData::Initialise()
 {
     TTBBronticaLnLnRegData::Initialise();
     int minimum = kMaxMinimumColumns;
-    for (int i = 0; i < m_editions.Count(); ++i)
-        minimum = std::min(minimum, m_editions.GetItem(i)->MinimumColumns());
+    forEachEdition([&minimum](TBronticaData& edition) { minimum = std::min(minimum, edition.MinimumColumns()); });
     m_minimumColumns = minimum;
     m_labelDrawFormat = 0;
     m_valueDrawFormat = 4;
@@ -136,16 +135,14 @@ void TBronticaCombinedData::SetRowCount(int count)
 void TBronticaCombinedData::SetEightStandards(bool eightStandards)
 {
     TTBBronticaLnLnRegData::SetEightStandards(eightStandards);
-    for (int i = 0; i < m_editions.Count(); ++i)
-        m_editions.GetItem(i)->SetEightStandards(eightStandards);
+    forEachEdition([eightStandards](TBronticaData& edition) { edition.SetEightStandards(eightStandards); });
 }
 
 void TBronticaCombinedData::ResetData(bool keepConcentrations)
 {
     if (!keepConcentrations)
         ReloadConcentrations();
-    for (int i = 0; i < m_editions.Count(); ++i)
-        m_editions.GetItem(i)->ResetData(keepConcentrations);
+    forEachEdition([keepConcentrations](TBronticaData& edition) { edition.ResetData(keepConcentrations); });
 }
 
 bool TBronticaCombinedData::LoadFromClipboardData(const QMimeData* dataObject)
@@ -166,29 +163,25 @@ bool TBronticaCombinedData::LoadFromStringGridData(const TStringGridData& gridDa
 
 void TBronticaCombinedData::FreeAllBlocks()
 {
-    for (int i = 0; i < m_editions.Count(); ++i)
-        m_editions.GetItem(i)->FreeAllBlocks();
+    forEachEdition([](TBronticaData& edition) { edition.FreeAllBlocks(); });
     TTBBronticaLnLnRegData::FreeAllBlocks();
 }
 
 void TBronticaCombinedData::ClearStandards()
 {
-    for (int i = 0; i < m_editions.Count(); ++i)
-        m_editions.GetItem(i)->ClearStandards();
+    forEachEdition([](TBronticaData& edition) { edition.ClearStandards(); });
     TTBBronticaLnLnRegData::ClearStandards();
 }
 
 void TBronticaCombinedData::ClearSamples()
 {
-    for (int i = 0; i < m_editions.Count(); ++i)
-        m_editions.GetItem(i)->ClearSamples();
+    forEachEdition([](TBronticaData& edition) { edition.ClearSamples(); });
     TTBBronticaLnLnRegData::ClearSamples();
 }
 
 void TBronticaCombinedData::ClearRawData()
 {
-    for (int i = 0; i < m_editions.Count(); ++i)
-        m_editions.GetItem(i)->ClearRawData();
+    forEachEdition([](TBronticaData& edition) { edition.ClearRawData(); });
     TTBBronticaLnLnRegData::ClearRawData();
 }
 
@@ -219,11 +212,11 @@ bool TBronticaCombinedData::FitStandardCurve(TPointSeries& series, TLinearRegres
         return GetCriteria(settings.FixedCriteriaType)->FitStandardCurve(series, regression, table);
     }
     bool result = false;
-    for (int i = 0; i < m_editions.Count(); ++i) {
+    forEachEdition([&](TBronticaData& edition) {
         regression.Reset();
         series.Clear();
-        result = m_editions.GetItem(i)->FitStandardCurve(series, regression, table);
-    }
+        result = edition.FitStandardCurve(series, regression, table);
+    });
     return result;
 }
 
@@ -255,31 +248,29 @@ TBronticaData* TBronticaCombinedData::GetCriteria(int criteriaType) const
 
 void TBronticaCombinedData::DistributeBlocksByCriteria()
 {
-    for (int i = 0; i < m_editions.Count(); ++i) {
-        TBronticaData* edition = m_editions.GetItem(i);
-        edition->Standards().Clear(false);
+    forEachEdition([this](TBronticaData& edition) {
+        edition.Standards().Clear(false);
         for (KTCellBlockBase* block : m_standards)
-            edition->Standards().Add(block);
-        edition->Samples().Clear(false);
+            edition.Standards().Add(block);
+        edition.Samples().Clear(false);
         for (KTCellBlockBase* block : m_samples) {
-            if (block->CriteriaType == edition->CriteriaType())
-                edition->Samples().Add(block);
+            if (block->CriteriaType == edition.CriteriaType())
+                edition.Samples().Add(block);
         }
-    }
+    });
 }
 
 void TBronticaCombinedData::HandRawDataToEditions()
 {
-    for (int i = 0; i < m_editions.Count(); ++i) {
-        TBronticaData* edition = m_editions.GetItem(i);
-        edition->ClearRawData();
+    forEachEdition([this](TBronticaData& edition) {
+        edition.ClearRawData();
         for (int c = 0; c < kRawColumns; ++c) {
             for (int r = 0; r < kRawRows; ++r)
-                edition->SetRawData(c, r, m_rawData[c][r]);
+                edition.SetRawData(c, r, m_rawData[c][r]);
         }
-        edition->SetColCount(m_colCount);
-        edition->SetRowCount(m_rowCount);
-    }
+        edition.SetColCount(m_colCount);
+        edition.SetRowCount(m_rowCount);
+    });
 }
 
 TBronticaData* TBronticaCombinedData::FindCriteria(int criteriaType) const

@@ -95,5 +95,12 @@ private:
     TBronticaData* FindCriteria(int criteriaType) const;
     // Every edition's raw matrix, extents and OK flag := the combined set's.
     void HandRawDataToEditions();
+    // Runs the function on every edition in list order.
+    template <class Function>
+    void forEachEdition(Function function)
+    {
+        for (int i = 0; i < m_editions.Count(); ++i)
+            function(*m_editions.GetItem(i));
+    }
     TBronticaDataList m_editions;
 };

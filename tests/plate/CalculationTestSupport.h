@@ -6,13 +6,16 @@
 #include "PlateTestSupport.h"
 
 #include "TBronticaData.h"
+#include "TBronticaOrrinPlusData.h"
 #include "TPointSeries.h"
+#include "TStdPanel.h"
 #include "TTextGrid.h"
 
 #include <QList>
 #include <QPointF>
 
 #include <array>
+#include <memory>
 #include <utility>
 
 namespace PlateTest {
@@ -128,6 +131,24 @@ public:
     void Clear() override { Points.clear(); }
     void AddXY(double x, double y, const QString&, TColor) override { Points.append(QPointF(x, y)); }
     QList<QPointF> Points;
+};
+
+// A four-tube edition for every test; the standard tiles go back to four.
+class FourTubeFixture : public PlateFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlateFixture::SetUp();
+        data = TBronticaData::Create<TBronticaOrrinPlusData>();
+    }
+    void TearDown() override
+    {
+        TStdPanel::SetBlockList(0);
+        PlateFixture::TearDown();
+    }
+
+    std::unique_ptr<TBronticaOrrinPlusData> data;
 };
 
 } // namespace PlateTest

@@ -20,20 +20,9 @@ using PlateTest::RecordingSeries;
 
 namespace {
 
-class CurveTest : public PlateFixture
+class CurveTest : public PlateTest::FourTubeFixture
 {
 protected:
-    void SetUp() override
-    {
-        PlateFixture::SetUp();
-        data = TBronticaData::Create<TBronticaOrrinPlusData>();
-    }
-    void TearDown() override
-    {
-        TStdPanel::SetBlockList(0);
-        PlateFixture::TearDown();
-    }
-
     // A standard block holding one OD per standard.
     void addStandard(const QList<double>& ods)
     {
@@ -54,7 +43,6 @@ protected:
         return data->FitStandardCurve(series, regression, table);
     }
 
-    std::unique_ptr<TBronticaOrrinPlusData> data;
     RecordingSeries series;
     TLinearRegression regression;
     TStringGridData table;

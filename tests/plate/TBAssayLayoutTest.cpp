@@ -20,20 +20,9 @@ using PlateTest::PlateFixture;
 
 namespace {
 
-class TBAssayTest : public PlateFixture
+class TBAssayTest : public PlateTest::FourTubeFixture
 {
 protected:
-    void SetUp() override
-    {
-        PlateFixture::SetUp();
-        data = TBronticaData::Create<TBronticaOrrinPlusData>();
-    }
-    void TearDown() override
-    {
-        TStdPanel::SetBlockList(0);
-        PlateFixture::TearDown();
-    }
-
     // The default layout on a grid of the given extents.
     TBlockLayout layout(int colCount = 13, int rowCount = 9)
     {
@@ -45,8 +34,6 @@ protected:
         EXPECT_TRUE(captions.isEmpty());
         return laid;
     }
-
-    std::unique_ptr<TBronticaOrrinPlusData> data;
 };
 
 // ---- Set-up and curve type --------------------------------------------------

@@ -20,15 +20,9 @@ using PlateTest::PlateTexts;
 
 namespace {
 
-class FourTubeTest : public PlateFixture
+class FourTubeTest : public PlateTest::FourTubeFixture
 {
 protected:
-    void SetUp() override
-    {
-        PlateFixture::SetUp();
-        data = TBronticaData::Create<TBronticaOrrinPlusData>();
-    }
-
     // Subject 1 holds the wells, on the identity curve; returns its texts.
     QStringList resultsOf(const QStringList& wells)
     {
@@ -47,7 +41,6 @@ protected:
         return PlateTest::ResultTexts(*data->Samples().GetItem(0));
     }
 
-    std::unique_ptr<TBronticaOrrinPlusData> data;
 };
 
 // ---- Subjects -----------------------------------------------------------------
