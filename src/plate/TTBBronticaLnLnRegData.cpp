@@ -66,6 +66,8 @@ bool TTBBronticaLnLnRegData::FitStandardCurve(TPointSeries& series, TLinearRegre
 
 int TTBBronticaLnLnRegData::PrintStringGrid(BronticaCanvas& canvas, const TStringGridData& rows, int x, int y)
 {
+    if (rows.isEmpty())
+        return y;
     const int lineHeight = canvas.LineHeight();
     // A column is its widest text plus 2.5 line heights; a row 1.5 line heights.
     const int columnMargin = static_cast<int>(std::llrint(2.5 * lineHeight));
