@@ -94,7 +94,9 @@ protected:
     // Fills the result texts of every subject block: columns 0 to tubes - 1
     // the tube concentrations, then the differences of tubes 1 to tubes - 1
     // from the Nil tube, then the interpretation. A result that shows "ERR"
-    // clears the present flag of keyTube. With overRange, concentrations and
+    // clears the present flag of keyTube, so later differences of that tube
+    // and the interpretation see it absent (a tube's own column shows its
+    // concentration whenever it has a well). With overRange, concentrations and
     // differences above 10 show OverRangeText. When the line cannot convert,
     // every column shows "N/A".
     void CalculateTubeResults(const TLinearRegression& regression, KTCells& samples, int tubes, int keyTube,
