@@ -17,10 +17,13 @@ run_suite() {
   ctest --test-dir "$build" --output-on-failure -j "$jobs"
 }
 
+# Elapsed time of the run so far, for the stage headings.
+elapsed() { printf '%dm%02ds' $((SECONDS / 60)) $((SECONDS % 60)); }
+
 echo "== Tests"
 run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer (at $(elapsed))"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
@@ -41,4 +44,6 @@ if [ "$ran" -eq 0 ]; then
   exit 1
 fi
 
+echo "== Fuzz targets (at $(elapsed))"
 bash "$root/scripts/fuzz.sh" "${BRONTICA_FUZZ_SECONDS:-60}"
+echo "== Done in $(elapsed)"
