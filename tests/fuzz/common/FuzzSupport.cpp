@@ -1,11 +1,10 @@
 #include "FuzzSupport.h"
 
 #include "ErrorReporter.h"
+#include "TestEnvironment.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
-
-#include <ctime>
 
 namespace FuzzSupport {
 
@@ -14,17 +13,7 @@ void StartApplication()
     static QTemporaryDir home;
     if (!home.isValid())
         qFatal("no temporary folder for the home");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LC_ALL", "C");
-    qputenv("LANG", "C");
-    qputenv("TZ", "UTC");
-    tzset();
-    const QByteArray path = home.path().toUtf8();
-    qputenv("HOME", path);
-    qputenv("XDG_CONFIG_HOME", path + "/.config");
-    qputenv("XDG_DATA_HOME", path + "/.local/share");
-    qputenv("XDG_CACHE_HOME", path + "/.cache");
-    qputenv("XDG_RUNTIME_DIR", path + "/runtime");
+    PinTestEnvironment(home);
 
     static int argc = 1;
     static char name[] = "fuzz";
