@@ -8,7 +8,13 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+// Room on either side of a caption that would not fit the tab's width.
+constexpr int kCaptionMargin = 12;
+}
 
 PageTabBar::PageTabBar(QWidget* parent)
     : QTabBar(parent)
@@ -60,9 +66,13 @@ QSize PageTabBar::tabSizeHint(int index) const
         return QTabBar::tabSizeHint(index);
     QFont bold = font();
     bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // A caption wider than the tab widens it rather than running into the
+    // next tab.
+    const int width = std::max(m_tabWidth, metrics.horizontalAdvance(tabText(index)) + 2 * kCaptionMargin);
     // The caption starts 3 pixels below the tab's top; a little more room
     // below it for the tab's lower edge.
-    return QSize(m_tabWidth, QFontMetrics(bold).height() + 8);
+    return QSize(width, metrics.height() + 8);
 }
 
 QSize PageTabBar::minimumTabSizeHint(int index) const

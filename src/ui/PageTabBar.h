@@ -28,8 +28,9 @@ public:
     // emits userChanged. False when the page did not change.
     bool requestIndex(int index);
 
-    // Owner-drawn tabs: each tab is tabWidth pixels wide and drawn by the bar
-    // (the current tab's caption in bold).
+    // Owner-drawn tabs: each tab is tabWidth pixels wide (wider where its
+    // caption in bold needs more) and drawn by the bar (the current tab's
+    // caption in bold).
     bool isOwnerDraw() const { return m_ownerDraw; }
     void setOwnerDraw(bool on);
     int tabWidth() const { return m_tabWidth; }

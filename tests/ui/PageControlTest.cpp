@@ -76,3 +76,20 @@ TEST_F(Pages, ProgramChangesAndTheWheelAskNothing)
 }
 
 }
+
+namespace {
+
+TEST_F(Pages, OwnerDrawnTabsAreFixedWidthUnlessTheCaptionNeedsMore)
+{
+    PageTabBar* tabs = pages.pageTabBar();
+    tabs->setOwnerDraw(true);
+    tabs->setTabWidth(150);
+    pages.setTabText(1, QString(60, QLatin1Char('W')));
+    EXPECT_EQ(tabs->tabRect(0).width(), 150);
+    EXPECT_EQ(tabs->tabRect(2).width(), 150);
+    QFont bold = tabs->font();
+    bold.setBold(true);
+    EXPECT_GT(tabs->tabRect(1).width(), QFontMetrics(bold).horizontalAdvance(pages.tabText(1)));
+}
+
+}
