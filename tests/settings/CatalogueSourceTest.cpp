@@ -123,9 +123,10 @@ QChar acceleratorKey(const QString& text)
     return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
 }
 
+// The numbers of a text, as written (with either decimal separator).
 QStringList numbersIn(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral("[0-9]+(?:\\.[0-9]+)?"));
+    static const QRegularExpression number(QStringLiteral("[0-9]+(?:[.,][0-9]+)?"));
     QStringList found;
     for (auto it = number.globalMatch(text); it.hasNext();)
         found << it.next().captured();
@@ -146,6 +147,7 @@ struct LanguageCase {
     const char* file;
     QLocale::Language language;
     int highestRequestedId;  // the Japanese catalogue stops at 281
+    char decimal;            // decimal separator of numbers in running text
 };
 
 void PrintTo(const LanguageCase& value, std::ostream* out)
@@ -154,14 +156,14 @@ void PrintTo(const LanguageCase& value, std::ostream* out)
 }
 
 const LanguageCase kLanguages[] = {
-    {"german.txt", QLocale::German, kHighestId},
-    {"french.txt", QLocale::French, kHighestId},
-    {"spanish.txt", QLocale::Spanish, kHighestId},
-    {"italian.txt", QLocale::Italian, kHighestId},
-    {"greek.txt", QLocale::Greek, kHighestId},
-    {"portuguese.txt", QLocale::Portuguese, kHighestId},
-    {"polish.txt", QLocale::Polish, kHighestId},
-    {"japanese.txt", QLocale::Japanese, 281},
+    {"german.txt", QLocale::German, kHighestId, ','},
+    {"french.txt", QLocale::French, kHighestId, ','},
+    {"spanish.txt", QLocale::Spanish, kHighestId, ','},
+    {"italian.txt", QLocale::Italian, kHighestId, ','},
+    {"greek.txt", QLocale::Greek, kHighestId, '.'},
+    {"portuguese.txt", QLocale::Portuguese, kHighestId, ','},
+    {"polish.txt", QLocale::Polish, kHighestId, ','},
+    {"japanese.txt", QLocale::Japanese, 281, '.'},
 };
 
 class CatalogueSourceTest : public ::testing::TestWithParam<LanguageCase> {
@@ -230,10 +232,13 @@ TEST_P(CatalogueSourceTest, MarkersSurviveAsInEnglish)
             EXPECT_TRUE(!en.contains(name) || text.contains(name))
                 << name.toStdString() << " lost in id " << id;
         }
+        // Numbers keep their value and take the language's decimal separator.
         const QStringList numbers = numbersIn(text);
-        for (const QString& number : numbersIn(en))
+        for (QString number : numbersIn(en)) {
+            number.replace(QLatin1Char('.'), QLatin1Char(GetParam().decimal));
             EXPECT_TRUE(numbers.contains(number))
                 << "number " << number.toStdString() << " lost in id " << id;
+        }
     });
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "TColor.h"
+
+#include <QChar>
+#include <QString>
+
+// State shared by every block of the program: the name counters of subject and
+// standard blocks, the subject-name prefix, the colour cycles and the label
+// mode of the plate grid. Only the GUI thread uses it.
+
+// The name for a new subject block: the prefix, a blank and the subject
+// counter. While the prefix is the catalogue's "ID" word (or was never set)
+// the word is fetched anew, so it follows a language change. The counter is
+// not advanced: call IncSampleCounter once the name is used.
+QString NextSampleName();
+void IncSampleCounter();
+int SampleCounter();
+
+// The catalogue's "Std" word, a blank and the standard counter.
+QString NextStandardName();
+void IncStandardCounter();
+int StandardCounter();
+
+// The prefix of subject names; the catalogue's "ID" word until one is set
+// (an empty text goes back to that word).
+QString GetSampleNamePrefix();
+void SetSampleNamePrefix(const QString& prefix);
+
+// 0: plate wells show their texts; 1: blocks show their labels.
+int GetBlockLabelMode();
+void SetBlockLabelMode(int mode);
+
+// Both name counters to 1 and both colour cycles to their first colour.
+void ResetBlockCounters();
+
+// The subject colour at the cycle's cursor; the advancing form moves the
+// cursor on (32 pastel colours, then the first again).
+TColor NextSampleColour();
+TColor CurrentSampleColour();
+// The next of the four standard greys.
+TColor NextStandardColour();
+
+// Separators of dates and numbers written in files, whatever the regional
+// settings: "." for decimals, "/" in dates, dates as dd/mm/yyyy.
+struct TFileFormatSettings
+{
+    QChar DecimalSeparator = QLatin1Char('.');
+    QChar DateSeparator = QLatin1Char('/');
+    QString ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+};
+const TFileFormatSettings& FileFormatSettings();

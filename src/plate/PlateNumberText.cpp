@@ -1,0 +1,176 @@
+#include "PlateNumberText.h"
+
+#include "NumberText.h"
+#include "SystemLocale.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+namespace {
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isSign(QChar c)
+{
+    return c == QLatin1Char('+') || c == QLatin1Char('-');
+}
+
+// Writes the text in the C locale's form ("." as separator) into plain when
+// it follows the grammar of ReadNumberText; False otherwise.
+bool plainForm(QStringView text, QChar decimalSeparator, std::string& plain)
+{
+    const QStringView t = text.trimmed();
+    plain.clear();
+    plain.reserve(static_cast<std::size_t>(t.size()));
+    qsizetype i = 0;
+    if (i < t.size() && isSign(t.at(i)))
+        plain += static_cast<char>(t.at(i++).unicode());
+    int mantissaDigits = 0;
+    bool seenSeparator = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (isAsciiDigit(c)) {
+            ++mantissaDigits;
+            plain += static_cast<char>(c.unicode());
+        } else if (c == decimalSeparator && !seenSeparator) {
+            seenSeparator = true;
+            plain += '.';
+        } else {
+            break;
+        }
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < t.size()) {
+        if (t.at(i) != QLatin1Char('E') && t.at(i) != QLatin1Char('e'))
+            return false;
+        plain += 'e';
+        ++i;
+        if (i < t.size() && isSign(t.at(i)))
+            plain += static_cast<char>(t.at(i++).unicode());
+        int exponentDigits = 0;
+        for (; i < t.size() && isAsciiDigit(t.at(i)); ++i, ++exponentDigits)
+            plain += static_cast<char>(t.at(i).unicode());
+        if (exponentDigits == 0 || i < t.size())
+            return false;
+    }
+    return true;
+}
+}
+
+bool ReadNumberText(QStringView text, QChar decimalSeparator, double& value)
+{
+    thread_local std::string plain;
+    if (!plainForm(text, decimalSeparator, plain))
+        return false;
+    // from_chars takes no "+" sign; the C locale's form is read exactly.
+    const char* first = plain.data();
+    const char* last = first + plain.size();
+    if (*first == '+')
+        ++first;
+    double v = 0.0;
+    const auto [end, error] = std::from_chars(first, last, v);
+    if (error != std::errc() || end != last || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+QString RoundNumberText(QStringView text, QChar textSeparator, QChar regionalSeparator, int decimals)
+{
+    // Integer digits that always fit a 64-bit value scaled by 10^decimals.
+    constexpr int kMaxIntegerDigits = 12;
+    constexpr int kMaxDecimals = 6;
+    const QStringView t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && isSign(t.at(i)))
+        negative = t.at(i++) == QLatin1Char('-');
+    const qsizetype integerStart = i;
+    while (i < t.size() && isAsciiDigit(t.at(i)))
+        ++i;
+    const qsizetype integerEnd = i;
+    qsizetype fractionStart = i;
+    if (i < t.size() && t.at(i) == textSeparator)
+        fractionStart = ++i;
+    while (i < t.size() && isAsciiDigit(t.at(i)))
+        ++i;
+    const qsizetype integerDigits = integerEnd - integerStart;
+    const qsizetype fractionDigits = i - fractionStart;
+    // Exponents, long texts and anything unexpected go the general way.
+    if (i != t.size() || integerDigits + fractionDigits == 0 || integerDigits > kMaxIntegerDigits
+        || decimals <= 0 || decimals > kMaxDecimals) {
+        QString regional = t.toString();
+        if (textSeparator != regionalSeparator)
+            regional.replace(textSeparator, regionalSeparator);
+        return RoundWideString(regional, decimals);
+    }
+
+    QString result;
+    result.reserve(integerDigits + decimals + 2);
+    if (negative)
+        result += QLatin1Char('-');
+    if (fractionDigits <= decimals) {
+        // Exact already: the digits as written, padded with zeros.
+        if (integerDigits == 0)
+            result += QLatin1Char('0');
+        else
+            result += t.mid(integerStart, integerDigits);
+        result += regionalSeparator;
+        if (fractionDigits == 0)
+            result += QLatin1Char('0');
+        else
+            result += t.mid(fractionStart, fractionDigits);
+        for (qsizetype k = std::max<qsizetype>(fractionDigits, 1); k < decimals; ++k)
+            result += QLatin1Char('0');
+        return result;
+    }
+    // v = the magnitude scaled by 10^decimals and truncated, plus one when the
+    // next digit is 5 or more (half up).
+    std::int64_t v = 0;
+    for (qsizetype k = integerStart; k < integerEnd; ++k)
+        v = v * 10 + (t.at(k).unicode() - '0');
+    for (int k = 0; k < decimals; ++k)
+        v = v * 10 + (t.at(fractionStart + k).unicode() - '0');
+    if (t.at(fractionStart + decimals) >= QLatin1Char('5'))
+        ++v;
+    // The digits of v, at least decimals + 1 of them (leading zeros added).
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0 || n <= decimals);
+    while (n > decimals)
+        result += QLatin1Char(digits[--n]);
+    result += regionalSeparator;
+    while (n > 0)
+        result += QLatin1Char(digits[--n]);
+    return result;
+}
+
+bool ReadSystemNumber(QStringView text, double& value)
+{
+    return ReadNumberText(text, SystemLocale::decimalSeparator(), value);
+}
+
+QString FormatFixed(double value, int precision, int decimals)
+{
+    if (!std::isfinite(value))
+        return QString();
+    const QLocale locale = SystemLocale::current();
+    if (std::fabs(value) >= std::pow(10.0, precision))
+        return locale.toString(value, 'E', precision - 1);
+    QString text = locale.toString(value, 'f', decimals);
+    // A negative value that rounds to zero shows no sign.
+    bool ok = false;
+    if (text.startsWith(locale.negativeSign()) && locale.toDouble(text, &ok) == 0.0 && ok)
+        text.remove(0, locale.negativeSign().size());
+    return text;
+}

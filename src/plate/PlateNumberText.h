@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+// Number texts of the plate: pasted and typed OD values, well texts and result
+// texts.
+
+// True when the whole text, blanks at both ends aside, is one number: an
+// optional sign, ASCII digits with at most one decimal separator (at least one
+// digit), and an optional exponent "E" or "e" with an optional sign and digits.
+// Group separators, hex, "nan" and "inf" are not numbers, nor is a value too
+// large for a double. value is set only on success.
+bool ReadNumberText(QStringView text, QChar decimalSeparator, double& value);
+
+// ReadNumberText with the decimal separator of the regional settings.
+bool ReadSystemNumber(QStringView text, double& value);
+
+// RoundWideString(text, decimals) for a number text that ReadNumberText
+// accepts with textSeparator: the value rounded half up on its magnitude to
+// exactly `decimals` decimals, written with regionalSeparator (which must be
+// the regional one). Plain decimal texts are rounded here directly, others
+// by RoundWideString; the results are the same. Throws what RoundWideString
+// throws.
+QString RoundNumberText(QStringView text, QChar textSeparator, QChar regionalSeparator, int decimals);
+
+// Fixed notation with exactly `decimals` decimals and the regional decimal
+// separator; scientific notation with `precision` significant digits when the
+// integer part has more than `precision` digits. Empty for a value that is not
+// finite.
+QString FormatFixed(double value, int precision, int decimals);

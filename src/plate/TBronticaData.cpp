@@ -1,0 +1,573 @@
+#include "TBronticaData.h"
+
+#include "CatalogueGetters.h"
+#include "ErrorReporter.h"
+#include "NumberText.h"
+#include "PlateNumberText.h"
+#include "SystemLocale.h"
+#include "TGridCells.h"
+#include "TLinearRegression.h"
+#include "TPointSeries.h"
+
+#include <QMimeData>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// A plate reader's text: one line per plate row.
+constexpr int kPlateTextLines = 8;
+// Values collected per standard at most.
+constexpr int kMaxStandardValues = 22;
+// Colour of the curve points in the chart (blue).
+constexpr TColor kCurvePointColour = 0xFF0000;
+// Added to a mean OD before it is shown, so that a mean just below a
+// rounding boundary through binary representation still rounds up.
+constexpr double kMeanDisplayNudge = 1e-10;
+
+TBronticaData::TLayoutFileReader& layoutFileReader()
+{
+    static TBronticaData::TLayoutFileReader reader;
+    return reader;
+}
+
+// The lines of a text: broken at CR LF, LF or CR; a break at the very end
+// adds no empty line, and an empty text has no lines.
+QStringList splitTextLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+// The tokens of one plate text line: cut at every TAB (and comma when commas
+// separate values) and at the end of the line.
+std::vector<QStringView> splitTokens(QStringView line, bool commaSeparates)
+{
+    std::vector<QStringView> tokens;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == QLatin1Char('\t') || (commaSeparates && c == QLatin1Char(','))) {
+            tokens.push_back(line.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    tokens.push_back(line.mid(start));
+    return tokens;
+}
+
+// The token rounded half up to exactly 3 decimals in the regional format
+// when it reads as a number, first with "." as decimal separator, then with
+// the regional one; empty when it is no number (or too long to round).
+QString roundedNumber(QStringView token, QChar decimal)
+{
+    constexpr int kStoredDecimals = 3;
+    const QStringView trimmed = token.trimmed();
+    double value = 0.0;
+    QChar textSeparator;
+    if (ReadNumberText(trimmed, QLatin1Char('.'), value))
+        textSeparator = QLatin1Char('.');
+    else if (ReadNumberText(trimmed, decimal, value))
+        textSeparator = decimal;
+    else
+        return QString();
+    try {
+        return RoundNumberText(trimmed, textSeparator, decimal, kStoredDecimals);
+    } catch (const BronticaError&) {
+        return QString();
+    }
+}
+
+void ensureTableSize(TStringGridData& table, int columns, int rows)
+{
+    while (table.size() < columns)
+        table.append(QStringList());
+    for (QStringList& column : table) {
+        while (column.size() < rows)
+            column.append(QString());
+    }
+}
+
+// Fixed notation, or "N/A" for a value that is not finite.
+QString fixedOrNA(double value, int decimals)
+{
+    const QString text = FormatFixed(value, 7, decimals);
+    return text.isEmpty() ? TxtNA() : text;
+}
+}
+
+TBronticaData::TBronticaData() = default;
+
+TBronticaData::~TBronticaData() = default;
+
+void TBronticaData::Initialise()
+{
+    SetEightStandards(DefaultEightStandards());
+}
+
+int TBronticaData::ApplyOrientationLayout(const QString& fileName, TBlockLayout& layout,
+                                          QStringList& columnCaptions, QStringList& rowCaptions)
+{
+    if (!layoutFileReader())
+        throw EInternalError(QStringLiteral("TBronticaData.ApplyOrientationLayout(): No layout file reader."));
+    return layoutFileReader()(fileName, layout, columnCaptions, rowCaptions);
+}
+
+bool TBronticaData::CVAcceptable(int, double cv)
+{
+    return cv < 15.0;
+}
+
+QString TBronticaData::StandardResultText(int, const QString& text)
+{
+    return text;
+}
+
+TBronticaData* TBronticaData::GetCurrentCriteria()
+{
+    return this;
+}
+
+QString TBronticaData::OverRangeText()
+{
+    return QString();
+}
+
+void TBronticaData::SetColCount(int count)
+{
+    m_colCount = count;
+}
+
+void TBronticaData::SetRowCount(int count)
+{
+    m_rowCount = count;
+}
+
+void TBronticaData::SetEightStandards(bool)
+{
+}
+
+bool TBronticaData::LoadFromClipboardData(const QMimeData* dataObject)
+{
+    if (!HasValidExtents()) {
+        SetColCount(kRawColumns);
+        SetRowCount(kPlateTextLines);
+    }
+    ClearCells();
+    if (!dataObject) {
+        ShowError(QStringLiteral("dataObj = nil"));
+        m_ok = false;
+    } else if (dataObject->hasText()) {
+        m_ok = ParseRawLines(splitTextLines(dataObject->text()));
+    } else if (m_ok) {
+        ShowError(TxtInvalidDataOnClipboardData());
+        m_ok = false;
+    }
+    return m_ok;
+}
+
+bool TBronticaData::LoadFromStringGridData(const TStringGridData& gridData)
+{
+    QStringList lines;
+    for (const QStringList& row : gridData) {
+        QString line;
+        for (const QString& cell : row)
+            line += cell + QLatin1Char(' ');
+        lines.append(line);
+    }
+    m_ok = ParseRawLines(lines);
+    return m_ok;
+}
+
+int TBronticaData::StdCount()
+{
+    return static_cast<int>(GetStandardConcentrations().size());
+}
+
+bool TBronticaData::FitStandardCurve(TPointSeries& series, TLinearRegression& regression, TStringGridData& table)
+{
+    bool result = true;
+    const int n = StdCount();
+    ensureTableSize(table, 4, n + 1);
+    for (int i = 0; i < n; ++i) {
+        double mean = 0.0;
+        double sd = 0.0;
+        const bool okI = StandardMeanSD(i, m_standards, mean, sd);
+        double x = 0.0;
+        double y = 0.0;
+        if (CurvePoint(i, mean, x, y)) {
+            regression.Add(x, y);
+            series.AddXY(x, y, QString(), kCurvePointColour);
+        }
+        table[1][i + 1] = okI ? fixedOrNA(mean + kMeanDisplayNudge, 3) : TxtNA();
+        if (IsLowStandard(i, n)) {
+            // Low standards: every readable replicate is checked on its own.
+            bool anyFail = false;
+            for (int j = 0; j < n && j < m_standards.Count(); ++j) {
+                if (m_standards.GetItem(j)->GetValueStatus(i) == WellStatus::Number
+                    && !StandardQcOk(j, i, m_standards, mean, sd)) {
+                    anyFail = true;
+                    break;
+                }
+            }
+            // Coefficient of variation in percent.
+            table[2][i + 1] = ShowsLowStandardCV(i, n, mean) ? fixedOrNA(sd / mean * 100.0, 1) : TxtNA();
+            if (anyFail || !okI) {
+                table[3][i + 1] = StandardResultText(i, TxtFail());
+                result = false;
+            } else {
+                table[3][i + 1] = StandardResultText(i, TxtPass());
+            }
+        } else {
+            bool passOk = StandardQcOk(-1, i, m_standards, mean, sd);
+            // Coefficient of variation in percent.
+            const double cv = sd / mean * 100.0;
+            table[2][i + 1] = fixedOrNA(cv, 1);
+            if (passOk)
+                passOk = CVAcceptable(i, cv);
+            if (okI && passOk) {
+                table[3][i + 1] = TxtPass();
+            } else {
+                table[3][i + 1] = TxtFail();
+                result = false;
+            }
+        }
+    }
+    if (!CorrelationOk(regression.Correlation()))
+        result = false;
+    if (result) {
+        // Any standard well that was not read as a number fails the run.
+        for (int j = 0; j < n && j < m_standards.Count() && result; ++j) {
+            for (const TWellValue& value : m_standards.GetItem(j)->Values) {
+                if (value.Status != WellStatus::Number) {
+                    result = false;
+                    break;
+                }
+            }
+        }
+    }
+    CalculateSubjectResults(regression, m_samples);
+    return result;
+}
+
+void TBronticaData::FreeAllBlocks()
+{
+    m_standards.Clear(true);
+    m_samples.Clear(true);
+}
+
+QString TBronticaData::ColumnHeader(int i)
+{
+    return ResultColumnHeader(i);
+}
+
+void TBronticaData::ApplyLayout(bool fromFile, const QString& fileName, TBlockLayout& layout,
+                                QStringList& columnCaptions, QStringList& rowCaptions)
+{
+    if (!fromFile) {
+        BuildDefaultLayout(layout, columnCaptions);
+        return;
+    }
+    const int count = ApplyOrientationLayout(fileName, layout, columnCaptions, rowCaptions);
+    if (columnCaptions.isEmpty()) {
+        for (int i = 0; i < count; ++i)
+            columnCaptions.append(InputColumnHeader(i));
+    }
+}
+
+bool TBronticaData::DefaultEightStandards()
+{
+    return false;
+}
+
+bool TBronticaData::HasNegativeRawValue()
+{
+    const int columns = std::min(m_colCount - 1, kRawColumns);
+    const int rows = std::min(m_rowCount - 1, kRawRows);
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            double value = 0.0;
+            if (ReadSystemNumber(m_rawData[c][r], value) && value < 0.0)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool TBronticaData::HasSamples()
+{
+    return !m_samples.IsEmpty();
+}
+
+bool TBronticaData::HasEnoughCols()
+{
+    return m_colCount - 1 >= m_minimumColumns;
+}
+
+int TBronticaData::MaxUsedCol()
+{
+    return std::max(MaxCol(m_samples), MaxCol(m_standards));
+}
+
+int TBronticaData::MaxCol(const KTCells& blocks)
+{
+    int highest = -1;
+    for (const KTCellBlockBase* block : blocks) {
+        for (const KTCellBlockElm& well : block->GetPoints())
+            highest = std::max(highest, well.Col);
+    }
+    return highest;
+}
+
+void TBronticaData::LoadAllBlockValues(const TGridCells& grid)
+{
+    for (KTCellBlockBase* block : m_samples)
+        block->LoadValues(grid);
+    for (KTCellBlockBase* block : m_standards)
+        block->LoadValues(grid);
+}
+
+void TBronticaData::ClearStandards()
+{
+    m_standards.Clear(true);
+}
+
+void TBronticaData::ClearSamples()
+{
+    m_samples.Clear(true);
+}
+
+void TBronticaData::ClearRawData()
+{
+    m_ok = true;
+    for (auto& column : m_rawData)
+        column.fill(QString());
+}
+
+KTCellBlockBase* TBronticaData::FindBlockAt(const KTCellBlockElm& well) const
+{
+    if (KTCellBlockBase* block = m_standards.FindBlockAt(well))
+        return block;
+    return m_samples.FindBlockAt(well);
+}
+
+bool TBronticaData::CanFitCurve()
+{
+    if (!ReadyToCalculate())
+        return false;
+    const TStdConcData& concentrations = GetStandardConcentrations();
+    return std::all_of(concentrations.begin(), concentrations.end(), [](float c) { return c >= 0.0f; });
+}
+
+bool TBronticaData::StandardMeanSD(int i, const KTCells& standards, double& mean, double& sd) const
+{
+    bool ok = true;
+    std::vector<double> values;
+    for (const KTCellBlockBase* block : standards) {
+        if (static_cast<int>(block->Values.size()) <= i || i < 0)
+            continue;
+        const TWellValue& well = block->Values[i];
+        if (well.Status == WellStatus::NotSampled) {
+            ok = false;
+            continue;
+        }
+        if (well.Status != WellStatus::Number)
+            ok = false;
+        if (static_cast<int>(values.size()) < kMaxStandardValues)
+            values.push_back(well.Value);
+    }
+    mean = 0.0;
+    sd = 0.0;
+    if (values.empty())
+        return false;
+    if (values.size() == 1) {
+        mean = values.front();
+        return ok;
+    }
+    double sum = 0.0;
+    for (double v : values)
+        sum += v;
+    mean = sum / static_cast<double>(values.size());
+    double squares = 0.0;
+    for (double v : values)
+        squares += (v - mean) * (v - mean);
+    // Sample standard deviation (divisor n - 1).
+    sd = std::sqrt(squares / static_cast<double>(values.size() - 1));
+    return ok;
+}
+
+bool TBronticaData::CorrelationOk(double r) const
+{
+    const int decimals = GetDefaultDecimals();
+    const double rounded = RoundToDefaultDecimals(r);
+    const int scale = static_cast<int>(std::lround(std::pow(10.0, decimals)));
+    const int limit = static_cast<int>(std::lround(std::pow(10.0, decimals - 2))) * 98;
+    // Accepted when R(r rounded, 100) is at least 98.
+    const bool limitAtMostR = IsLessOrEqual(limit, scale, rounded);
+    return limitAtMostR;
+}
+
+QString TBronticaData::FormatResultValue(const QString& text, bool& ok) const
+{
+    double value = 0.0;
+    if (ReadSystemNumber(text, value) && std::fabs(value) > kMaxResultValue) {
+        ok = false;
+        return QStringLiteral("ERR");
+    }
+    return text;
+}
+
+bool TBronticaData::ParseRawLines(const QStringList& lines)
+{
+    const QChar decimal = SystemLocale::decimalSeparator();
+    const bool commaSeparates = decimal != QLatin1Char(',');
+    std::vector<std::vector<QStringView>> tokens;
+    bool fits = lines.size() == kPlateTextLines;
+    for (int r = 0; fits && r < lines.size(); ++r) {
+        tokens.push_back(splitTokens(lines.at(r), commaSeparates));
+        fits = tokens.back().size() <= static_cast<std::size_t>(kRawColumns);
+    }
+    if (!fits) {
+        ShowError(TxtBadArraySize());
+        m_ok = false;
+        return false;
+    }
+    // Every text is made before any is stored, so a failure leaves the matrix as it was.
+    auto staged = m_rawData;
+    for (int r = 0; r < kPlateTextLines; ++r) {
+        for (std::size_t k = 0; k < tokens[r].size(); ++k) {
+            const QStringView token = tokens[r][k];
+            const QString number = roundedNumber(token, decimal);
+            staged[k][r] = number.isEmpty() ? FormatCellText(token.toString()) : number;
+        }
+    }
+    m_rawData = staged;
+    SetColCount(static_cast<int>(tokens.front().size()) + 1);
+    SetRowCount(kRawRows);
+    return true;
+}
+
+void TBronticaData::CopyRawDataToGrid(TGridCells& grid) const
+{
+    if (!HasValidExtents())
+        throw TCustomInvalidExtentsException(QStringLiteral("Invalid Extents"));
+    grid.SetColCount(m_colCount);
+    grid.SetRowCount(m_rowCount);
+    for (int c = 0; c < m_colCount - 1; ++c) {
+        for (int r = 0; r < m_rowCount - 1; ++r)
+            grid.SetCell(c + 1, r + 1, m_rawData[c][r]);
+    }
+}
+
+bool TBronticaData::HasValidExtents() const
+{
+    return m_colCount <= kRawColumns && m_rowCount <= kRawRows;
+}
+
+void TBronticaData::ClearCells()
+{
+    m_ok = true;
+    const int columns = std::clamp(m_colCount, 0, kRawColumns);
+    const int rows = std::clamp(m_rowCount, 0, kRawRows);
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r)
+            m_rawData[c][r].clear();
+    }
+    m_colCount = 0;
+    m_rowCount = 0;
+}
+
+QString TBronticaData::StarredPositiveText() const
+{
+    return SystemLocale::current().toUpper(TxtPositive()) + QLatin1Char('*');
+}
+
+std::int64_t TBronticaData::FixedPoint(double value, int scale)
+{
+    // value x scale to the nearest integer, ties to even; kept inside 64 bits.
+    constexpr double kLimit = 9.0e18;
+    if (std::isnan(value))
+        return 0;
+    const double scaled = std::clamp(value * static_cast<double>(scale), -kLimit, kLimit);
+    return static_cast<std::int64_t>(std::llrint(scaled));
+}
+
+namespace {
+template <class Compare>
+bool compareFixed(int limit, int scale, double value, Compare compare)
+{
+    if (std::isnan(value))
+        return false;
+    return compare(static_cast<std::int64_t>(limit), TBronticaData::FixedPoint(value, scale));
+}
+}
+
+bool TBronticaData::IsGreater(int limit, int scale, double value)
+{
+    return compareFixed(limit, scale, value, [](std::int64_t l, std::int64_t r) { return l > r; });
+}
+
+bool TBronticaData::IsLess(int limit, int scale, double value)
+{
+    return compareFixed(limit, scale, value, [](std::int64_t l, std::int64_t r) { return l < r; });
+}
+
+bool TBronticaData::IsGreaterOrEqual(int limit, int scale, double value)
+{
+    return compareFixed(limit, scale, value, [](std::int64_t l, std::int64_t r) { return l >= r; });
+}
+
+bool TBronticaData::IsLessOrEqual(int limit, int scale, double value)
+{
+    return compareFixed(limit, scale, value, [](std::int64_t l, std::int64_t r) { return l <= r; });
+}
+
+bool TBronticaData::IsNotGreaterOrEqual(int limit, int scale, double value)
+{
+    return compareFixed(limit, scale, value, [](std::int64_t l, std::int64_t r) { return !(l >= r); });
+}
+
+bool TBronticaData::IsNotGreater(int limit, int scale, double value)
+{
+    return compareFixed(limit, scale, value, [](std::int64_t l, std::int64_t r) { return !(l > r); });
+}
+
+void TBronticaData::SetLayoutFileReader(TLayoutFileReader reader)
+{
+    layoutFileReader() = std::move(reader);
+}
+
+void TBronticaData::ReferToBlocksOf(TBronticaData& owner)
+{
+    m_standards.Clear(true);
+    m_samples.Clear(true);
+    m_standards.ReferTo(owner.m_standards);
+    m_samples.ReferTo(owner.m_samples);
+}
+
+QString TBronticaData::RawData(int c, int r) const
+{
+    if (c < 0 || c >= kRawColumns || r < 0 || r >= kRawRows)
+        return QString();
+    return m_rawData[c][r];
+}
+
+void TBronticaData::SetRawData(int c, int r, const QString& text)
+{
+    if (c < 0 || c >= kRawColumns || r < 0 || r >= kRawRows)
+        return;
+    m_rawData[c][r] = text;
+}
