@@ -1,5 +1,6 @@
 #include "TfrmMainCombinedOrrinPlus.h"
 
+#include "BlockCounters.h"
 #include "BronticaError.h"
 #include "CatalogueGetters.h"
 #include "ChartView.h"
@@ -17,6 +18,7 @@
 #include "ProgramTitle.h"
 #include "RadioGroup.h"
 #include "StringGrid.h"
+#include "SystemLocale.h"
 #include "TBronticaConfigManager.h"
 #include "TTranslationFrm.h"
 #include "UiRounding.h"
@@ -149,7 +151,11 @@ void TfrmMainCombinedOrrinPlus::FormCreate()
     stdConcLa->hide();
     concGd->setColCount(5);
     calcTypeRbGroup->setItemIndex(4);
+    SetBlockLabelMode(1);
     stdConcGd->setEnabled(false);
+    // Here the window makes its data set, the combined data of the editions
+    // (Data), once that class is part of the program.
+
     clearResultsPb->hide();
     clearResultsPb->setEnabled(false);
     calcTypeRbGroup->hide();
@@ -253,11 +259,12 @@ void TfrmMainCombinedOrrinPlus::WriteControlDump()
 
 // ---- Results ----
 
-void TfrmMainCombinedOrrinPlus::ClearResults(bool, bool clearData)
+void TfrmMainCombinedOrrinPlus::ClearResults(bool clearFormat, bool clearData)
 {
     defFormatPb->setEnabled(false);
     prevFormatPb->setEnabled(false);
     pastePb->setEnabled(true);
+    ResetBlockCounters();
     ResultsCleared = true;
     DataSaved = 1;
     RunValid = 0;
@@ -272,6 +279,10 @@ void TfrmMainCombinedOrrinPlus::ClearResults(bool, bool clearData)
         for (int col = 0; col < resultGd->colCount(); ++col)
             resultGd->setCell(col, row, QString());
     }
+    if (clearData)
+        SetSampleNamePrefix(TxtID());
+    if (Data)
+        ResetGrids(clearFormat, clearData);
     // Nothing to print, export or save until the next calculation.
     for (QPushButton* button : {printPb, resultsExportPb, rawDataExportPb, saveAsPb})
         button->setEnabled(false);
@@ -283,11 +294,29 @@ void TfrmMainCombinedOrrinPlus::ClearResults(bool, bool clearData)
         SetActivePage(RawDataPage);
     }
     calcTypeRbGroup->setEnabled(true);
+    viewTestCodesPb->setEnabled(GetBlockLabelMode() >= 1);
     defFormatPb->setEnabled(true);
     rb4PointCurve->setEnabled(true);
     rb8PointCurve->setEnabled(true);
     if (clearData)
         lblInvestigateWashCriteria->clear();
+}
+
+void TfrmMainCombinedOrrinPlus::ResetGrids(bool clearFormat, bool clearData)
+{
+    const int count = Data->StdCount();
+    stdConcGd->setRowCount(count);
+    Data->ResetData(clearFormat);
+    for (int i = 0; i < count; ++i)
+        stdConcGd->setCell(0, i, Data->StandardLabel(i));
+    if (clearData)
+        GetRunNumberEdit()->clear();
+    const TStdConcData& concentrations = Data->GetStandardConcentrations();
+    for (int i = 0; i < count; ++i) {
+        const bool known = size_t(i) < concentrations.size() && concentrations[size_t(i)] != -1.0f;
+        stdConcGd->setCell(1, i, known ? SystemLocale::current().toString(double(concentrations[size_t(i)]), 'f', 2)
+                                       : QString());
+    }
 }
 
 // ---- Captions ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileDialogState.h"
+#include "TBronticaData.h"
 #include "TColor.h"
 
 #include <QPointer>
@@ -76,6 +77,10 @@ public:
     // and the chart emptied; with clearData also the run's own texts, and the
     // first page shown (else the raw data page).
     void ClearResults(bool clearFormat, bool clearData);
+    // The standard concentrations grid from the data set (its labels and
+    // concentrations, an empty cell for a concentration of -1); the data set's
+    // own results reset; with clearData also the run number emptied.
+    void ResetGrids(bool clearFormat, bool clearData);
 
     // ---- Language, caption, position ----
     // Every caption of the window from the catalogue.
@@ -181,6 +186,8 @@ public:
     FileDialogState FormatSaveDialog;
 
     // ---- Fields ----
+    // The run's data set, owned: one edition data object per criteria type.
+    std::unique_ptr<TBronticaData> Data;
     // The program's folder followed by "format.fmt".
     QString DefaultFormatPath;
     double Correlation = 0;

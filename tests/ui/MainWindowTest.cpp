@@ -569,3 +569,43 @@ TEST_F(MainWindow, ClosingSaysSo)
 }
 
 }
+
+#include "../plate/PlateTestSupport.h"
+
+namespace {
+
+TEST_F(MainWindow, StandardConcentrationsComeFromTheDataSet)
+{
+    struct CommaLocale
+    {
+        CommaLocale() { SystemLocale::setOverride(PlateTest::CommaLocale()); }
+        ~CommaLocale() { SystemLocale::clearOverride(); }
+    } comma;
+    form->Data = TBronticaData::Create<PlateTest::TestPlateData>();
+    auto& data = static_cast<PlateTest::TestPlateData&>(*form->Data);
+    data.Concentrations = {4, 1, 0.25f, -1};
+    form->runNoEdNormal->setText(QStringLiteral("R17"));
+
+    form->ClearResults(false, true);
+
+    ASSERT_EQ(form->stdConcGd->rowCount(), 4);
+    const QStringList labels = {"S1", "S2", "S3", "S4"};
+    const QStringList concentrations = {"4,00", "1,00", "0,25", ""};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(form->stdConcGd->cell(0, row), labels.at(row));
+        EXPECT_EQ(form->stdConcGd->cell(1, row), concentrations.at(row));
+    }
+    EXPECT_TRUE(form->runNoEdNormal->text().isEmpty());
+    // The zero standard's empty concentration holds the run details back.
+    form->kitBatchNoEdNormal->setText(QStringLiteral("KB1"));
+    form->operatorEdNormal->setText(QStringLiteral("AN"));
+    form->runNoEdNormal->setText(QStringLiteral("R17"));
+    EXPECT_FALSE(form->btnPageRight->isEnabled());
+    data.Concentrations.back() = 0;
+    form->ClearResults(false, false);
+    EXPECT_EQ(form->stdConcGd->cell(1, 3), QStringLiteral("0,00"));
+    EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RawDataPage);
+    EXPECT_EQ(form->runNoEdNormal->text(), QStringLiteral("R17"));
+}
+
+}
