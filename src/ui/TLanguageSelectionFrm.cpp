@@ -18,21 +18,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-// Heights of the coloured bars, from the window's edge inwards.
-constexpr int kOuterBarHeight = 14;
-constexpr int kWhiteBarHeight = 3;
-constexpr int kInnerBarHeight = 6;
-
-QWidget* makeBar(QWidget* parent, const char* name, int height)
-{
-    auto* bar = new QWidget(parent);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setFixedHeight(height);
-    return bar;
-}
-}
-
 std::unique_ptr<TLanguageSelectionFrm> TLanguageSelectionFrm::Create()
 {
     std::unique_ptr<TLanguageSelectionFrm> form(new TLanguageSelectionFrm());
@@ -51,12 +36,12 @@ void TLanguageSelectionFrm::BuildControls()
     setFixedSize(711, 544);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    pnlTopLine1 = makeBar(this, "pnlTopLine1", kOuterBarHeight);
-    pnlTopLine2 = makeBar(this, "pnlTopLine2", kWhiteBarHeight);
-    pnlTopLine3 = makeBar(this, "pnlTopLine3", kInnerBarHeight);
-    pnlBottomLine1 = makeBar(this, "pnlBottomLine1", kOuterBarHeight);
-    pnlBottomLine2 = makeBar(this, "pnlBottomLine2", kWhiteBarHeight);
-    pnlBottomLine3 = makeBar(this, "pnlBottomLine3", kInnerBarHeight);
+    pnlTopLine1 = MakeColourBar(this, QStringLiteral("pnlTopLine1"), 1);
+    pnlTopLine2 = MakeColourBar(this, QStringLiteral("pnlTopLine2"), 2);
+    pnlTopLine3 = MakeColourBar(this, QStringLiteral("pnlTopLine3"), 3);
+    pnlBottomLine1 = MakeColourBar(this, QStringLiteral("pnlBottomLine1"), 1);
+    pnlBottomLine2 = MakeColourBar(this, QStringLiteral("pnlBottomLine2"), 2);
+    pnlBottomLine3 = MakeColourBar(this, QStringLiteral("pnlBottomLine3"), 3);
 
     imgHeaderText = new QLabel(this);
     imgHeaderText->setObjectName(QStringLiteral("imgHeaderText"));
@@ -150,12 +135,8 @@ void TLanguageSelectionFrm::BuildControls()
 
 void TLanguageSelectionFrm::FormCreate()
 {
-    SetPanelColour(pnlTopLine1, BarColour::Light);
-    SetPanelColour(pnlTopLine2, BarColour::White);
-    SetPanelColour(pnlTopLine3, BarColour::Dark);
-    SetPanelColour(pnlBottomLine1, BarColour::Light);
-    SetPanelColour(pnlBottomLine2, BarColour::White);
-    SetPanelColour(pnlBottomLine3, BarColour::Dark);
+    ColourBars(pnlTopLine1, pnlTopLine2, pnlTopLine3);
+    ColourBars(pnlBottomLine1, pnlBottomLine2, pnlBottomLine3);
     TranslateForm();
     WriteControlsToFile(QStringLiteral("LanguageSelect"), this, nullptr, true, false);
 

@@ -17,6 +17,7 @@ std::unique_ptr<TLanguageSelectionOrrinPlusFrm> TLanguageSelectionOrrinPlusFrm::
 TLanguageSelectionOrrinPlusFrm::TLanguageSelectionOrrinPlusFrm()
     : imgHeaderOP(new QLabel(this))
 {
+    setObjectName(QStringLiteral("LanguageSelectionOrrinPlusFrm"));
     imgHeaderOP->setObjectName(QStringLiteral("imgHeaderOP"));
     imgHeaderOP->setPixmap(ProgramPicture(PictureName::HeaderOrrinPlus));
     imgHeaderOP->setAlignment(Qt::AlignCenter);

@@ -143,13 +143,10 @@ void TfrmMainCombinedOrrinPlus::FormCreate()
                         LoadProgramString(ProgramString::LegacyFormatFileName);
     // The subject names' column is half as wide again as a result column.
     resultGd->setColWidth(0, RoundHalfEven(resultGd->colWidth(1) * 1.5));
+    SelectionBlock = std::make_unique<KTCellBlockRect>();
     pnlStandardCurveSelection->hide();
     CurveCount = 4;
-    // The standard concentrations are fixed: their grid is not shown, and the
-    // standards table has its concentration column.
-    stdConcGd->hide();
-    stdConcLa->hide();
-    concGd->setColCount(5);
+    ShowConcentrationColumn(true);
     calcTypeRbGroup->setItemIndex(4);
     SetBlockLabelMode(1);
     stdConcGd->setEnabled(false);
@@ -200,12 +197,8 @@ void TfrmMainCombinedOrrinPlus::InitialiseForm()
     RunDetailsLayoutMoved = 1;
     SelectDefaultCriteria();
 
-    SetPanelColour(pnlTopLine1, BarColour::Light);
-    SetPanelColour(pnlBottomLine1, BarColour::Light);
-    SetPanelColour(pnlTopLine2, BarColour::White);
-    SetPanelColour(pnlBottomLine2, BarColour::White);
-    SetPanelColour(pnlTopLine3, BarColour::Dark);
-    SetPanelColour(pnlBottomLine3, BarColour::Dark);
+    ColourBars(pnlTopLine1, pnlTopLine2, pnlTopLine3);
+    ColourBars(pnlBottomLine1, pnlBottomLine2, pnlBottomLine3);
 
     PageTabBar* tabs = PageControl1->pageTabBar();
     tabs->setOwnerDraw(true);
@@ -317,6 +310,13 @@ void TfrmMainCombinedOrrinPlus::ResetGrids(bool clearFormat, bool clearData)
         stdConcGd->setCell(1, i, known ? SystemLocale::current().toString(double(concentrations[size_t(i)]), 'f', 2)
                                        : QString());
     }
+}
+
+void TfrmMainCombinedOrrinPlus::ShowConcentrationColumn(bool show)
+{
+    stdConcGd->setVisible(!show);
+    stdConcLa->setVisible(!stdConcGd->isHidden());
+    concGd->setColCount(5);
 }
 
 // ---- Captions ----

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "CellBitmap.h"
 #include "FileDialogState.h"
+#include "KTCellBlockRect.h"
 #include "TBronticaData.h"
 #include "TColor.h"
 
@@ -81,6 +83,9 @@ public:
     // concentrations, an empty cell for a concentration of -1); the data set's
     // own results reset; with clearData also the run number emptied.
     void ResetGrids(bool clearFormat, bool clearData);
+    // The standards table always has its concentration column; the grid of
+    // standard concentrations is shown only without it.
+    void ShowConcentrationColumn(bool show);
 
     // ---- Language, caption, position ----
     // Every caption of the window from the catalogue.
@@ -188,6 +193,10 @@ public:
     // ---- Fields ----
     // The run's data set, owned: one edition data object per criteria type.
     std::unique_ptr<TBronticaData> Data;
+    // The off-screen surface grid cells are drawn on.
+    CellBitmap Bitmap;
+    // The wells the mouse has selected.
+    std::unique_ptr<KTCellBlockRect> SelectionBlock;
     // The program's folder followed by "format.fmt".
     QString DefaultFormatPath;
     double Correlation = 0;

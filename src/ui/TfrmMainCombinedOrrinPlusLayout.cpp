@@ -23,10 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// Heights of the coloured bars, from the window's edge inwards.
-constexpr int kOuterBarHeight = 14;
-constexpr int kWhiteBarHeight = 3;
-constexpr int kInnerBarHeight = 6;
 // The command buttons beside the pages.
 constexpr int kCommandWidth = 170;
 constexpr int kButtonHeight = 32;
@@ -45,13 +41,6 @@ Widget* named(Widget* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
-}
-
-QWidget* makeBar(QWidget* parent, const char* name, int height)
-{
-    auto* bar = named(new QWidget(parent), name);
-    bar->setFixedHeight(height);
-    return bar;
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name)
@@ -92,12 +81,12 @@ void TfrmMainCombinedOrrinPlus::BuildControls()
     setWindowIcon(QIcon(ProgramPicture(PictureName::ProgramIcon)));
     setMinimumSize(1000, 660);
 
-    pnlTopLine1 = makeBar(this, "pnlTopLine1", kOuterBarHeight);
-    pnlTopLine2 = makeBar(this, "pnlTopLine2", kWhiteBarHeight);
-    pnlTopLine3 = makeBar(this, "pnlTopLine3", kInnerBarHeight);
-    pnlBottomLine1 = makeBar(this, "pnlBottomLine1", kOuterBarHeight);
-    pnlBottomLine2 = makeBar(this, "pnlBottomLine2", kWhiteBarHeight);
-    pnlBottomLine3 = makeBar(this, "pnlBottomLine3", kInnerBarHeight);
+    pnlTopLine1 = MakeColourBar(this, QStringLiteral("pnlTopLine1"), 1);
+    pnlTopLine2 = MakeColourBar(this, QStringLiteral("pnlTopLine2"), 2);
+    pnlTopLine3 = MakeColourBar(this, QStringLiteral("pnlTopLine3"), 3);
+    pnlBottomLine1 = MakeColourBar(this, QStringLiteral("pnlBottomLine1"), 1);
+    pnlBottomLine2 = MakeColourBar(this, QStringLiteral("pnlBottomLine2"), 2);
+    pnlBottomLine3 = MakeColourBar(this, QStringLiteral("pnlBottomLine3"), 3);
 
     PageControl1 = named(new PageControl(this), "PageControl1");
     runDetailsSheet = BuildRunDetailsPage();

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -151,6 +153,30 @@ TEST_F(StartupLocale, UnreadableStoredLanguageFallsBackToEnglishWithOneMessage)
     EXPECT_EQ(m_preselected, kEnglishLocale);
     EXPECT_EQ(GetTranslationFrm()->CurrentLocaleName(), kEnglishLocale);
     EXPECT_EQ(Stored(QString(), QStringLiteral("Locale")), kEnglishLocale);
+}
+
+// Started with the control dump switch: the language dialog and the main
+// window write their controls' lines.
+TEST_F(StartupLocale, ControlDumpOfTheDialogAndTheMainWindow)
+{
+    QTemporaryDir folder;
+    const QString dump = folder.filePath(QStringLiteral("controls.txt"));
+    SetConfigManager(std::make_unique<TBronticaConfigManager>(std::make_unique<MemoryRegistryStore>(),
+                                                              QStringList{QStringLiteral("WriteControlsToFile=") + dump}));
+    AnswerDialog(LocaleCase{"", nullptr, Answer::Ok, nullptr, "", "", "", true});
+    TProgramStartup startup;
+    ASSERT_TRUE(startup.Prepare());
+
+    QFile file(dump);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList keys;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        keys.append(line.section(QLatin1Char('='), 0, 0));
+    for (const char* key : {"LanguageSelectLanguageSelectionOrrinPlusFrm", "LanguageSelectcmbLanugageSelect",
+                            "LanguageSelectbtnOk", "MainfrmMainCombinedOrrinPlus", "ApplicationHandle",
+                            "MainPageControl1", "MainrawDataGd", "MainrunNoEdNormal", "MainkitBatchNoEdNormal",
+                            "MainoperatorEdNormal", "MainprintPb", "MainbtnManualDataEntry", "MainbtnManualFormat"})
+        EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
 }
 
 // The dialog is shown once whatever happens and freed afterwards.
