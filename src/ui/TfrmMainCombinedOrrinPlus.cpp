@@ -139,6 +139,8 @@ void TfrmMainCombinedOrrinPlus::FormCreate()
     Localise();
     Chart1->chart()->setTitle(TxtCalculatedPlots());
     GetRunDatePicker()->setDate(QDate::currentDate());
+    // Ready for the first run detail.
+    GetRunNumberEdit()->setFocus();
     DefaultFormatPath = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
                         LoadProgramString(ProgramString::LegacyFormatFileName);
     // The subject names' column is half as wide again as a result column.
@@ -650,17 +652,16 @@ void TfrmMainCombinedOrrinPlus::AppMinimize()
 bool TfrmMainCombinedOrrinPlus::eventFilter(QObject* watched, QEvent* event)
 {
     bool handled = false;
-    GuardExceptions([&] {
-        if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == this) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            // Taken at the first widget the release reaches, so it is not
-            // handled again on its way up to the window.
-            handled = !key->isAutoRepeat() && HandleLanguageKey(key->key(), key->modifiers());
-        } else if (watched == runDetailsSheet && event->type() == QEvent::Resize) {
-            LayoutRunDetailsPage();
-        }
-    });
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Taken at the first widget the release reaches, so it is not handled
+        // again on its way up to the window.
+        if (!key->isAutoRepeat())
+            GuardExceptions([&] { handled = HandleLanguageKey(key->key(), key->modifiers()); });
+    } else if (event->type() == QEvent::Resize && watched == runDetailsSheet) {
+        GuardExceptions([this] { LayoutRunDetailsPage(); });
+    }
     return handled || QWidget::eventFilter(watched, event);
 }
 

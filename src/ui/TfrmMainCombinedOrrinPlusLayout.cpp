@@ -9,6 +9,7 @@
 #include "ProgramPictures.h"
 #include "RadioGroup.h"
 #include "StringGrid.h"
+#include "SystemLocale.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -16,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
@@ -65,6 +68,31 @@ void fitGrid(StringGrid* grid)
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+constexpr int kArrowSize = 16;
+
+// A solid triangle pointing left or right, in the bars' dark colour (greyed
+// on a disabled button).
+QIcon arrowIcon(bool right)
+{
+    QIcon icon;
+    for (const auto& [mode, colour] : {std::pair{QIcon::Normal, ToQColor(BarColour::Dark)},
+                                       std::pair{QIcon::Disabled, QColor(0xB4, 0xB4, 0xB4)}}) {
+        QPixmap picture(kArrowSize * 2, kArrowSize * 2);
+        picture.setDevicePixelRatio(2.0);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        const qreal tip = right ? kArrowSize - 2.0 : 2.0;
+        const qreal base = right ? 4.0 : kArrowSize - 4.0;
+        painter.drawPolygon(QPolygonF{QPointF(base, 1.0), QPointF(tip, kArrowSize / 2.0), QPointF(base, kArrowSize - 1.0)});
+        painter.end();
+        icon.addPixmap(picture, mode);
+    }
+    return icon;
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)
@@ -151,7 +179,9 @@ QWidget* TfrmMainCombinedOrrinPlus::BuildRunDetailsPage()
     operatorEdNormal = named(new QLineEdit(sheet), "operatorEdNormal");
     runDateDtNormal = named(new QDateEdit(sheet), "runDateDtNormal");
     runDateDtNormal->setCalendarPopup(true);
-    runDateDtNormal->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    // In the long date format of the regional settings.
+    runDateDtNormal->setLocale(SystemLocale::current());
+    runDateDtNormal->setDisplayFormat(SystemLocale::current().dateFormat(QLocale::LongFormat));
     // Two columns: run number and kit batch number, then operator and run
     // date, each caption above its edit.
     const int top = pnlRunDetailsHeaderText->y() + pnlRunDetailsHeaderText->height() + 30;
@@ -408,10 +438,10 @@ void TfrmMainCombinedOrrinPlus::BuildNavigation()
     btnPageRight = named(new QToolButton(pnlNavigation), "btnPageRight");
     for (QToolButton* arrow : {btnPageLeft, btnPageRight}) {
         arrow->setFixedSize(64, kButtonHeight);
-        arrow->setIconSize(QSize(18, 18));
+        arrow->setIconSize(QSize(kArrowSize, kArrowSize));
     }
-    btnPageLeft->setArrowType(Qt::LeftArrow);
-    btnPageRight->setArrowType(Qt::RightArrow);
+    btnPageLeft->setIcon(arrowIcon(false));
+    btnPageRight->setIcon(arrowIcon(true));
     auto* layout = new QHBoxLayout(pnlNavigation);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->addWidget(btnPageLeft);
