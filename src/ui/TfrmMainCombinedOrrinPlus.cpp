@@ -120,7 +120,8 @@ TfrmMainCombinedOrrinPlus::TfrmMainCombinedOrrinPlus()
 
 TfrmMainCombinedOrrinPlus::~TfrmMainCombinedOrrinPlus()
 {
-    qApp->removeEventFilter(this);
+    if (qApp)
+        qApp->removeEventFilter(this);
     // An unmoved window (or one never shown) leaves the stored position alone.
     GuardExceptions([this] {
         if (ActivatedOnce && (x() != ActivationLeft || y() != ActivationTop))
@@ -131,6 +132,19 @@ TfrmMainCombinedOrrinPlus::~TfrmMainCombinedOrrinPlus()
 // ---- Set-up ----
 
 void TfrmMainCombinedOrrinPlus::FormCreate()
+{
+    CreateFrame();
+    SetupChartTitle();
+    InitialiseForm();
+    CreateWorkingFolders();
+    UpdateNavigation();
+    LayoutRunDetailsPage();
+    WriteControlDump();
+}
+
+// The window's first state: captions, today's run date, the fixed settings
+// of the single-plate workflow, no results, the program's base folders.
+void TfrmMainCombinedOrrinPlus::CreateFrame()
 {
     PlaceOnScreen();
     InitialLeft = x();
@@ -153,8 +167,7 @@ void TfrmMainCombinedOrrinPlus::FormCreate()
     SetBlockLabelMode(1);
     stdConcGd->setEnabled(false);
     // Here the window makes its data set, the combined data of the editions
-    // (Data), once that class is part of the program.
-
+    // (Data), once the program has that class.
     clearResultsPb->hide();
     clearResultsPb->setEnabled(false);
     calcTypeRbGroup->hide();
@@ -162,13 +175,6 @@ void TfrmMainCombinedOrrinPlus::FormCreate()
     ClearResults(false, true);
     createFolder(GetBaseFolder());
     createFolder(GetPdfFolder());
-    WriteControlDump();
-
-    SetupChartTitle();
-    InitialiseForm();
-    CreateWorkingFolders();
-    UpdateNavigation();
-    LayoutRunDetailsPage();
     WriteControlDump();
 }
 

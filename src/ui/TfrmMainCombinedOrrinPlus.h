@@ -258,6 +258,7 @@ private:
 
     // Set-up, in order.
     void FormCreate();
+    void CreateFrame();
     void SetupChartTitle();
     void InitialiseForm();
     void SelectDefaultCriteria();
