@@ -23,6 +23,7 @@
 #include "TTranslationFrm.h"
 #include "UiRounding.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QChart>
 #include <QCloseEvent>
@@ -166,8 +167,7 @@ void TfrmMainCombinedOrrinPlus::CreateFrame()
     calcTypeRbGroup->setItemIndex(4);
     SetBlockLabelMode(1);
     stdConcGd->setEnabled(false);
-    // Here the window makes its data set, the combined data of the editions
-    // (Data), once the program has that class.
+    Data = TBronticaData::Create<TBronticaCombinedData>();
     clearResultsPb->hide();
     clearResultsPb->setEnabled(false);
     calcTypeRbGroup->hide();
@@ -243,7 +243,14 @@ void TfrmMainCombinedOrrinPlus::SelectDefaultCriteria()
     TBronticaConfigManager* settings = GetConfigManager();
     settings->CriteriaFixed = 1;
     settings->FixedCriteriaType = 2;
+    // Checking a radio from the program does not click it: its handler runs here.
     rbOrrinVialon->setChecked(true);
+    rb2VialonClick(rbOrrinVialon);
+}
+
+void TfrmMainCombinedOrrinPlus::rb2VialonClick(QAbstractButton* sender)
+{
+    Data->SetCriteriaType(std::uint8_t(sender->property("Tag").toInt()));
 }
 
 void TfrmMainCombinedOrrinPlus::CreateWorkingFolders()
@@ -280,10 +287,10 @@ void TfrmMainCombinedOrrinPlus::ClearResults(bool clearFormat, bool clearData)
         for (int col = 0; col < resultGd->colCount(); ++col)
             resultGd->setCell(col, row, QString());
     }
+    Data->FreeAllBlocks();
     if (clearData)
         SetSampleNamePrefix(TxtID());
-    if (Data)
-        ResetGrids(clearFormat, clearData);
+    ResetGrids(clearFormat, clearData);
     // Nothing to print, export or save until the next calculation.
     for (QPushButton* button : {printPb, resultsExportPb, rawDataExportPb, saveAsPb})
         button->setEnabled(false);

@@ -3,7 +3,7 @@
 #include "CellBitmap.h"
 #include "FileDialogState.h"
 #include "KTCellBlockRect.h"
-#include "TBronticaData.h"
+#include "TBronticaCombinedData.h"
 #include "TColor.h"
 
 #include <QPointer>
@@ -86,6 +86,10 @@ public:
     // The standards table always has its concentration column; the grid of
     // standard concentrations is shown only without it.
     void ShowConcentrationColumn(bool show);
+
+    // ---- Criteria ----
+    // A criteria radio was clicked: the data set takes its criteria type.
+    void rb2VialonClick(QAbstractButton* sender);
 
     // ---- Language, caption, position ----
     // Every caption of the window from the catalogue.
@@ -192,7 +196,7 @@ public:
 
     // ---- Fields ----
     // The run's data set, owned: one edition data object per criteria type.
-    std::unique_ptr<TBronticaData> Data;
+    std::unique_ptr<TBronticaCombinedData> Data;
     // The off-screen surface grid cells are drawn on.
     CellBitmap Bitmap;
     // The wells the mouse has selected.

@@ -456,6 +456,8 @@ void TfrmMainCombinedOrrinPlus::ConnectHandlers()
     connect(closepb, &QPushButton::clicked, this, GuardedSlot([this] { close(); }));
     for (QLineEdit* edit : {runNoEdNormal, kitBatchNoEdNormal, operatorEdNormal})
         connect(edit, &QLineEdit::textChanged, this, GuardedSlot([this] { RunDetailsTextChange(); }));
+    for (QRadioButton* radio : {rb2Vialon, rb3Vialon, rbOrrinVialon})
+        connect(radio, &QRadioButton::clicked, this, GuardedSlot([this, radio] { rb2VialonClick(radio); }));
     PageControl1->setOnChanging([this](int index) { return PageControl1Changing(index); });
     connect(PageControl1, &PageControl::pageChanged, this, GuardedSlot([this] { PageControl1Change(); }));
     // The run details keep their place in the middle of their page.

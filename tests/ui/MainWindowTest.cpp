@@ -4,6 +4,7 @@
 #include "ChartView.h"
 #include "FolderLayout.h"
 #include "PageControl.h"
+#include "SystemLocale.h"
 #include "RadioGroup.h"
 #include "UiRounding.h"
 #include "UiTestSupport.h"
@@ -108,6 +109,10 @@ TEST_F(MainWindow, FixesTheFourTubeCriteria)
     EXPECT_EQ(GetConfigManager()->CriteriaFixed, 1);
     EXPECT_EQ(GetConfigManager()->FixedCriteriaType, 2);
     EXPECT_TRUE(form->rbOrrinVialon->isChecked());
+    EXPECT_EQ(form->Data->CriteriaType(), 2);
+    // A criteria radio passes its criteria type to the data set.
+    form->rb3Vialon->click();
+    EXPECT_EQ(form->Data->CriteriaType(), 1);
     EXPECT_TRUE(form->pnlSampleSelection->isHidden());
     EXPECT_EQ(form->rb2Vialon->property("Tag").toInt(), 0);
     EXPECT_EQ(form->rb3Vialon->property("Tag").toInt(), 1);
@@ -570,42 +575,38 @@ TEST_F(MainWindow, ClosingSaysSo)
 
 }
 
-#include "../plate/PlateTestSupport.h"
-
 namespace {
 
+// The standard concentrations grid shows the data set's standards: their
+// labels and concentrations in the regional format, an unknown (-1)
+// concentration as an empty cell, which then holds the run details back.
 TEST_F(MainWindow, StandardConcentrationsComeFromTheDataSet)
 {
     struct CommaLocale
     {
-        CommaLocale() { SystemLocale::setOverride(PlateTest::CommaLocale()); }
+        CommaLocale() { SystemLocale::setOverride(QLocale(QLocale::German, QLocale::Germany)); }
         ~CommaLocale() { SystemLocale::clearOverride(); }
     } comma;
-    form->Data = TBronticaData::Create<PlateTest::TestPlateData>();
-    auto& data = static_cast<PlateTest::TestPlateData&>(*form->Data);
-    data.Concentrations = {4, 1, 0.25f, -1};
     form->runNoEdNormal->setText(QStringLiteral("R17"));
-
     form->ClearResults(false, true);
 
     ASSERT_EQ(form->stdConcGd->rowCount(), 4);
-    const QStringList labels = {"S1", "S2", "S3", "S4"};
-    const QStringList concentrations = {"4,00", "1,00", "0,25", ""};
+    const QStringList concentrations = {"4,00", "1,00", "0,25", "0,00"};
     for (int row = 0; row < 4; ++row) {
-        EXPECT_EQ(form->stdConcGd->cell(0, row), labels.at(row));
+        EXPECT_EQ(form->stdConcGd->cell(0, row), form->Data->StandardLabel(row));
         EXPECT_EQ(form->stdConcGd->cell(1, row), concentrations.at(row));
     }
     EXPECT_TRUE(form->runNoEdNormal->text().isEmpty());
-    // The zero standard's empty concentration holds the run details back.
+
+    form->Data->GetStandardConcentrations().back() = -1;
+    form->ClearResults(true, false);
+    EXPECT_TRUE(form->stdConcGd->cell(1, 3).isEmpty());
+    EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RawDataPage);
+    form->SetActivePage(TfrmMainCombinedOrrinPlus::RunDetailsPage);
+    form->runNoEdNormal->setText(QStringLiteral("R17"));
     form->kitBatchNoEdNormal->setText(QStringLiteral("KB1"));
     form->operatorEdNormal->setText(QStringLiteral("AN"));
-    form->runNoEdNormal->setText(QStringLiteral("R17"));
     EXPECT_FALSE(form->btnPageRight->isEnabled());
-    data.Concentrations.back() = 0;
-    form->ClearResults(false, false);
-    EXPECT_EQ(form->stdConcGd->cell(1, 3), QStringLiteral("0,00"));
-    EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RawDataPage);
-    EXPECT_EQ(form->runNoEdNormal->text(), QStringLiteral("R17"));
 }
 
 }

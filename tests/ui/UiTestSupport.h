@@ -53,12 +53,10 @@ protected:
     const QStringList& Errors() const { return m_errors; }
     void ClearErrors() { m_errors.clear(); }
 
-    // Run details that pass the check.
+    // Run details that pass the check (the standard concentrations come
+    // with the window).
     static void FillRunDetails(TfrmMainCombinedOrrinPlus& form)
     {
-        form.stdConcGd->setRowCount(4);
-        for (int row = 0; row < form.stdConcGd->rowCount(); ++row)
-            form.stdConcGd->setCell(1, row, QStringLiteral("1.00"));
         form.runNoEdNormal->setText(QStringLiteral("R17"));
         form.kitBatchNoEdNormal->setText(QStringLiteral("KB4471"));
         form.operatorEdNormal->setText(QStringLiteral("AN"));
