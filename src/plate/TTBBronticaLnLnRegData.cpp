@@ -153,8 +153,12 @@ double TTBBronticaLnLnRegData::Concentration(double od, const TCurveLine& line)
 bool TTBBronticaLnLnRegData::StandardCheck(int blockIndex, int i, const KTCells& standards, double mean,
                                            double sd, int s1Threshold)
 {
-    // A standard without a positive mean gives no curve point and fails.
-    if (!(mean > 0.0))
+    // A curve standard (above 0 IU/mL) without a positive mean gives no curve
+    // point and fails. The zero standard never enters the curve: a blank-
+    // subtracted plate may read 0.000 there.
+    const TStdConcData& concentrations = GetStandardConcentrations();
+    const bool curveStandard = i >= 0 && i < static_cast<int>(concentrations.size()) && concentrations[i] > 0.0f;
+    if (curveStandard && !(mean > 0.0))
         return false;
     bool ok = true;
     if (blockIndex >= 0 && IsLowStandard(i, StdCount())) {
