@@ -161,13 +161,10 @@ bool TBronticaData::LoadFromClipboardData(const QMimeData* dataObject)
 
 bool TBronticaData::LoadFromStringGridData(const TStringGridData& gridData)
 {
+    // The cells carry their TABs; a row's cells joined make a plate text line.
     QStringList lines;
-    for (const QStringList& row : gridData) {
-        QString line;
-        for (const QString& cell : row)
-            line += cell + QLatin1Char(' ');
-        lines.append(line);
-    }
+    for (const QStringList& row : gridData)
+        lines.append(row.join(QString()));
     m_ok = ParseRawLines(lines);
     return m_ok;
 }
