@@ -17,14 +17,6 @@ bool ReadNumberText(QStringView text, QChar decimalSeparator, double& value);
 // ReadNumberText with the decimal separator of the regional settings.
 bool ReadSystemNumber(QStringView text, double& value);
 
-// RoundWideString(text, decimals) for a number text that ReadNumberText
-// accepts with textSeparator: the value rounded half up on its magnitude to
-// exactly `decimals` decimals, written with regionalSeparator (which must be
-// the regional one). Plain decimal texts are rounded here directly, others
-// by RoundWideString; the results are the same. Throws what RoundWideString
-// throws.
-QString RoundNumberText(QStringView text, QChar textSeparator, QChar regionalSeparator, int decimals);
-
 // Fixed notation with exactly `decimals` decimals and the regional decimal
 // separator; scientific notation with `precision` significant digits when the
 // integer part has more than `precision` digits. Empty for a value that is not

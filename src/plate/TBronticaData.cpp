@@ -65,7 +65,7 @@ QString roundedNumber(QStringView token, QChar decimal)
     else
         return QString();
     try {
-        return RoundNumberText(trimmed, textSeparator, decimal, kStoredDecimals);
+        return RoundDecimalText(trimmed, textSeparator, kStoredDecimals);
     } catch (const BronticaError&) {
         return QString();
     }

@@ -4,6 +4,7 @@
 #include "SystemLocale.h"
 #include "WideStringTools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -104,7 +105,7 @@ QString ExpandScientific(const QString& text)
     return (negative ? QStringLiteral("-") : QString()) + integerPart + decimal + fractionPart;
 }
 
-QString RoundWideString(const QString& text, int decimals)
+QString RoundExpandedText(const QString& text, int decimals)
 {
     if (decimals <= 0) {
         throw BronticaError(BuildExceptionMessage(
@@ -136,6 +137,100 @@ QString RoundWideString(const QString& text, int decimals)
     else
         result = QStringLiteral("0") + decimal + QString(decimals - t.size(), QLatin1Char('0')) + t;
     return prefix + result;
+}
+
+namespace {
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Half-up rounding of a plain decimal text (sign, digits, one separator) by
+// direct digit arithmetic; False for any other form, which goes the long way.
+bool roundPlainDecimal(QStringView text, QChar textSeparator, QChar outSeparator, int decimals, QString& result)
+{
+    // Integer digits that always fit a 64-bit value scaled by 10^decimals.
+    constexpr int kMaxIntegerDigits = 12;
+    constexpr int kMaxDecimals = 6;
+    const QStringView t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+        negative = t.at(i++) == QLatin1Char('-');
+    const qsizetype integerStart = i;
+    while (i < t.size() && isAsciiDigit(t.at(i)))
+        ++i;
+    const qsizetype integerEnd = i;
+    qsizetype fractionStart = i;
+    if (i < t.size() && t.at(i) == textSeparator)
+        fractionStart = ++i;
+    while (i < t.size() && isAsciiDigit(t.at(i)))
+        ++i;
+    const qsizetype integerDigits = integerEnd - integerStart;
+    const qsizetype fractionDigits = i - fractionStart;
+    if (i != t.size() || integerDigits + fractionDigits == 0 || integerDigits > kMaxIntegerDigits
+        || decimals > kMaxDecimals)
+        return false;
+
+    result.clear();
+    result.reserve(integerDigits + decimals + 2);
+    if (negative)
+        result += QLatin1Char('-');
+    if (fractionDigits <= decimals) {
+        // Exact already: the digits as written, padded with zeros.
+        if (integerDigits == 0)
+            result += QLatin1Char('0');
+        else
+            result += t.mid(integerStart, integerDigits);
+        result += outSeparator;
+        if (fractionDigits == 0)
+            result += QLatin1Char('0');
+        else
+            result += t.mid(fractionStart, fractionDigits);
+        for (qsizetype k = std::max<qsizetype>(fractionDigits, 1); k < decimals; ++k)
+            result += QLatin1Char('0');
+        return true;
+    }
+    // v = the magnitude scaled by 10^decimals and truncated, plus one when the
+    // next digit is 5 or more (half up).
+    std::int64_t v = 0;
+    for (qsizetype k = integerStart; k < integerEnd; ++k)
+        v = v * 10 + (t.at(k).unicode() - '0');
+    for (int k = 0; k < decimals; ++k)
+        v = v * 10 + (t.at(fractionStart + k).unicode() - '0');
+    if (t.at(fractionStart + decimals) >= QLatin1Char('5'))
+        ++v;
+    // The digits of v, at least decimals + 1 of them (leading zeros added).
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0 || n <= decimals);
+    while (n > decimals)
+        result += QLatin1Char(digits[--n]);
+    result += outSeparator;
+    while (n > 0)
+        result += QLatin1Char(digits[--n]);
+    return true;
+}
+}
+
+QString RoundDecimalText(QStringView text, QChar textSeparator, int decimals)
+{
+    const QChar regional = SystemLocale::decimalSeparator();
+    QString result;
+    if (decimals > 0 && roundPlainDecimal(text, textSeparator, regional, decimals, result))
+        return result;
+    QString regionalText = text.toString();
+    if (textSeparator != regional)
+        regionalText.replace(textSeparator, regional);
+    return RoundExpandedText(regionalText, decimals);
+}
+
+QString RoundWideString(const QString& text, int decimals)
+{
+    return RoundDecimalText(text, SystemLocale::decimalSeparator(), decimals);
 }
 
 int GetDefaultDecimals()

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 // Number and date texts. Number texts use the regional decimal separator
 // (SystemLocale); "E" marks an exponent.
@@ -18,6 +19,15 @@ QString ExpandScientific(const QString& text);
 // Throws BronticaError when decimals <= 0, EConvertError when the value does
 // not fit a 64-bit integer at that scale.
 QString RoundWideString(const QString& text, int decimals);
+
+// RoundWideString of a number text written with textSeparator as its decimal
+// separator; the result has the regional separator.
+QString RoundDecimalText(QStringView text, QChar textSeparator, int decimals);
+
+// The digit method RoundWideString stands on, for any text: expand, then round
+// the digits. RoundWideString takes a shorter way for plain decimal texts with
+// the same result.
+QString RoundExpandedText(const QString& text, int decimals);
 
 // Decimals of displayed results.
 int GetDefaultDecimals();

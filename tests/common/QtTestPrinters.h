@@ -24,3 +24,9 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* os)
 {
     *os << "QByteArray(" << bytes.toHex(' ').toStdString() << ')';
 }
+
+// Lets a test stream a QString into a failure message: EXPECT_...() << text.
+inline std::ostream& operator<<(std::ostream& os, const QString& text)
+{
+    return os << text.toUtf8().toStdString();
+}

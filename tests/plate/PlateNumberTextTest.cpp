@@ -54,53 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"ArabicIndicDigit", QString::fromUtf8("\u0661"), false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every number text the plate parse meets rounds as RoundWideString does.
-TEST(RoundNumberTextTest, SameResultAsRoundWideString)
-{
-    const QStringList signs = {QString(), QStringLiteral("-"), QStringLiteral("+")};
-    const QStringList integers = {QString(), QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("007"),
-                                  QStringLiteral("99"), QStringLiteral("123456789012"),
-                                  QStringLiteral("1234567890123")};
-    const QStringList fractions = {QString(),           QStringLiteral("."),        QStringLiteral(".4"),
-                                   QStringLiteral(".45"), QStringLiteral(".449"),    QStringLiteral(".4449"),
-                                   QStringLiteral(".4445"), QStringLiteral(".9995"), QStringLiteral(".99949"),
-                                   QStringLiteral(".0005"), QStringLiteral(".12345678")};
-    const QStringList exponents = {QString(), QStringLiteral("E2"), QStringLiteral("e-3")};
-    for (const QLocale& locale : {PlateTest::PointLocale(), PlateTest::CommaLocale()}) {
-        SystemLocale::setOverride(locale);
-        const QChar regional = SystemLocale::decimalSeparator();
-        int compared = 0;
-        for (const QString& sign : signs)
-            for (const QString& integer : integers)
-                for (const QString& fraction : fractions)
-                    for (const QString& exponent : exponents) {
-                        const QString text = sign + integer + fraction + exponent;
-                        double value = 0.0;
-                        if (!ReadNumberText(text, QLatin1Char('.'), value))
-                            continue;
-                        QString regionalText = text;
-                        regionalText.replace(QLatin1Char('.'), regional);
-                        for (int decimals : {1, 3}) {
-                            QString expected;
-                            try {
-                                expected = RoundWideString(regionalText, decimals);
-                            } catch (const BronticaError&) {
-                                EXPECT_THROW(RoundNumberText(text, QLatin1Char('.'), regional, decimals), BronticaError)
-                                    << text.toStdString();
-                                continue;
-                            }
-                            EXPECT_EQ(RoundNumberText(text, QLatin1Char('.'), regional, decimals), expected)
-                                << text.toStdString() << " " << decimals;
-                            EXPECT_EQ(RoundNumberText(regionalText, regional, regional, decimals), expected)
-                                << regionalText.toStdString() << " " << decimals;
-                            ++compared;
-                        }
-                    }
-        EXPECT_GT(compared, 500);
-    }
-    SystemLocale::clearOverride();
-}
-
 TEST(FormatFixedTest, FixedDecimalsInTheRegionalFormat)
 {
     SystemLocale::setOverride(PlateTest::CommaLocale());

@@ -52,6 +52,45 @@ TEST(RoundWideString, ValuesBeyondSixtyFourBitsRaiseAConversionError)
     EXPECT_THROW(RoundWideString(QStringLiteral("1.5E99999"), 2), EConvertError);
 }
 
+// The short way for plain decimal texts gives what the digit method gives,
+// for texts written with "." or with the regional separator.
+TEST(RoundDecimalText, SameResultAsTheDigitMethod)
+{
+    const QStringList signs = {QString(), QStringLiteral("-"), QStringLiteral("+")};
+    const QStringList integers = {QString(), QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("007"),
+                                  QStringLiteral("99"), QStringLiteral("123456789012"),
+                                  QStringLiteral("1234567890123")};
+    const QStringList fractions = {QString(),              QStringLiteral("."),      QStringLiteral(".4"),
+                                   QStringLiteral(".45"),  QStringLiteral(".449"),   QStringLiteral(".4449"),
+                                   QStringLiteral(".4445"), QStringLiteral(".9995"), QStringLiteral(".99949"),
+                                   QStringLiteral(".0005"), QStringLiteral(".12345678")};
+    const QStringList exponents = {QString(), QStringLiteral("E2"), QStringLiteral("e-3")};
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany)}) {
+        SystemLocale::setOverride(locale);
+        const QChar regional = SystemLocale::decimalSeparator();
+        for (const QString& sign : signs)
+            for (const QString& integer : integers)
+                for (const QString& fraction : fractions)
+                    for (const QString& exponent : exponents)
+                        for (int decimals : {1, 3}) {
+                            const QString text = sign + integer + fraction + exponent;
+                            QString regionalText = text;
+                            regionalText.replace(QLatin1Char('.'), regional);
+                            QString expected;
+                            try {
+                                expected = RoundExpandedText(regionalText, decimals);
+                            } catch (const BronticaError&) {
+                                EXPECT_THROW(RoundDecimalText(text, QLatin1Char('.'), decimals), BronticaError) << text;
+                                continue;
+                            }
+                            EXPECT_EQ(RoundDecimalText(text, QLatin1Char('.'), decimals), expected) << text;
+                            EXPECT_EQ(RoundDecimalText(regionalText, regional, decimals), expected) << regionalText;
+                            EXPECT_EQ(RoundWideString(regionalText, decimals), expected) << regionalText;
+                        }
+    }
+    SystemLocale::clearOverride();
+}
+
 TEST(BuildExceptionMessage, LeavesOutEmptyParameters)
 {
     EXPECT_EQ(BuildExceptionMessage(QStringLiteral("Unit.Routine"), QString(), QStringLiteral("why")),
