@@ -50,6 +50,8 @@ public:
         }
     }
 
+    bool HasSection(const QString& section) const { return m_headers.contains(section); }
+
     // The value, or defaultValue when the section or the key is missing.
     QString Value(const QString& section, const QString& key, const QString& defaultValue) const
     {
@@ -107,6 +109,8 @@ public:
 private:
     void readGeneral()
     {
+        if (!m_index.HasSection(kGeneralSection))
+            fail(QStringLiteral("it has no [GeneralInfo] section, so it is no format or data file."));
         const QString curve = m_index.Value(kGeneralSection, QStringLiteral("CurveType"), kMissing);
         m_content.CurveType =
             curve == kMissing ? m_options.DefaultCurveType : readInt(curve, QStringLiteral("CurveType"));

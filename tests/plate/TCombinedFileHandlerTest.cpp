@@ -436,6 +436,22 @@ INSTANTIATE_TEST_SUITE_P(
         refused("TextTheRawDataWouldCut", "Point0=2|4|-1|abc", "Point0=2|4|-1|a,b", "would cut")),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
+TEST_F(FileHandlerTest, AFileWithoutTheGeneralSectionIsNoFormat)
+{
+    BuildSmallPlate(*data);
+    const QString plate = Describe(*data);
+    WriteLines(path, {QStringLiteral("Some notes"), QStringLiteral("CurveType=0")});
+    try {
+        handler.LoadFormat(path);
+        FAIL() << "no error";
+    } catch (const BronticaError& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Cannot load \"%1\": it has no [GeneralInfo] section, so it is no format or data file.")
+                      .arg(path));
+    }
+    EXPECT_EQ(Describe(*data), plate);
+}
+
 TEST_F(FileHandlerTest, AFileThatIsNoTextOrMissingIsRefusedAsWell)
 {
     BuildSmallPlate(*data);
