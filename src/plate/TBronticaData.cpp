@@ -388,6 +388,10 @@ bool TBronticaData::StandardMeanSD(int i, const KTCells& standards, double& mean
 
 bool TBronticaData::CorrelationOk(double r) const
 {
+    // A correlation that is not a number (the rounding noise of a flat curve
+    // can make it one) is never accepted.
+    if (!std::isfinite(r))
+        return false;
     const int decimals = GetDefaultDecimals();
     const double rounded = RoundToDefaultDecimals(r);
     const int scale = static_cast<int>(std::lround(std::pow(10.0, decimals)));

@@ -148,7 +148,8 @@ public:
     // well was not a number or not sampled, or no block has a well i (mean
     // and SD 0 then).
     bool StandardMeanSD(int i, const KTCells& standards, double& mean, double& sd) const;
-    // True when r rounded to two decimals is at least 0.98.
+    // True when r rounded to two decimals is at least 0.98 (never for a value
+    // that is not finite).
     bool CorrelationOk(double r) const;
     // "ERR" (and ok := False) for a number whose magnitude exceeds 100000;
     // otherwise the text unchanged.

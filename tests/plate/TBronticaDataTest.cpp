@@ -392,7 +392,8 @@ INSTANTIATE_TEST_SUITE_P(Values, CorrelationTest,
                                            CorrelationCase{"R0974", 0.974, false},
                                            CorrelationCase{"R09749999", 0.9749999, false},
                                            CorrelationCase{"One", 1.0, true},
-                                           CorrelationCase{"NegativeOne", -1.0, false}),
+                                           CorrelationCase{"NegativeOne", -1.0, false},
+                                           CorrelationCase{"NotANumber", std::nan(""), false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlateDataTest, ResultValuesAboveOneHundredThousandBecomeErr)

@@ -1,0 +1,154 @@
+#pragma once
+
+// Plates for the calculation tests: an OD matrix written as a reader's text,
+// the default layout laid on a data object and the wells read from the grid.
+
+#include "PlateTestSupport.h"
+
+#include "TBronticaData.h"
+#include "TBronticaOrrinPlusData.h"
+#include "TPointSeries.h"
+#include "TStdPanel.h"
+#include "TTextGrid.h"
+
+#include <QList>
+#include <QPointF>
+
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace PlateTest {
+
+// A plate of OD texts, 8 rows by 12 columns (1-based in the setters).
+class PlateTexts
+{
+public:
+    PlateTexts()
+    {
+        for (auto& row : m_texts)
+            row.fill(QStringLiteral("0.100"));
+    }
+
+    void Set(int col, int row, const QString& text) { m_texts[row - 1][col - 1] = text; }
+    void Set(int col, int row, double od) { Set(col, row, QString::number(od, 'f', 3)); }
+
+    // The standards of the default layout (columns 6 and 7 from row 1 down),
+    // both replicates alike unless a second list is given.
+    void SetStandards(const QList<double>& first, const QList<double>& second = {})
+    {
+        for (int i = 0; i < first.size(); ++i) {
+            Set(6, i + 1, first[i]);
+            Set(7, i + 1, second.isEmpty() ? first[i] : second[i]);
+        }
+    }
+
+    // The four wells (Nil, TB1, TB2, Mitogen) of subject n (from 1) of the
+    // default layout with four standards.
+    void SetSubject(int n, const QStringList& wells)
+    {
+        const auto [col, firstRow] = SubjectPosition(n);
+        for (int k = 0; k < wells.size(); ++k)
+            Set(col, firstRow + k, wells[k]);
+    }
+    void SetSubject(int n, const QList<double>& ods)
+    {
+        QStringList wells;
+        for (double od : ods)
+            wells.append(QString::number(od, 'f', 3));
+        SetSubject(n, wells);
+    }
+
+    // Column and first row of subject n: column by column, top half first,
+    // the top halves of columns 6 and 7 left for the standards.
+    static std::pair<int, int> SubjectPosition(int n)
+    {
+        int count = 0;
+        for (int col = 1; col <= 12; ++col) {
+            for (int half = 0; half < 2; ++half) {
+                if ((col == 6 || col == 7) && half == 0)
+                    continue;
+                if (++count == n)
+                    return {col, 4 * half + 1};
+            }
+        }
+        return {0, 0};
+    }
+
+    QStringList Lines() const
+    {
+        QStringList lines;
+        for (const auto& row : m_texts)
+            lines.append(QStringList(row.begin(), row.end()).join(QLatin1Char('\t')));
+        return lines;
+    }
+
+private:
+    std::array<std::array<QString, 12>, 8> m_texts;
+};
+
+// Standards whose OD equals their concentration (the 0 IU/mL standard at
+// 0.050): the curve has slope 1 and intercept 0, so a subject's
+// concentration is its OD.
+inline PlateTexts IdentityPlate()
+{
+    PlateTexts plate;
+    plate.SetStandards({4.0, 1.0, 0.25, 0.05});
+    return plate;
+}
+
+// Parses the plate into the data object, lays the default layout, and reads
+// every block's wells from the plate grid.
+inline void LoadWithDefaultLayout(TBronticaData& data, const PlateTexts& plate)
+{
+    ASSERT_TRUE(data.ParseRawLines(plate.Lines()));
+    TBlockLayout layout;
+    QStringList columns;
+    QStringList rows;
+    data.ApplyLayout(false, QString(), layout, columns, rows);
+    for (auto& block : layout.Standards)
+        data.Standards().Add(std::move(block));
+    for (auto& block : layout.Subjects)
+        data.Samples().Add(std::move(block));
+    TTextGrid grid;
+    data.CopyRawDataToGrid(grid);
+    data.LoadAllBlockValues(grid);
+}
+
+// The result texts 0 to count - 1 of a subject block.
+inline QStringList ResultTexts(const KTCellBlockBase& block, int count = 8)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts.append(block.GetPointText(i));
+    return texts;
+}
+
+// A chart series that records its points.
+class RecordingSeries : public TPointSeries
+{
+public:
+    void Clear() override { Points.clear(); }
+    void AddXY(double x, double y, const QString&, TColor) override { Points.append(QPointF(x, y)); }
+    QList<QPointF> Points;
+};
+
+// A four-tube edition for every test; the standard tiles go back to four.
+class FourTubeFixture : public PlateFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlateFixture::SetUp();
+        data = TBronticaData::Create<TBronticaOrrinPlusData>();
+    }
+    void TearDown() override
+    {
+        TStdPanel::SetBlockList(0);
+        PlateFixture::TearDown();
+    }
+
+    std::unique_ptr<TBronticaOrrinPlusData> data;
+};
+
+} // namespace PlateTest
