@@ -7,15 +7,19 @@
 #include "KTCellBlockRectCombined.h"
 #include "NumberText.h"
 #include "SystemLocale.h"
+#include "TBronticaCombinedData.h"
 #include "TBronticaConfigManager.h"
 #include "TBronticaData.h"
 #include "TSystemInfo.h"
 #include "TWideLineList.h"
 
+#include <algorithm>
+
 namespace {
-// The criteria types of this program's editions.
-constexpr int kFirstEdition = 0;
-constexpr int kLastEdition = 2;
+QString cellHeader(int k)
+{
+    return QStringLiteral("[Cell") + QString::number(k) + QLatin1Char(']');
+}
 
 QString failureText(const char* action, const QString& fileName, const QString& problem)
 {
@@ -88,9 +92,16 @@ void TCombinedFileHandler::setCurveType(int curveType)
 
 bool TCombinedFileHandler::hasEdition(int criteriaType) const
 {
-    if (m_hasEdition)
-        return m_hasEdition(criteriaType);
-    return criteriaType >= kFirstEdition && criteriaType <= kLastEdition;
+    if (const auto* combined = dynamic_cast<const TBronticaCombinedData*>(m_data)) {
+        const TBronticaDataList& editions = combined->Editions();
+        for (int i = 0; i < editions.Count(); ++i) {
+            if (editions.GetItem(i)->CriteriaType() == criteriaType)
+                return true;
+        }
+        return false;
+    }
+    const auto& types = TBronticaCombinedData::kEditionTypes;
+    return std::find(types.begin(), types.end(), criteriaType) != types.end();
 }
 
 TRunFileReader::TOptions TCombinedFileHandler::readerOptions(bool strict) const
@@ -160,8 +171,10 @@ QStringList TCombinedFileHandler::buildLines()
             QString text = m_workGrid.Cell(col, row);
             if (text.isEmpty())
                 text = QStringLiteral("0");
-            lines << QStringLiteral("[Cell%1]").arg(k++)
-                  << QStringLiteral("Point0=%1|%2|-1|").arg(col).arg(row) + text << QStringLiteral("BlockType=2");
+            lines << cellHeader(k++)
+                  << QStringLiteral("Point0=") + QString::number(col) + QLatin1Char('|') + QString::number(row)
+                    + QStringLiteral("|-1|") + text
+                  << QStringLiteral("BlockType=2");
         }
     }
     return lines;
@@ -169,12 +182,13 @@ QStringList TCombinedFileHandler::buildLines()
 
 void TCombinedFileHandler::writeBlock(QStringList& lines, int k, const KTCellBlockBase& block, int blockType) const
 {
-    lines << QStringLiteral("[Cell%1]").arg(k);
+    lines << cellHeader(k);
     const std::vector<KTCellBlockElm>& wells = block.GetPoints();
     for (int i = 0; i < static_cast<int>(wells.size()); ++i) {
         const KTCellBlockElm& well = wells[static_cast<std::size_t>(i)];
-        lines << QStringLiteral("Point%1=%2|%3|%4|").arg(i).arg(well.Col).arg(well.Row).arg(well.PanelId)
-                + wellText(block, i, well);
+        lines << QStringLiteral("Point") + QString::number(i) + QLatin1Char('=') + QString::number(well.Col)
+                + QLatin1Char('|') + QString::number(well.Row) + QLatin1Char('|') + QString::number(well.PanelId)
+                + QLatin1Char('|') + wellText(block, i, well);
     }
     lines << QStringLiteral("CriteriaType=") + QString::number(block.CriteriaType)
           << QStringLiteral("FixedID=") + QString::number(block.FixedID) << QStringLiteral("ID=") + block.Name

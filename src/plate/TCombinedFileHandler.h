@@ -33,8 +33,6 @@ public:
     // Sets the data set's curve type (0 four standards, 1 eight); throws for
     // other values.
     using TCurveTypeSetter = std::function<void(int curveType)>;
-    // True when the program has an edition for a criteria type.
-    using TEditionCheck = std::function<bool(int criteriaType)>;
 
     TCombinedFileHandler();
     ~TCombinedFileHandler();
@@ -42,14 +40,14 @@ public:
     TCombinedFileHandler& operator=(const TCombinedFileHandler&) = delete;
 
     // The data set the files are read into and written from (the main
-    // window's); not owned.
+    // window's combined data set); not owned. A subject block's criteria type
+    // must be one of the data set's editions (for another data object, one
+    // of the combined set's).
     void SetData(TBronticaData* data) { m_data = data; }
     TBronticaData* Data() const { return m_data; }
     // The main window's curve type change; until one is set, the data set's
     // own SetEightStandards serves.
     void SetCurveTypeSetter(TCurveTypeSetter setter) { m_setCurveType = std::move(setter); }
-    // Until one is set, criteria types 0, 1 and 2 have editions.
-    void SetEditionCheck(TEditionCheck check) { m_hasEdition = std::move(check); }
 
     // The run information exchanged with the caller; not owned. The caller
     // sets it before SaveData and LoadData and clears it afterwards. A load
@@ -88,7 +86,6 @@ private:
 
     TBronticaData* m_data = nullptr;
     TCurveTypeSetter m_setCurveType;
-    TEditionCheck m_hasEdition;
     TSystemInfo* m_sysInfo = nullptr;
     std::unique_ptr<TSystemInfo> m_ownSysInfo;
     TMode m_mode = SaveFormatMode;

@@ -75,15 +75,6 @@ private:
     QHash<QString, int> m_headers;
 };
 
-int readInt(const QString& text, const QString& what)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok)
-        fail(QStringLiteral("%1 %2 is not a whole number.").arg(what, quoted(text)));
-    return value;
-}
-
 class Reader
 {
 public:
@@ -100,8 +91,9 @@ public:
             const QString type = m_index.Value(section, QStringLiteral("BlockType"), QString());
             if (type.isEmpty())
                 break;
-            m_section = QLatin1Char('[') + section + QLatin1Char(']');
-            m_content.Sections.push_back(readSection(section, readInt(type, m_section + QStringLiteral(" BlockType"))));
+            m_cell = k;
+            m_point = -1;
+            m_content.Sections.push_back(readSection(section, readInt(type, "BlockType")));
         }
         return std::move(m_content);
     }
@@ -113,7 +105,7 @@ private:
             fail(QStringLiteral("it has no [GeneralInfo] section, so it is no format or data file."));
         const QString curve = m_index.Value(kGeneralSection, QStringLiteral("CurveType"), kMissing);
         m_content.CurveType =
-            curve == kMissing ? m_options.DefaultCurveType : readInt(curve, QStringLiteral("CurveType"));
+            curve == kMissing ? m_options.DefaultCurveType : readInt(curve, "CurveType");
         if (m_content.CurveType != 0 && m_content.CurveType != 1)
             fail(QStringLiteral("CurveType is %1; it must be 0 (four standards) or 1 (eight standards).")
                      .arg(m_content.CurveType));
@@ -138,8 +130,8 @@ private:
 
         if (m_content.DataRows.isEmpty() || m_content.DataCols.isEmpty())
             fail(QStringLiteral("it has no DataRows or DataCols, so it holds no raw data (is it a format file?)."));
-        m_content.RowCount = readInt(m_content.DataRows, QStringLiteral("DataRows"));
-        m_content.ColCount = readInt(m_content.DataCols, QStringLiteral("DataCols"));
+        m_content.RowCount = readInt(m_content.DataRows, "DataRows");
+        m_content.ColCount = readInt(m_content.DataCols, "DataCols");
         if (m_content.RowCount != kDataRows)
             fail(QStringLiteral("DataRows is %1; the raw data of a plate are its 8 rows and the header row (9).")
                      .arg(m_content.RowCount));
@@ -169,34 +161,35 @@ private:
         TRunFileSection result;
         if (type >= kFirstLoneWellType) {
             result.Kind = TRunFileSection::LoneWell;
-            result.Wells.push_back(readPoint(section, 0, nullptr));
+            result.Wells.push_back(readPoint(pointText(section, 0), 0, nullptr));
             return result;
         }
         result.Kind = type == 1 ? TRunFileSection::Standard : TRunFileSection::Subject;
         result.Id = m_index.Value(section, QStringLiteral("ID"), QStringLiteral("0"));
         const TBRBlockPanelList* tiles = m_stdTiles.get();
         if (result.Kind == TRunFileSection::Subject) {
-            result.CriteriaType = readInt(m_index.Value(section, QStringLiteral("CriteriaType"), QStringLiteral("0")),
-                                          m_section + QStringLiteral(" CriteriaType"));
+            result.CriteriaType =
+                readInt(m_index.Value(section, QStringLiteral("CriteriaType"), QStringLiteral("0")), "CriteriaType");
             if (!m_options.HasEdition(result.CriteriaType))
                 fail(QStringLiteral("%1 has criteria type %2, for which this program has no edition.")
-                         .arg(m_section)
+                         .arg(where())
                          .arg(result.CriteriaType));
-            result.FixedId = readInt(m_index.Value(section, QStringLiteral("FixedID"), QStringLiteral("0")),
-                                     m_section + QStringLiteral(" FixedID"));
+            result.FixedId = readInt(m_index.Value(section, QStringLiteral("FixedID"), QStringLiteral("0")), "FixedID");
             tiles = GetListForCriteriaType(result.CriteriaType);
         }
         // As many wells as the block's kind has tiles; a block may hold fewer.
         for (int i = 0; i < tiles->Count(); ++i) {
-            if (pointText(section, i).isEmpty()) {
+            const QString text = pointText(section, i);
+            if (text.isEmpty()) {
                 if (i == 0)
-                    fail(QStringLiteral("%1 is a block without wells (it has no Point0).").arg(m_section));
+                    fail(QStringLiteral("%1 is a block without wells (it has no Point0).").arg(where()));
                 break;
             }
-            result.Wells.push_back(readPoint(section, i, tiles));
+            result.Wells.push_back(readPoint(text, i, tiles));
         }
+        m_point = -1;
         if (m_options.Strict && !pointText(section, tiles->Count()).isEmpty())
-            fail(QStringLiteral("%1 has more wells than the %2 tiles of its kind.").arg(m_section).arg(tiles->Count()));
+            fail(QStringLiteral("%1 has more wells than the %2 tiles of its kind.").arg(where()).arg(tiles->Count()));
         return result;
     }
 
@@ -205,34 +198,36 @@ private:
         return m_index.Value(section, QStringLiteral("Point") + QString::number(i), QString());
     }
 
-    // tiles: the block's tile list; null for a well in no block.
-    TRunFileWell readPoint(const QString& section, int i, const TBRBlockPanelList* tiles)
+    // Point i of the section; tiles: the block's tile list, null for a well
+    // in no block.
+    TRunFileWell readPoint(const QString& text, int i, const TBRBlockPanelList* tiles)
     {
-        const QString key = QStringLiteral("Point") + QString::number(i);
-        const QString what = m_section + QLatin1Char(' ') + key;
-        const QString text = pointText(section, i);
+        m_point = i;
         const QStringList items =
             text.contains(QLatin1Char('|')) ? text.split(QLatin1Char('|')) : SplitCommaText(text);
         if (items.size() < 4)
-            fail(QStringLiteral("%1 %2 is not column|row|tile|value.").arg(what, quoted(text)));
+            fail(QStringLiteral("%1 %2 is not column|row|tile|value.").arg(where(), quoted(text)));
         TRunFileWell well;
-        well.Col = readInt(items.at(0), what + QStringLiteral(" column"));
-        well.Row = readInt(items.at(1), what + QStringLiteral(" row"));
+        well.Col = readInt(items.at(0), "column");
+        well.Row = readInt(items.at(1), "row");
         if (well.Col < 1 || well.Col >= m_content.ColCount || well.Row < 1 || well.Row >= m_content.RowCount)
             fail(QStringLiteral("%1 lies at column %2, row %3, outside the grid of %4 columns and %5 rows.")
-                     .arg(what)
+                     .arg(where())
                      .arg(well.Col)
                      .arg(well.Row)
                      .arg(m_content.ColCount - 1)
                      .arg(m_content.RowCount - 1));
         if (tiles) {
-            well.PanelId = readInt(items.at(2), what + QStringLiteral(" tile"));
+            well.PanelId = readInt(items.at(2), "tile");
             if (!tiles->FindBlockByID(well.PanelId))
-                fail(QStringLiteral("%1 names tile %2, which %3 has not.").arg(what).arg(well.PanelId).arg(tileListName(*tiles)));
+                fail(QStringLiteral("%1 names tile %2, which %3 has not.")
+                         .arg(where())
+                         .arg(well.PanelId)
+                         .arg(tileListName(*tiles)));
         }
         well.Text = items.at(3);
         if (m_options.DataFile)
-            well.Text = convertedText(what, well.Text, tiles != nullptr);
+            well.Text = convertedText(well.Text, tiles != nullptr);
         return well;
     }
 
@@ -248,7 +243,7 @@ private:
     // separator of a block well's text becomes this computer's; a well in no
     // block is converted only when its text is a number. The text must not
     // hold what the raw data parse cuts values at.
-    QString convertedText(const QString& what, QString text, bool blockWell) const
+    QString convertedText(QString text, bool blockWell) const
     {
         const QChar fileSeparator = m_content.DecimalSeparator;
         if (fileSeparator != QLatin1Char(' ') && fileSeparator != m_readerSeparator) {
@@ -260,16 +255,40 @@ private:
         if (text.contains(QLatin1Char('\t')) || (commaCuts && text.contains(QLatin1Char(','))))
             fail(QStringLiteral("%1 holds the text %2, which this computer's number format would cut at its comma "
                                 "or tab.")
-                     .arg(what, quoted(text)));
+                     .arg(where(), quoted(text)));
         return text;
     }
 
     SectionIndex m_index;
     const TRunFileReader::TOptions& m_options;
     const QChar m_readerSeparator;
+    // The place of a fault: the cell section and point being read (none
+    // while reading the general section) and what of it.
+    QString where(const char* what = nullptr) const
+    {
+        QString place;
+        if (m_cell >= 0)
+            place = QStringLiteral("[Cell%1]").arg(m_cell);
+        if (m_point >= 0)
+            place += QStringLiteral(" Point%1").arg(m_point);
+        if (what)
+            place += (place.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1String(what);
+        return place;
+    }
+
+    int readInt(const QString& text, const char* what) const
+    {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        if (!ok)
+            fail(QStringLiteral("%1 %2 is not a whole number.").arg(where(what), quoted(text)));
+        return value;
+    }
+
     TRunFileContent m_content;
     std::unique_ptr<TBRBlockPanelList> m_stdTiles;
-    QString m_section;
+    int m_cell = -1;
+    int m_point = -1;
 };
 }
 

@@ -73,7 +73,7 @@ TEST_F(LegacyRunFilesTest, ARunFileReadsBackWithItsCode)
     auto loaded = TBronticaData::Create<FileTestData>();
     ASSERT_TRUE(loaded->LoadFromStringGridData(read->RawGrid));
     EXPECT_EQ(loaded->RawData(1, 1), QStringLiteral("N/S"));
-    EXPECT_EQ(loaded->RawData(1, 5), QStringLiteral("1.235"));
+    EXPECT_EQ(loaded->RawData(1, 6), QStringLiteral("1.235"));
 }
 
 TEST_F(LegacyRunFilesTest, ARunFileWithoutItsCodeLineHasNoCode)
@@ -142,9 +142,9 @@ TEST_F(LegacyRunFilesTest, ALayoutFileNamesEveryWell)
     TWideLineList lines;
     lines.LoadFromFile(path);
     EXPECT_EQ(lines.Lines, (QStringList{QStringLiteral("^Std 1>0>1 ID 1>0>1 "), QStringLiteral("^Std 1>0>2 ID 1>0>2 "),
-                                        QStringLiteral("^Std 1>0>3 %BLANK>0>0 "), QStringLiteral("^Std 1>0>4 %BLANK>0>1 "),
-                                        QStringLiteral("%BLANK>0>2 %BLANK>0>3 "), QStringLiteral("%BLANK>0>4 %BLANK>0>5 "),
-                                        QStringLiteral("%BLANK>0>6 %BLANK>0>7 "), QStringLiteral("%BLANK>0>8 %BLANK>0>9 ")}));
+                                        QStringLiteral("^Std 1>0>3 ID 1>0>3 "), QStringLiteral("^Std 1>0>4 ID 1>0>4 "),
+                                        QStringLiteral("%BLANK>0>0 %BLANK>0>1 "), QStringLiteral("%BLANK>0>2 %BLANK>0>3 "),
+                                        QStringLiteral("%BLANK>0>4 %BLANK>0>5 "), QStringLiteral("%BLANK>0>6 %BLANK>0>7 ")}));
 
     TBlockLayout layout;
     QStringList columns;
@@ -160,7 +160,7 @@ TEST_F(LegacyRunFilesTest, ALayoutFileNamesEveryWell)
     EXPECT_EQ(layout.Standards[0]->GetBounds(), QRect(QPoint(1, 1), QPoint(1, 4)));
     EXPECT_EQ(layout.Subjects[0]->Name, QStringLiteral("ID 1"));
     EXPECT_FALSE(layout.Subjects[0]->IsStandard);
-    EXPECT_EQ(layout.Subjects[0]->GetBounds(), QRect(QPoint(2, 1), QPoint(2, 2)));
+    EXPECT_EQ(layout.Subjects[0]->GetBounds(), QRect(QPoint(2, 1), QPoint(2, 4)));
 }
 
 TEST_F(LegacyRunFilesTest, AnEmptyPlateGivesNinetySixNumberedEmptyWells)

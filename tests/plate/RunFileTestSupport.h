@@ -85,18 +85,19 @@ inline KTCellBlockBase* AddStandard(TBronticaData& data, const QString& name, in
 }
 
 // The plate of the small fixture files: two plate columns; the standard
-// down column 1 (its third well not a number), a two-tube subject in rows
-// 1 and 2 of column 2 (its second well not sampled) and ten wells in no
-// block, one of them empty.
+// down column 1 (its third well not a number), a four-tube subject down
+// column 2 (its second well not sampled) and eight wells in no block, one of
+// them empty.
 inline void BuildSmallPlate(TBronticaData& data)
 {
-    const QStringList lines{QStringLiteral("1.5\t0.2"),    QStringLiteral("0.75\tN/S"), QStringLiteral("x\t0.04"),
-                            QStringLiteral("0.05\tabc"),   QStringLiteral("0.1\t"),     QStringLiteral("0.123\t1.2345"),
-                            QStringLiteral("2\t3"),        QStringLiteral("0.001\t0")};
+    const QStringList lines{QStringLiteral("1.5\t0.2"),   QStringLiteral("0.75\tN/S"), QStringLiteral("x\t0.04"),
+                            QStringLiteral("0.05\t0.9"),  QStringLiteral("0.1\tabc"),  QStringLiteral("0.123\t"),
+                            QStringLiteral("2\t1.2345"),  QStringLiteral("0.001\t0")};
     ASSERT_TRUE(data.ParseRawLines(lines));
-    data.SetRawData(1, 4, QString());
-    AddSubject(data, QStringLiteral("ID 1"), 0, 1, {{2, 1}, {2, 2}});
+    data.SetRawData(1, 5, QString());
+    AddSubject(data, QStringLiteral("ID 1"), 2, 1, {{2, 1}, {2, 2}, {2, 3}, {2, 4}});
     AddStandard(data, QStringLiteral("Std 1"), 1);
+    data.SetCriteriaType(2); // a load leaves the last subject's
     LoadValuesFromRawData(data);
 }
 

@@ -1,9 +1,12 @@
 #include "TCombinedFileHandler.h"
 
+#include "CalculationTestSupport.h"
 #include "NumberText.h"
 #include "RunFileTestSupport.h"
+#include "TBronticaCombinedData.h"
+#include "TBronticaConfigManager.h"
+#include "TBronticaDataFactory.h"
 #include "TLinearRegression.h"
-#include "TPointSeries.h"
 #include "TSystemInfo.h"
 
 #include <QDir>
@@ -12,12 +15,11 @@ namespace {
 
 using namespace RunFileTest;
 
-class NoSeries : public TPointSeries
+// The run's data set, as the main window holds it.
+std::unique_ptr<TBronticaCombinedData> NewPlate()
 {
-public:
-    void Clear() override {}
-    void AddXY(double, double, const QString&, TColor) override {}
-};
+    return TBronticaData::Create<TBronticaCombinedData>();
+}
 
 class FileHandlerTest : public PlateTest::PlateFixture
 {
@@ -26,7 +28,7 @@ protected:
     {
         PlateFixture::SetUp();
         TStdPanel::SetBlockList(0);
-        data = TBronticaData::Create<FileTestData>();
+        data = NewPlate();
         record = std::make_unique<TSystemInfo>(); // labels of the catalogue just loaded
         handler.SetData(data.get());
         handler.SetSysInfo(record.get());
@@ -34,6 +36,8 @@ protected:
     }
     void TearDown() override
     {
+        GetConfigManager()->CriteriaFixed = 0;
+        GetConfigManager()->FixedCriteriaType = 8;
         TStdPanel::SetBlockList(0);
         PlateFixture::TearDown();
     }
@@ -52,9 +56,9 @@ protected:
     // back as "0".
     QString SmallPlateAsLoaded()
     {
-        auto plate = TBronticaData::Create<FileTestData>();
+        auto plate = NewPlate();
         BuildSmallPlate(*plate);
-        plate->SetRawData(1, 4, RoundWideString(QStringLiteral("0"), 3));
+        plate->SetRawData(1, 5, RoundWideString(QStringLiteral("0"), 3));
         return Describe(*plate);
     }
 
@@ -126,7 +130,8 @@ TEST_F(FileHandlerTest, ReadsTheSmallDataFile)
     EXPECT_EQ(handler.FileDateSeparator(), QLatin1Char('/'));
     ASSERT_EQ(info().RawGrid.size(), 8);
     EXPECT_EQ(info().RawGrid[0], (QStringList{QStringLiteral("1.5\t"), QStringLiteral("0.2")}));
-    EXPECT_EQ(info().RawGrid[4], (QStringList{QStringLiteral("0.100\t"), QStringLiteral("0")}));
+    EXPECT_EQ(info().RawGrid[4], (QStringList{QStringLiteral("0.100\t"), QStringLiteral("abc")}));
+    EXPECT_EQ(info().RawGrid[5], (QStringList{QStringLiteral("0.123\t"), QStringLiteral("0")}));
     EXPECT_TRUE(Messages.isEmpty());
 }
 
@@ -205,7 +210,7 @@ TEST_F(FileHandlerTest, TheCurveTypeGoesThroughTheWindowsSetter)
     AddStandard(*data, QStringLiteral("Std 1"), 1);
     handler.SaveFormat(path);
 
-    auto loaded = TBronticaData::Create<FileTestData>();
+    auto loaded = NewPlate();
     TCombinedFileHandler reader;
     reader.SetData(loaded.get());
     QList<int> asked;
@@ -231,8 +236,8 @@ TEST_F(FileHandlerTest, BlocksKeepTheirWellCountUpToTheirTiles)
     EXPECT_EQ(data->Samples().GetItem(0)->PointCount(), 2);
 
     // A load reads no more wells than tiles, so such a block is not written.
-    KTCellBlockBase* three = AddSubject(*data, QStringLiteral("ID 2"), 0, 2, {{4, 1}, {4, 2}});
-    three->AddPointEx({4, 3}, *GetListForCriteriaType(0)->GetPanel(0));
+    KTCellBlockBase* five = AddSubject(*data, QStringLiteral("ID 2"), 2, 2, {{4, 1}, {4, 2}, {4, 3}, {4, 4}});
+    five->AddPointEx({4, 5}, *GetListForCriteriaType(2)->GetPanel(0));
     const QByteArray before = ReadBytes(path);
     try {
         handler.SaveFormat(path);
@@ -258,41 +263,61 @@ class RoundTripTest : public FileHandlerTest, public ::testing::WithParamInterfa
 {
 protected:
     // A full plate: two standards (one with a not-sampled well, one with a
-    // well that is no number), subjects of the three editions with such
-    // wells too, and wells in no block.
+    // well that is no number), subjects with such wells too, subjects of
+    // every edition the data set holds, and wells in no block.
     void BuildFullPlate(TBronticaData& plate)
     {
         plate.SetEightStandards(GetParam().eightStandards);
-        QStringList lines;
+        std::array<QStringList, 8> rows;
         for (int r = 0; r < 8; ++r) {
-            QStringList row;
             for (int c = 0; c < 12; ++c)
-                row << QString::number(2.4 / (1 << r) + 0.0131 * c, 'f', 4);
-            lines << row.join(QLatin1Char('\t'));
+                rows[r] << QString::number(2.4 / (1 << r) + 0.0131 * c, 'f', 4);
         }
-        lines[2].replace(0, lines[2].indexOf(QLatin1Char('\t')), QStringLiteral("N/S"));
-        lines[1] = lines[1].section(QLatin1Char('\t'), 0, 0) + QStringLiteral("\tover\t")
-            + lines[1].section(QLatin1Char('\t'), 2);
-        lines[0] = lines[0].section(QLatin1Char('\t'), 0, 1) + QStringLiteral("\tN/S\tbad\t")
-            + lines[0].section(QLatin1Char('\t'), 4);
+        rows[2][0] = QStringLiteral("N/S"); // standard 1, well 3
+        rows[1][1] = QStringLiteral("over"); // standard 2, well 2
+        rows[0][2] = QStringLiteral("N/S");  // subject 1, Nil
+        rows[1][2] = QStringLiteral("bad");  // subject 1, TB1
+        QStringList lines;
+        for (const QStringList& row : rows)
+            lines << row.join(QLatin1Char('\t'));
         ASSERT_TRUE(plate.ParseRawLines(lines));
         AddStandard(plate, QStringLiteral("Std 1"), 1);
         AddStandard(plate, QStringLiteral("Std 2"), 2);
         AddSubject(plate, QStringLiteral("ID 1"), 2, 1, {{3, 1}, {3, 2}, {3, 3}, {3, 4}});
-        AddSubject(plate, QStringLiteral("ID 2"), 1, 2, {{4, 1}, {4, 2}, {4, 3}});
-        AddSubject(plate, QStringLiteral("ID 3"), 0, 3, {{5, 5}, {6, 5}});
+        AddSubject(plate, QStringLiteral("ID 2"), 2, 2, {{3, 5}, {3, 6}, {3, 7}, {3, 8}});
+        int lastCriteria = 2;
+        if (TBronticaDataFactory::CanCreate(1)) {
+            AddSubject(plate, QStringLiteral("ID 3"), 1, 3, {{4, 1}, {4, 2}, {4, 3}});
+            lastCriteria = 1;
+        }
+        if (TBronticaDataFactory::CanCreate(0)) {
+            AddSubject(plate, QStringLiteral("ID 4"), 0, 4, {{5, 5}, {6, 5}});
+            lastCriteria = 0;
+        }
+        plate.SetCriteriaType(static_cast<std::uint8_t>(lastCriteria)); // a load leaves the last subject's
         LoadValuesFromRawData(plate);
     }
 
-    static QString Calculate(TBronticaData& plate)
+    // Every edition's fit in turn: its verdict, its standards table and the
+    // result texts of every subject.
+    static QString Calculate(TBronticaCombinedData& plate)
     {
-        NoSeries series;
-        TLinearRegression regression;
-        TStringGridData table;
-        const bool ok = plate.FitStandardCurve(series, regression, table);
-        QString text = QStringLiteral("%1 %2 %3\n").arg(ok).arg(regression.Slope(), 0, 'g', 17).arg(regression.Intercept(), 0, 'g', 17);
-        for (const QStringList& column : table)
-            text += column.join(QLatin1Char('|')) + QLatin1Char('\n');
+        QString text;
+        GetConfigManager()->CriteriaFixed = 1;
+        for (int e = 0; e < plate.Editions().Count(); ++e) {
+            const int criteriaType = plate.Editions().GetItem(e)->CriteriaType();
+            GetConfigManager()->FixedCriteriaType = static_cast<std::uint8_t>(criteriaType);
+            PlateTest::RecordingSeries series;
+            TLinearRegression regression;
+            TStringGridData table;
+            const bool ok = plate.FitStandardCurve(series, regression, table);
+            text += QStringLiteral("edition %1: %2 slope %3\n").arg(criteriaType).arg(ok).arg(regression.Slope(), 0, 'g', 17);
+            for (const QStringList& column : table)
+                text += column.join(QLatin1Char('|')) + QLatin1Char('\n');
+            // Every edition fits only its own subjects; the others keep what they hold.
+            for (const KTCellBlockBase* subject : plate.Samples())
+                text += QStringList(subject->PointTexts.begin(), subject->PointTexts.end()).join(QLatin1Char('|')) + QLatin1Char('\n');
+        }
         return text;
     }
 };
@@ -305,9 +330,9 @@ TEST_P(RoundTripTest, EveryWellReadsBackTheSame)
     handler.SaveData(path);
 
     SystemLocale::setOverride(GetParam().reader);
-    auto expected = TBronticaData::Create<FileTestData>();
+    auto expected = NewPlate();
     BuildFullPlate(*expected);
-    auto loaded = TBronticaData::Create<FileTestData>();
+    auto loaded = NewPlate();
     TSystemInfo loadedInfo;
     TCombinedFileHandler reader;
     reader.SetData(loaded.get());
@@ -319,7 +344,8 @@ TEST_P(RoundTripTest, EveryWellReadsBackTheSame)
     EXPECT_EQ(loadedInfo.GetRunDetails().RunDate, QDate(2024, 3, 5));
     EXPECT_EQ(loaded->Standards().GetItem(0)->GetValueStatus(2), WellStatus::NotSampled);
     EXPECT_EQ(loaded->Standards().GetItem(1)->GetValueStatus(1), WellStatus::NotANumber);
-    EXPECT_EQ(loaded->Samples().GetItem(1)->GetValueStatus(0), WellStatus::NotANumber);
+    EXPECT_EQ(loaded->Samples().GetItem(0)->GetValueStatus(0), WellStatus::NotSampled);
+    EXPECT_EQ(loaded->Samples().GetItem(0)->GetValueStatus(1), WellStatus::NotANumber);
     EXPECT_TRUE(Messages.isEmpty());
 }
 
@@ -340,11 +366,11 @@ TEST_F(FileHandlerTest, ACommaWrittenFileRecordsItsSeparators)
     TWideLineList lines;
     lines.LoadFromFile(path);
     for (const char* line : {"RunDate=05.03.2024", "DecimalSeperator=,", "DateSeperator=.", "Point0=1|1|1|1,5",
-                             "Point0=1|5|-1|0,100", "Point0=2|4|-1|abc"})
+                             "Point0=1|5|-1|0,100", "Point0=2|5|-1|abc"})
         EXPECT_TRUE(lines.Lines.contains(QLatin1String(line))) << line;
 
     SystemLocale::setOverride(PlateTest::PointLocale());
-    auto loaded = TBronticaData::Create<FileTestData>();
+    auto loaded = NewPlate();
     handler.SetData(loaded.get());
     handler.LoadData(path);
     EXPECT_EQ(Describe(*loaded), SmallPlateAsLoaded());
@@ -422,18 +448,18 @@ INSTANTIATE_TEST_SUITE_P(
         refused("LoneWellOutside", "Point0=1|5|-1|0.100", "Point0=1|0|-1|0.100", "[Cell2] Point0 lies at"),
         refused("ColumnNotANumber", "Point0=2|1|1|0.2", "Point0=b|1|1|0.2", "column \"b\""),
         refused("TooFewParts", "Point0=2|1|1|0.2", "Point0=2|1|1", "is not column|row|tile|value"),
-        refused("UnknownTubeTile", "Point0=2|1|1|0.2", "Point0=2|1|3|0.2", "names tile 3, which criteria type 0"),
+        refused("UnknownTubeTile", "Point0=2|1|1|0.2", "Point0=2|1|5|0.2", "names tile 5, which criteria type 2"),
         refused("UnknownStandardTile", "Point3=1|4|4|0.05", "Point3=1|4|5|0.05", "names tile 5, which the 4-point"),
-        refused("CriteriaTypeWithoutEdition", "CriteriaType=0", "CriteriaType=3", "criteria type 3, for which"),
-        refused("StandardsCriteriaType", "CriteriaType=0", "CriteriaType=8", "criteria type 8"),
-        refused("NegativeCriteriaType", "CriteriaType=0", "CriteriaType=-1", "criteria type -1"),
+        refused("CriteriaTypeWithoutEdition", "CriteriaType=2", "CriteriaType=3", "criteria type 3, for which"),
+        refused("StandardsCriteriaType", "CriteriaType=2", "CriteriaType=8", "criteria type 8"),
+        refused("NegativeCriteriaType", "CriteriaType=2", "CriteriaType=-1", "criteria type -1"),
         refused("CurveTypeTwo", "CurveType=0", "CurveType=2", "CurveType is 2"),
         refused("CurveTypeNotANumber", "CurveType=0", "CurveType=four", "CurveType \"four\""),
         refused("BlockTypeNotANumber", "BlockType=0", "BlockType=subject", "[Cell0] BlockType \"subject\""),
         refused("FixedIdNotANumber", "FixedID=1", "FixedID=one", "[Cell0] FixedID \"one\""),
         refused("BlockWithoutWells", "Point0=2|1|1|0.2", "Pt0=2|1|1|0.2", "[Cell0] is a block without wells"),
         refused("RunDateNotADate", "RunDate=05/03/2024", "RunDate=31/02/2024", "RunDate \"31/02/2024\""),
-        refused("TextTheRawDataWouldCut", "Point0=2|4|-1|abc", "Point0=2|4|-1|a,b", "would cut")),
+        refused("TextTheRawDataWouldCut", "Point0=2|5|-1|abc", "Point0=2|5|-1|a,b", "would cut")),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileHandlerTest, AFileWithoutTheGeneralSectionIsNoFormat)
