@@ -57,11 +57,26 @@ public:
     void SetSysInfo(TSystemInfo* info) { m_sysInfo = info; }
 
     // File names are full paths; no extension is added.
+    //
+    // A save writes nothing that a load would refuse (a block well with no
+    // tile of its kind, more wells than its kind has tiles, a well outside
+    // the grid, run details that are no date or no grid size) and says why.
+    // A load refuses a file without "[GeneralInfo]", a curve type other than
+    // 0 or 1, a number key that is not a whole number, a well outside the
+    // grid (12 by 8 for a format, DataCols - 1 by DataRows - 1 for data), a
+    // tile id its block's kind lacks, a subject criteria type without an
+    // edition, a block without wells, and for data files missing grid sizes,
+    // DataCols outside 2 to 13, DataRows other than 9, a run date that is no
+    // date, and a well text the raw data parse would cut apart.
     void SaveFormat(const QString& fileName);
+    // The blocks get fresh names; the raw data and the run details stay.
     void LoadFormat(const QString& fileName);
-    // SysInfo must hold the run details.
+    // SysInfo must hold the run details; the run date is written as day,
+    // month and four-digit year with the date separator the file records.
     void SaveData(const QString& fileName);
-    // The run details end in SysInfo (the run date in the user's format).
+    // Replaces the blocks and the raw data and reads every block's values;
+    // the run details end in SysInfo (the run date in the user's format).
+    // Well values written with another decimal separator are converted.
     void LoadData(const QString& fileName);
 
     TMode Mode() const { return m_mode; }
