@@ -18,8 +18,7 @@ const QString kDataGridMarker = QStringLiteral("<<Data Grid>>");
 const QString kResultsMarker = QStringLiteral("<<Results Data>>");
 // Slots per block kind in a layout file: ids 0 to 100.
 constexpr int kLayoutSlots = 101;
-constexpr int kMaxRawRows = 9;
-constexpr int kMaxRawCols = 13;
+// The raw data grid with its header row and column: 2 to 9 rows, 2 to 13 columns.
 constexpr int kMinRawExtent = 2;
 
 [[noreturn]] void failLoad(const QString& fileName, const QString& problem)
@@ -188,8 +187,8 @@ std::unique_ptr<TSystemInfo> ReadRunFile(const QString& fileName)
     if (at >= lines.size())
         failLoad(fileName, QStringLiteral("it has no %1 line, so it holds no raw data.").arg(kDataGridMarker));
     at += 2; // the marker and the grid's header row
-    const int rows = readCount(fileName, *record, TSystemInfo::RawDataRows, kMaxRawRows);
-    const int cells = readCount(fileName, *record, TSystemInfo::RawDataCols, kMaxRawCols) - 1;
+    const int rows = readCount(fileName, *record, TSystemInfo::RawDataRows, TBronticaData::kRawRows);
+    const int cells = readCount(fileName, *record, TSystemInfo::RawDataCols, TBronticaData::kRawColumns) - 1;
     record->RawGrid = TStringGridData(rows - 1, QStringList(cells));
     for (int r = 0; r < rows - 1 && at < lines.size() && !lines.at(at).isEmpty(); ++r, ++at) {
         // Item 0 is the row caption.

@@ -6,6 +6,7 @@
 #include "NumberText.h"
 #include "PlateNumberText.h"
 #include "SystemLocale.h"
+#include "TBronticaData.h"
 #include "TSystemInfo.h"
 
 #include <QHash>
@@ -16,10 +17,11 @@ namespace {
 const QString kGeneralSection = QStringLiteral("GeneralInfo");
 // The default of a key whose absence must be told from an empty value.
 const QString kMissing = QStringLiteral("ERRORREADINGKEY");
-constexpr int kMaxDataCols = 13;
-// The raw data are always the plate's 8 rows below the header row.
-constexpr int kDataRows = 9;
+// The raw data are always the plate's 8 rows below the header row, and 1 to
+// 12 plate columns beside the header column.
+constexpr int kDataRows = TBronticaData::kRawRows;
 constexpr int kMinDataCols = 2;
+constexpr int kMaxDataCols = TBronticaData::kRawColumns;
 constexpr int kFirstLoneWellType = 2;
 
 [[noreturn]] void fail(const QString& problem)
