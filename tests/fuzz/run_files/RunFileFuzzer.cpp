@@ -19,6 +19,7 @@
 #include "TPointSeries.h"
 #include "TSystemInfo.h"
 #include "TTranslationFrm.h"
+#include "TWideLineList.h"
 
 #include <QFile>
 #include <QHash>
@@ -39,8 +40,8 @@ public:
 
 QTemporaryDir* Folder()
 {
-    static QTemporaryDir* folder = new QTemporaryDir();
-    return folder;
+    static QTemporaryDir folder;
+    return &folder;
 }
 
 QString PathOf(const char* name)
@@ -52,6 +53,13 @@ QByteArray ReadBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString TextOf(const QString& path)
+{
+    TWideLineList lines;
+    lines.LoadFromFile(path);
+    return lines.Lines.join(QLatin1Char('\n'));
 }
 
 // One window's data set with its file handler and run information.
@@ -94,8 +102,7 @@ void CheckRoundTrip(Window& loaded)
         Fail("A data file the program saved does not load and save again:", error.message());
     }
     if (ReadBytes(first) != ReadBytes(second))
-        Fail("A saved data file reads back otherwise:", QString::fromUtf16(
-            reinterpret_cast<const char16_t*>(ReadBytes(second).constData() + 2), (ReadBytes(second).size() - 2) / 2));
+        Fail("A saved data file reads back otherwise:", TextOf(first) + QStringLiteral("\n---- saved again:\n") + TextOf(second));
 }
 
 void Calculate(TBronticaData& data)
