@@ -2,6 +2,11 @@
 
 #include "TBronticaData.h"
 
+#include <memory>
+#include <vector>
+
+class TBRBlockPanelList;
+
 // The base of the TB assay editions: the standard concentrations of a 4- or
 // 8-point curve, the shape rule of a block the user draws (one column of four
 // wells, starting on row 1 or 5), the not-sampled rule of pasted text and the
@@ -47,6 +52,17 @@ protected:
 
     // The concentrations of the current curve type loaded again.
     void ReloadConcentrations();
+
+    // Blocks of the default layouts, named and numbered with the block
+    // counters (which they advance). A standard: one well per tile of the
+    // current standard list, from row 1 of the column down.
+    static std::unique_ptr<KTCellBlockBase> MakeLayoutStandard(int column);
+    // A subject of the wells, tied in order to the first tiles of the list
+    // and of its criteria type; its fixed id is the subject counter.
+    static std::unique_ptr<KTCellBlockBase> MakeLayoutSubject(const std::vector<KTCellBlockElm>& wells,
+                                                              const TBRBlockPanelList& tiles);
+    // count wells of the column from firstRow down.
+    static std::vector<KTCellBlockElm> ColumnWells(int column, int firstRow, int count);
 
     TStdConcData m_concentrations;
 };

@@ -7,6 +7,7 @@
 
 #include "TBronticaData.h"
 #include "TBronticaOrrinPlusData.h"
+#include "TLinearRegression.h"
 #include "TPointSeries.h"
 #include "TStdPanel.h"
 #include "TTextGrid.h"
@@ -40,6 +41,14 @@ public:
         for (int i = 0; i < first.size(); ++i) {
             Set(6, i + 1, first[i]);
             Set(7, i + 1, second.isEmpty() ? first[i] : second[i]);
+        }
+    }
+    // The same standards in each of the columns, from row 1 down.
+    void SetStandardColumns(const QList<int>& columns, const QList<double>& ods)
+    {
+        for (const int col : columns) {
+            for (int i = 0; i < ods.size(); ++i)
+                Set(col, i + 1, ods[i]);
         }
     }
 
@@ -133,14 +142,27 @@ public:
     QList<QPointF> Points;
 };
 
-// A four-tube edition for every test; the standard tiles go back to four.
-class FourTubeFixture : public PlateFixture
+// Fits the data object's curve (expecting it to pass) and returns the
+// result texts of its first subject.
+inline QStringList FitAndReadFirst(TBronticaData& data, int count)
+{
+    RecordingSeries series;
+    TLinearRegression regression;
+    TStringGridData table;
+    EXPECT_TRUE(data.FitStandardCurve(series, regression, table));
+    const KTCellBlockBase* first = data.Samples().GetItem(0);
+    return first ? ResultTexts(*first, count) : QStringList();
+}
+
+// An edition for every test; the standard tiles go back to four.
+template <class Edition>
+class EditionFixture : public PlateFixture
 {
 protected:
     void SetUp() override
     {
         PlateFixture::SetUp();
-        data = TBronticaData::Create<TBronticaOrrinPlusData>();
+        data = TBronticaData::Create<Edition>();
     }
     void TearDown() override
     {
@@ -148,7 +170,9 @@ protected:
         PlateFixture::TearDown();
     }
 
-    std::unique_ptr<TBronticaOrrinPlusData> data;
+    std::unique_ptr<Edition> data;
 };
+
+using FourTubeFixture = EditionFixture<TBronticaOrrinPlusData>;
 
 } // namespace PlateTest

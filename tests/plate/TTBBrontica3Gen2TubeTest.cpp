@@ -1,0 +1,416 @@
+// The two-tube edition: every subject's concentrations, difference and
+// interpretation, its default layout, the shape of drawn blocks, its
+// headings, and its guide on the report canvas.
+
+#include "CalculationTestSupport.h"
+
+#include "BronticaCanvas.h"
+#include "BronticaPanels.h"
+#include "FakeReportDevice.h"
+#include "KTCellBlockRect.h"
+#include "KTCellBlockRectCombined.h"
+#include "TBronticaWarningTable.h"
+#include "TTBBrontica3Gen2Tube.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <utility>
+
+using PlateTest::PlateTexts;
+
+namespace {
+
+// Column and first row of subject n (from 1) of the default layout with four
+// standards: column by column, two rows each, rows 1 to 4 of columns 6 and 7
+// left for the standards.
+std::pair<int, int> subjectPosition(int n)
+{
+    int count = 0;
+    for (int col = 1; col <= 12; ++col) {
+        for (int pair = 0; pair < 4; ++pair) {
+            if ((col == 6 || col == 7) && pair < 2)
+                continue;
+            if (++count == n)
+                return {col, 2 * pair + 1};
+        }
+    }
+    return {0, 0};
+}
+
+class TwoTubeTest : public PlateTest::EditionFixture<TTBBrontica3Gen2Tube>
+{
+protected:
+    // Subject 1 holds the wells, on the identity curve; returns its texts.
+    QStringList resultsOf(const QStringList& wells)
+    {
+        PlateTexts plate = PlateTest::IdentityPlate();
+        for (int k = 0; k < wells.size(); ++k)
+            plate.Set(1, k + 1, wells[k]);
+        PlateTest::LoadWithDefaultLayout(*data, plate);
+        return PlateTest::FitAndReadFirst(*data, 4);
+    }
+
+    // The default layout on a grid of the given extents.
+    TBlockLayout layout(int colCount = 13, int rowCount = 9)
+    {
+        data->SetColCount(colCount);
+        data->SetRowCount(rowCount);
+        TBlockLayout laid;
+        captions.clear();
+        data->BuildDefaultLayout(laid, captions);
+        return laid;
+    }
+
+    QStringList captions;
+};
+
+// ---- Subjects -----------------------------------------------------------------
+
+struct SubjectCase
+{
+    const char* name;
+    QStringList wells; // Nil and TB Antigen ODs, equal to their IU/mL
+    QStringList results;
+};
+void PrintTo(const SubjectCase& c, std::ostream* os) { *os << c.name; }
+
+class TwoTubeSubjectTest : public TwoTubeTest, public ::testing::WithParamInterface<SubjectCase>
+{
+};
+
+TEST_P(TwoTubeSubjectTest, ConcentrationsDifferenceAndInterpretation)
+{
+    EXPECT_EQ(resultsOf(GetParam().wells), GetParam().results);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Subjects, TwoTubeSubjectTest,
+    ::testing::Values(
+        SubjectCase{"Positive", {"0.500", "0.900"}, {"0.50", "0.90", "0.40", "POSITIVE"}},
+        SubjectCase{"BelowTheResponse", {"0.100", "0.440"}, {"0.10", "0.44", "0.34", "NEGATIVE"}},
+        // Nil 8.00 is not above the limit; 0.40 is below a quarter of it.
+        SubjectCase{"NilAtLimit", {"8.000", "8.400"}, {"8.00", "8.40", "0.40", "NEGATIVE"}},
+        SubjectCase{"NilAboveLimit", {"8.010", "9.500"}, {"8.01", "9.50", "1.49", "INDETERMINATE"}},
+        // q = 36.5 rounds to the even 36, which TB - Nil 0.36 reaches.
+        SubjectCase{"QuarterOfNilTiesToEven", {"1.460", "1.820"}, {"1.46", "1.82", "0.36", "POSITIVE"}},
+        SubjectCase{"QuarterOfNilJustMissed", {"1.460", "1.810"}, {"1.46", "1.81", "0.35", "NEGATIVE"}},
+        SubjectCase{"AtBothThresholds", {"1.400", "1.750"}, {"1.40", "1.75", "0.35", "POSITIVE"}},
+        SubjectCase{"ThresholdButBelowQuarter", {"1.440", "1.790"}, {"1.44", "1.79", "0.35", "NEGATIVE"}},
+        // No over-range text in this edition.
+        SubjectCase{"AboveTenShownAsItIs", {"0.500", "12.340"}, {"0.50", "12.34", "11.84", "POSITIVE"}},
+        SubjectCase{"NotSampledTube", {"N/S", "0.900"}, {"N/S", "0.90", "-", "DATA MISSING"}},
+        SubjectCase{"BlankTube", {"0.500", ""}, {"0.50", "N/S", "-", "DATA MISSING"}},
+        // Text that is no number counts as an OD of 4.0.
+        SubjectCase{"TextCountsAsFour", {"0.500", "OVER"}, {"0.50", "4.00", "3.50", "POSITIVE"}},
+        SubjectCase{"ZeroAndNegativeOD", {"0.000", "-0.200"}, {"0.00", "0.00", "0.00", "NEGATIVE"}},
+        // Above 100000 a result is an error, and the subject has no result.
+        SubjectCase{"ErrorInTheTBTube", {"0.500", "100000.010"}, {"0.50", "ERR", "N/A", "N/A"}},
+        SubjectCase{"ErrorInTheNilTube", {"100000.010", "0.900"}, {"ERR", "0.90", "N/A", "N/A"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TwoTubeTest, OneWellGivesNotAvailable)
+{
+    PlateTest::LoadWithDefaultLayout(*data, PlateTest::IdentityPlate());
+    KTCellBlockBase& oneWell = *data->Samples().GetItem(0);
+    oneWell.RemovePoint(KTCellBlockElm(oneWell.GetPoints()[1]));
+    oneWell.SetValueCount(1);
+    EXPECT_EQ(PlateTest::FitAndReadFirst(*data, 4), (QStringList{"0.10", "N/A", "N/A", "N/A"}));
+}
+
+TEST_F(TwoTubeTest, CommaLocaleWritesCommas)
+{
+    SystemLocale::setOverride(PlateTest::CommaLocale());
+    EXPECT_EQ(resultsOf({"0.500", "12.340"}), (QStringList{"0,50", "12,34", "11,84", "POSITIVE"}));
+}
+
+TEST_F(TwoTubeTest, ACurveThatCannotConvertGivesNoNumber)
+{
+    PlateTexts plate = PlateTest::IdentityPlate();
+    plate.SetStandards({4.0, 4.0, 4.0, 4.0});
+    PlateTest::LoadWithDefaultLayout(*data, plate);
+    PlateTest::RecordingSeries series;
+    TLinearRegression regression;
+    TStringGridData table;
+    EXPECT_FALSE(data->FitStandardCurve(series, regression, table));
+    EXPECT_EQ(PlateTest::ResultTexts(*data->Samples().GetItem(0), 4), QStringList(4, QStringLiteral("N/A")));
+}
+
+// ---- Default layout -------------------------------------------------------------
+
+TEST_F(TwoTubeTest, DefaultLayoutOfFourStandards)
+{
+    const TBlockLayout laid = layout();
+    EXPECT_EQ(laid.Columns, 12);
+    EXPECT_EQ(laid.Rows, 8);
+    ASSERT_EQ(laid.Subjects.size(), 44u);
+    ASSERT_EQ(laid.Standards.size(), 2u);
+
+    const TBRBlockPanelList& tubes = *GetTwoTubePanelList();
+    for (int n = 1; n <= 44; ++n) {
+        const KTCellBlockBase& subject = *laid.Subjects[n - 1];
+        const auto [col, firstRow] = subjectPosition(n);
+        SCOPED_TRACE(n);
+        EXPECT_EQ(subject.FixedID, n);
+        EXPECT_EQ(subject.Name, QStringLiteral("ID ") + QString::number(n));
+        EXPECT_EQ(subject.CriteriaType, 0);
+        ASSERT_EQ(subject.PointCount(), 2);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(subject.GetPoints()[k].Col, col);
+            EXPECT_EQ(subject.GetPoints()[k].Row, firstRow + k);
+            EXPECT_EQ(subject.GetPoints()[k].Panel(), tubes.GetPanel(k));
+        }
+    }
+    // Columns 6 and 7 hold two subjects each, in rows 5 to 8.
+    EXPECT_EQ(laid.Subjects[20]->GetPoints()[0].Col, 6);
+    EXPECT_EQ(laid.Subjects[20]->GetPoints()[0].Row, 5);
+    EXPECT_EQ(laid.Subjects[22]->GetPoints()[0].Col, 7);
+    EXPECT_EQ(laid.Subjects[0]->GetCellText(laid.Subjects[0]->GetPoints()[1]), QStringLiteral("1A"));
+
+    for (int s = 0; s < 2; ++s) {
+        const KTCellBlockBase& standard = *laid.Standards[s];
+        EXPECT_TRUE(standard.IsStandard);
+        EXPECT_EQ(standard.Name, QStringLiteral("Std ") + QString::number(s + 1));
+        ASSERT_EQ(standard.PointCount(), 4);
+        EXPECT_EQ(standard.GetPoints()[0].Col, 6 + s);
+        EXPECT_EQ(standard.GetPoints()[0].Row, 1);
+        EXPECT_EQ(standard.GetPoints()[3].Row, 4);
+    }
+    EXPECT_EQ(captions, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+    EXPECT_EQ(SampleCounter(), 45);
+}
+
+TEST_F(TwoTubeTest, EightStandardsLeaveTheirColumnsToThemselves)
+{
+    data->SetEightStandards(true);
+    const TBlockLayout laid = layout();
+    ASSERT_EQ(laid.Subjects.size(), 40u);
+    EXPECT_EQ(laid.Standards[1]->PointCount(), 8);
+    EXPECT_EQ(laid.Standards[1]->GetPoints()[7].Row, 8);
+    for (const auto& subject : laid.Subjects) {
+        for (const auto& standard : laid.Standards)
+            EXPECT_FALSE(subject->Intersects(*standard)) << subject->Name.toStdString();
+    }
+    EXPECT_EQ(laid.Subjects[20]->GetPoints()[0].Col, 8);
+    EXPECT_EQ(captions.size(), 12);
+}
+
+TEST_F(TwoTubeTest, DefaultLayoutOnlyOnGridsItFits)
+{
+    // Seven plate columns: (8 x 7 - 8) / 2 subjects, none beyond column 7.
+    const TBlockLayout narrow = layout(8, 9);
+    EXPECT_EQ(narrow.Subjects.size(), 24u);
+    EXPECT_EQ(narrow.Columns, 7);
+    EXPECT_EQ(narrow.Subjects.back()->GetPoints()[0].Col, 7);
+    EXPECT_EQ(captions.size(), 7);
+
+    for (const auto& [cols, rows] : {std::pair{7, 9}, std::pair{13, 8}, std::pair{13, 10}, std::pair{0, 0}}) {
+        const TBlockLayout none = layout(cols, rows);
+        EXPECT_TRUE(none.Subjects.empty());
+        EXPECT_TRUE(none.Standards.empty());
+        EXPECT_EQ(none.Columns, 0);
+        EXPECT_TRUE(captions.isEmpty());
+    }
+}
+
+TEST_F(TwoTubeTest, LayoutFileCaptionsAreColumnNumbersUnlessItHasItsOwn)
+{
+    QStringList fileCaptions;
+    TBronticaData::SetLayoutFileReader([&fileCaptions](const QString&, TBlockLayout&, QStringList& columns,
+                                                       QStringList&) {
+        columns = fileCaptions;
+        return 3;
+    });
+    TBlockLayout laid;
+    QStringList columns;
+    QStringList rows;
+    data->ApplyLayout(true, QStringLiteral("plate.fmt"), laid, columns, rows);
+    EXPECT_EQ(columns, (QStringList{"1", "2", "3"}));
+
+    fileCaptions = QStringList{"V1", "V2"};
+    columns.clear();
+    data->ApplyLayout(true, QStringLiteral("plate.fmt"), laid, columns, rows);
+    EXPECT_EQ(columns, fileCaptions);
+    TBronticaData::SetLayoutFileReader(nullptr);
+}
+
+// ---- Drawn blocks -----------------------------------------------------------------
+
+struct ShapeCase
+{
+    const char* name;
+    KTCellBlockElm start;
+    KTCellBlockElm end;
+    bool subject;
+    bool standard;
+    QString message; // empty: accepted
+};
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
+class TwoTubeShapeTest : public TwoTubeTest, public ::testing::WithParamInterface<ShapeCase>
+{
+};
+
+TEST_P(TwoTubeShapeTest, SubjectsOfTwoFromAnOddRowAndStandardsOfFour)
+{
+    const ShapeCase c = GetParam();
+    KTCellBlockRect block;
+    block.AddPoint(c.start);
+    block.AddPoint(c.end);
+    bool subject = true;
+    bool standard = true;
+    EXPECT_EQ(data->ValidateBlockSelection(block, subject, standard), c.message.isEmpty());
+    EXPECT_EQ(subject, c.subject);
+    EXPECT_EQ(standard, c.standard);
+    EXPECT_EQ(Messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+}
+
+const QString kInvalid = QStringLiteral("               Invalid Block. Blocks must \r\n");
+const QString kShapes = kInvalid
+    + QStringLiteral("be test Blocks with a Width of one and a Height of two\r\n"
+                     "or Std Blocks with a Width of one and a Height of four.");
+const QString kOddRows = kInvalid + QStringLiteral("          start on the 1st, 3rd, 5th or 7th row.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, TwoTubeShapeTest,
+    ::testing::Values(ShapeCase{"SubjectFromRowOne", {3, 1}, {3, 2}, true, false, QString()},
+                      ShapeCase{"SubjectFromRowSeven", {3, 7}, {3, 8}, true, false, QString()},
+                      ShapeCase{"SubjectFromAnEvenRow", {3, 2}, {3, 3}, false, false, kOddRows},
+                      ShapeCase{"StandardFromAnyRow", {3, 2}, {3, 5}, false, true, QString()},
+                      ShapeCase{"TwoColumnsWide", {3, 1}, {4, 2}, false, false, kShapes},
+                      ShapeCase{"ThreeHigh", {3, 1}, {3, 3}, false, false, kShapes},
+                      ShapeCase{"OneWell", {3, 1}, {3, 1}, false, false, kShapes}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TwoTubeTest, ASubjectMayNotLieAcrossAStandardBlock)
+{
+    // A standard block two columns wide reaches column 3 from the left.
+    auto wide = std::make_unique<KTCellBlockRect>();
+    wide->AddPoint({2, 1});
+    wide->AddPoint({3, 4});
+    data->Standards().Add(std::move(wide));
+    KTCellBlockRect across;
+    across.AddPoint({3, 5});
+    across.AddPoint({3, 6});
+    bool subjectAllowed = false;
+    bool standardAllowed = false;
+    EXPECT_FALSE(data->ValidateBlockSelection(across, subjectAllowed, standardAllowed));
+    EXPECT_EQ(Messages, QStringList{kOddRows});
+    KTCellBlockRect beside;
+    beside.AddPoint({4, 5});
+    beside.AddPoint({4, 6});
+    EXPECT_TRUE(data->ValidateBlockSelection(beside, subjectAllowed, standardAllowed));
+    EXPECT_TRUE(subjectAllowed);
+}
+
+// ---- Headings, sizes and figures ------------------------------------------------------
+
+TEST_F(TwoTubeTest, HeadingsOfInputAndResultColumns)
+{
+    const QStringList results{"Nil", "TB Ag", "TB Ag-Nil", "Result", "Unknown Row"};
+    for (int i = 0; i < results.size(); ++i)
+        EXPECT_EQ(data->ResultColumnHeader(i), results[i]) << i;
+    EXPECT_EQ(data->ResultColumnHeader(-1), QStringLiteral("Unknown Row"));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(data->InputColumnHeader(i), i % 2 ? QStringLiteral("TB Ag") : QStringLiteral("Nil")) << i;
+}
+
+TEST_F(TwoTubeTest, EditionFiguresForScreenAndReport)
+{
+    int columns = 0;
+    int rows = 0;
+    data->ResultGridSize(columns, rows);
+    EXPECT_EQ(columns, 4);
+    EXPECT_EQ(rows, 9);
+    PlateTest::LoadWithDefaultLayout(*data, PlateTest::IdentityPlate());
+    data->ResultGridSize(columns, rows);
+    EXPECT_EQ(rows, 45);
+
+    EXPECT_EQ(data->WellsPerSubjectBlock(), 2);
+    EXPECT_EQ(data->StandardReplicateBlocks(), 2);
+    EXPECT_EQ(data->StandardsPerBlock(), 4);
+    EXPECT_EQ(data->MinimumColumns(), 7);
+    EXPECT_EQ(data->LabelDrawFormat(), 0);
+    EXPECT_EQ(data->ValueDrawFormat(), 4);
+    EXPECT_EQ(data->StandardLabel(3), QStringLiteral("S4"));
+    EXPECT_EQ(data->ReportTitle(), TxtTarsivelTBOrrinVialonResults262());
+    EXPECT_EQ(data->ReportLeftMargin(), 30);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(data->IsResultColumn(i), i == 0 || i == 3 || i == 5) << i;
+}
+
+// ---- Report ---------------------------------------------------------------------------
+
+TEST_F(TwoTubeTest, CriteriaTableCells)
+{
+    QFont regular;
+    QFont bold;
+    bold.setBold(true);
+    const auto table = data->BuildCriteriaTable(regular, bold);
+    ASSERT_EQ(table->RowCount(), 5);
+    const TBronticaRow& header = table->GetRow(0);
+    ASSERT_EQ(header.ColumnCount(), 4);
+    EXPECT_EQ(header.Lines(0), (QStringList{"Nil¹", "(IU/mL)"}));
+    EXPECT_EQ(header.Lines(1), (QStringList{"TB Antigen minus Nil", "(IU/mL)"}));
+    EXPECT_EQ(header.Lines(2), (QStringList{"Tarsivel-TB  ", "Orrin Dava Result"}));
+    EXPECT_EQ(header.Lines(3), QStringList{"Report/Interpretation"});
+    EXPECT_TRUE(header.Font(0, 0)->bold());
+    EXPECT_EQ(header.GetAlignment(0), calCenter);
+
+    const TBronticaRow& low = table->GetRow(1);
+    EXPECT_EQ(low.Lines(0), QStringList{"<ROWSPAN=3>≤ 8.0"});
+    EXPECT_EQ(low.Lines(1), QStringList{"< 0.35"});
+    EXPECT_EQ(low.Lines(2), QStringList{"<ROWSPAN=2>Negative"});
+    EXPECT_TRUE(low.Font(2, 0)->bold());
+    EXPECT_FALSE(low.Font(1, 0)->bold());
+    EXPECT_EQ(low.Lines(3), (QStringList{"<ROWSPAN=2><I>M. tuberculosis </I> infection", "NOT likely"}));
+
+    EXPECT_EQ(table->GetRow(2).Lines(1), QStringList{"≥ 0.35 and < 25% of Nil value"});
+    EXPECT_EQ(table->GetRow(2).Lines(3), QStringList{"<ROWSPANNED>"});
+    const TBronticaRow& positive = table->GetRow(3);
+    EXPECT_EQ(positive.Lines(1), QStringList{"≥ 0.35 and ≥ 25% of Nil value"});
+    EXPECT_EQ(positive.Lines(2), QStringList{"Positive"});
+    EXPECT_TRUE(positive.Font(2, 0)->bold());
+    const TBronticaRow& highNil = table->GetRow(4);
+    EXPECT_EQ(highNil.Lines(0), QStringList{"> 8.0"});
+    EXPECT_EQ(highNil.Lines(1), QStringList{"Any"});
+    EXPECT_EQ(highNil.Lines(2), QStringList{"Indeterminate"});
+    EXPECT_EQ(highNil.Lines(3), (QStringList{"Result are indeterminate for", "TB Antigen responsiveness"}));
+}
+
+TEST_F(TwoTubeTest, GuideIsDrawnTopDownFromFiveMillimetresLeft)
+{
+    FakeReportDevice device(72); // 3 pixels per millimetre
+    BronticaCanvas canvas(device);
+    canvas.SetLeftOffset(30);
+    const int bottom = data->DrawInterpretationGuide(canvas, 12, 100);
+
+    ASSERT_FALSE(device.texts.isEmpty());
+    const FakeReportDevice::Text& heading = device.texts.first();
+    EXPECT_EQ(heading.text, TxtTarsivelTBOrrinVialonResults());
+    EXPECT_EQ(heading.x, 25 * 3);
+    EXPECT_EQ(heading.y, 60 + 100);
+
+    int tableY = -1;
+    int footnoteY = -1;
+    int italicY = -1;
+    for (const FakeReportDevice::Text& text : device.texts) {
+        EXPECT_LT(text.y, 60 + bottom) << text;
+        EXPECT_GE(text.x, 25 * 3) << text;
+        if (text.text == QStringLiteral("Negative")) {
+            tableY = text.y;
+            EXPECT_EQ(text.height, 8);
+            EXPECT_EQ(text.style, fsBold);
+        }
+        if (text.text.startsWith(QStringLiteral("Nil control must be")))
+            footnoteY = text.y;
+        if ((text.style & fsItalic) && text.text.contains(QStringLiteral("tuberculosis")) && text.y > tableY)
+            italicY = text.y;
+    }
+    EXPECT_LT(heading.y, tableY);
+    EXPECT_LT(tableY, footnoteY);
+    EXPECT_LT(footnoteY, italicY);
+    EXPECT_TRUE(device.texts.last().text.trimmed().endsWith(QStringLiteral("Package Insert.")));
+}
+
+} // namespace
