@@ -258,11 +258,7 @@ void TBronticaCombinedData::DistributeBlocksByCriteria()
 void TBronticaCombinedData::HandRawDataToEditions()
 {
     forEachEdition([this](TBronticaData& edition) {
-        edition.ClearRawData();
-        for (int c = 0; c < kRawColumns; ++c) {
-            for (int r = 0; r < kRawRows; ++r)
-                edition.SetRawData(c, r, m_rawData[c][r]);
-        }
+        edition.CopyRawDataFrom(*this);
         edition.SetColCount(m_colCount);
         edition.SetRowCount(m_rowCount);
     });

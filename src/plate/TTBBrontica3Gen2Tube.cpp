@@ -75,7 +75,7 @@ void TTBBrontica3Gen2Tube::BuildDefaultLayout(TBlockLayout& layout, QStringList&
                 columnCaptions.append(QString::number(column));
             if (standardColumn && pair < standardPairs)
                 continue;
-            layout.Subjects.push_back(MakeLayoutSubject(ColumnWells(column, 2 * pair + 1, kTubes), tiles));
+            layout.Subjects.push_back(MakeLayoutSubject({column, 2 * pair + 1}, 0, 1, tiles));
         }
     }
     layout.Standards.push_back(MakeLayoutStandard(kFirstStandardColumn));

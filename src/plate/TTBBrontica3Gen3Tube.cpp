@@ -74,8 +74,7 @@ void TTBBrontica3Gen3Tube::BuildDefaultLayout(TBlockLayout& layout, QStringList&
         for (int row = 1; row <= rows; ++row) {
             if (group == kStandardGroup && row <= standardRows)
                 continue;
-            const std::vector<KTCellBlockElm> wells{{firstColumn, row}, {firstColumn + 1, row}, {firstColumn + 2, row}};
-            layout.Subjects.push_back(MakeLayoutSubject(wells, tiles));
+            layout.Subjects.push_back(MakeLayoutSubject({firstColumn, row}, 1, 0, tiles));
         }
     }
     for (int k = 0; k < kTubes; ++k)

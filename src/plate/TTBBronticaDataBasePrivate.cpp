@@ -83,8 +83,7 @@ void TTBBronticaDataBasePrivate::BuildDefaultLayout(TBlockLayout& layout, QStrin
             if (isStandardColumn(column) && half == 0)
                 layout.Standards.push_back(MakeLayoutStandard(column));
             else if (!isStandardColumn(column) || !standardsFillColumn)
-                layout.Subjects.push_back(
-                    MakeLayoutSubject(ColumnWells(column, kHalfColumn * half + 1, kHalfColumn), tubeTiles));
+                layout.Subjects.push_back(MakeLayoutSubject({column, kHalfColumn * half + 1}, 0, 1, tubeTiles));
         }
     }
     layout.Columns = columns;
@@ -119,25 +118,18 @@ std::unique_ptr<KTCellBlockBase> TTBBronticaDataBasePrivate::MakeLayoutStandard(
     return block;
 }
 
-std::unique_ptr<KTCellBlockBase> TTBBronticaDataBasePrivate::MakeLayoutSubject(const std::vector<KTCellBlockElm>& wells,
+std::unique_ptr<KTCellBlockBase> TTBBronticaDataBasePrivate::MakeLayoutSubject(const KTCellBlockElm& first,
+                                                                               int columnStep, int rowStep,
                                                                                const TBRBlockPanelList& tiles)
 {
     auto block = std::make_unique<KTCellBlockRectCombined>();
     block->CriteriaType = tiles.CriteriaType;
     block->SetFixedID(SampleCounter());
-    for (std::size_t k = 0; k < wells.size(); ++k)
-        block->AddPointEx(wells[k], *tiles.GetPanel(static_cast<int>(k)));
+    for (int k = 0; k < tiles.Count(); ++k)
+        block->AddPointEx({first.Col + k * columnStep, first.Row + k * rowStep}, *tiles.GetPanel(k));
     block->SetName(NextSampleName(), false);
     IncSampleCounter();
     return block;
-}
-
-std::vector<KTCellBlockElm> TTBBronticaDataBasePrivate::ColumnWells(int column, int firstRow, int count)
-{
-    std::vector<KTCellBlockElm> wells;
-    for (int k = 0; k < count; ++k)
-        wells.emplace_back(column, firstRow + k);
-    return wells;
 }
 
 TStdConcData& TTBBronticaDataBasePrivate::GetStandardConcentrations()

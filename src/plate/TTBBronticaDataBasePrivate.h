@@ -3,7 +3,6 @@
 #include "TBronticaData.h"
 
 #include <memory>
-#include <vector>
 
 class TBRBlockPanelList;
 
@@ -57,12 +56,12 @@ protected:
     // counters (which they advance). A standard: one well per tile of the
     // current standard list, from row 1 of the column down.
     static std::unique_ptr<KTCellBlockBase> MakeLayoutStandard(int column);
-    // A subject of the wells, tied in order to the first tiles of the list
-    // and of its criteria type; its fixed id is the subject counter.
-    static std::unique_ptr<KTCellBlockBase> MakeLayoutSubject(const std::vector<KTCellBlockElm>& wells,
-                                                              const TBRBlockPanelList& tiles);
-    // count wells of the column from firstRow down.
-    static std::vector<KTCellBlockElm> ColumnWells(int column, int firstRow, int count);
+    // A subject of the criteria type of the tile list with one well per
+    // tile, tied to it in order: the first well at first, each next one
+    // columnStep columns and rowStep rows on. Its fixed id is the subject
+    // counter.
+    static std::unique_ptr<KTCellBlockBase> MakeLayoutSubject(const KTCellBlockElm& first, int columnStep,
+                                                              int rowStep, const TBRBlockPanelList& tiles);
 
     TStdConcData m_concentrations;
 };
