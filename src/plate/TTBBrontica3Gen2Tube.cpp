@@ -2,7 +2,6 @@
 
 #include "BronticaPanels.h"
 #include "CatalogueGetters.h"
-#include "ErrorReporter.h"
 #include "ProgramStrings.h"
 #include "TBronticaWarningTable.h"
 
@@ -19,7 +18,6 @@ constexpr int kFirstStandardColumn = 6;
 constexpr int kSecondStandardColumn = 7;
 // Plate columns the default layout needs.
 constexpr int kLayoutColumns = kSecondStandardColumn;
-constexpr int kStandardHeight = 4;
 
 const QString kRowSpanned = QStringLiteral("<ROWSPANNED>");
 
@@ -108,44 +106,18 @@ QString TTBBrontica3Gen2Tube::InputColumnHeader(int i)
 
 QString TTBBrontica3Gen2Tube::ResultColumnHeader(int i)
 {
-    switch (i) {
-    case 0:
-        return TxtNil();
-    case 1:
-        return TxtTBAg();
-    case 2:
-        return TxtTBAgNil();
-    case 3:
-        return TxtResult();
-    default:
-        return LoadProgramString(ProgramString::UnknownRow);
-    }
+    return PickHeading(i, {TxtNil(), TxtTBAg(), TxtTBAgNil(), TxtResult()});
 }
 
 bool TTBBrontica3Gen2Tube::ValidateBlockSelection(KTCellBlockBase& block, bool& subjectAllowed,
                                                   bool& standardAllowed)
 {
-    subjectAllowed = false;
-    standardAllowed = false;
-    const QRect bounds = block.GetBounds();
-    const bool oneWide = bounds.left() == bounds.right();
-    const int height = bounds.bottom() - bounds.top() + 1;
-    if (oneWide && height == kStandardHeight) {
-        standardAllowed = true;
-        return true;
-    }
-    if (!oneWide || height != kTubes) {
-        ShowError(programLines({ProgramString::InvalidBlockHeader, ProgramString::InvalidBlockTestShape,
-                                ProgramString::InvalidBlockStdShape}));
-        return false;
-    }
-    // A subject starts on row 1, 3, 5 or 7.
-    if (bounds.top() % 2 == 0 || StandardCrossesSubject(bounds)) {
-        ShowError(programLines({ProgramString::InvalidBlockHeader, ProgramString::InvalidBlockStartRow}));
-        return false;
-    }
-    subjectAllowed = true;
-    return true;
+    // A subject is one column of two wells from row 1, 3, 5 or 7.
+    const TBlockRule rule{1, kTubes, true,
+                          programLines({ProgramString::InvalidBlockHeader, ProgramString::InvalidBlockTestShape,
+                                        ProgramString::InvalidBlockStdShape}),
+                          programLines({ProgramString::InvalidBlockHeader, ProgramString::InvalidBlockStartRow})};
+    return ValidateTubeBlock(block, rule, subjectAllowed, standardAllowed);
 }
 
 QString TTBBrontica3Gen2Tube::Interpret(const TSubjectValues& subject)

@@ -2,7 +2,6 @@
 
 #include "BronticaPanels.h"
 #include "CatalogueGetters.h"
-#include "ErrorReporter.h"
 #include "ProgramStrings.h"
 #include "TBronticaWarningTable.h"
 
@@ -18,7 +17,6 @@ constexpr int kPlateRows = 8;
 constexpr int kStandardGroup = 1;
 // Plate columns the default layout needs.
 constexpr int kLayoutColumns = 6;
-constexpr int kStandardHeight = 4;
 // Mitogen at least 0.50 IU/mL above Nil, in hundredths.
 constexpr int kMitogenResponse = 50;
 
@@ -106,48 +104,20 @@ QString TTBBrontica3Gen3Tube::InputColumnHeader(int i)
 
 QString TTBBrontica3Gen3Tube::ResultColumnHeader(int i)
 {
-    switch (i) {
-    case 0:
-        return TxtNil();
-    case 1:
-        return TxtTBAg();
-    case 2:
-        return TxtMitogen();
-    case 3:
-        return TxtTBAgNil();
-    case 4:
-        return TxtMitogenNil();
-    case 5:
-        return TxtResult();
-    default:
-        return LoadProgramString(ProgramString::UnknownRow);
-    }
+    return PickHeading(i, {TxtNil(), TxtTBAg(), TxtMitogen(), TxtTBAgNil(), TxtMitogenNil(), TxtResult()});
 }
 
 bool TTBBrontica3Gen3Tube::ValidateBlockSelection(KTCellBlockBase& block, bool& subjectAllowed,
                                                   bool& standardAllowed)
 {
-    subjectAllowed = false;
-    standardAllowed = false;
-    const QRect bounds = block.GetBounds();
-    const int width = bounds.right() - bounds.left() + 1;
-    const int height = bounds.bottom() - bounds.top() + 1;
+    // A subject is one row of three wells, on any row.
     const QString lineBreak = LoadProgramString(ProgramString::LineBreak);
-    if (width == 1 && height == kStandardHeight) {
-        standardAllowed = true;
-        return true;
-    }
-    if (width != kTubes || height != 1) {
-        ShowError(TxtInvalidBlockBlocksMust() + lineBreak + TxtBeSubjectBlocksThreeWellsWide() + lineBreak
-                  + TxtOrStandardBlocksOneWellWide());
-        return false;
-    }
-    if (StandardCrossesSubject(bounds)) {
-        ShowError(TxtInvalidBlockBlocksMust() + lineBreak + LoadProgramString(ProgramString::InvalidBlockMisaligned));
-        return false;
-    }
-    subjectAllowed = true;
-    return true;
+    const TBlockRule rule{kTubes, 1, false,
+                          TxtInvalidBlockBlocksMust() + lineBreak + TxtBeSubjectBlocksThreeWellsWide() + lineBreak
+                              + TxtOrStandardBlocksOneWellWide(),
+                          TxtInvalidBlockBlocksMust() + lineBreak
+                              + LoadProgramString(ProgramString::InvalidBlockMisaligned)};
+    return ValidateTubeBlock(block, rule, subjectAllowed, standardAllowed);
 }
 
 QString TTBBrontica3Gen3Tube::Interpret(const TSubjectValues& subject)

@@ -2,6 +2,8 @@
 
 #include "BronticaCanvas.h"
 #include "CatalogueGetters.h"
+#include "ErrorReporter.h"
+#include "ProgramStrings.h"
 #include "TBronticaRow.h"
 #include "TBronticaWarningTable.h"
 #include "TReportDevice.h"
@@ -14,6 +16,8 @@ constexpr int kReportLeftMargin = 30;
 // Thresholds in hundredths of an IU/mL.
 constexpr int kNilLimit = 800;  // Nil above 8.00: indeterminate
 constexpr int kTbResponse = 35; // TB Antigen at least 0.35 above Nil
+// A standard block is one column of four wells.
+constexpr int kStandardHeight = 4;
 // The guide starts 5 mm left of the canvas's left offset.
 constexpr int kGuideLeft = -5;
 constexpr int kTableFontSize = 8;
@@ -96,16 +100,39 @@ QString TTBBrontica3GenData::InterpretTBAntigen(const TSubjectValues& subject)
     return QString();
 }
 
-bool TTBBrontica3GenData::StandardCrossesSubject(const QRect& subject) const
+bool TTBBrontica3GenData::ValidateTubeBlock(const KTCellBlockBase& block, const TBlockRule& rule,
+                                            bool& subjectAllowed, bool& standardAllowed) const
 {
-    for (const KTCellBlockBase* standard : m_standards) {
-        const QRect bounds = standard->GetBounds();
-        const bool beginsWithin = bounds.left() > subject.left() && bounds.left() <= subject.right();
-        const bool reachesIt = bounds.left() < subject.left() && bounds.right() >= subject.left();
-        if (beginsWithin || reachesIt)
-            return true;
+    subjectAllowed = false;
+    standardAllowed = false;
+    const QRect bounds = block.GetBounds();
+    if (bounds.width() == 1 && bounds.height() == kStandardHeight) {
+        standardAllowed = true;
+        return true;
     }
-    return false;
+    if (bounds.width() != rule.SubjectWidth || bounds.height() != rule.SubjectHeight) {
+        ShowError(rule.ShapeMessage);
+        return false;
+    }
+    bool placeOk = !rule.OddStartRow || bounds.top() % 2 != 0;
+    for (const KTCellBlockBase* standard : m_standards) {
+        const QRect other = standard->GetBounds();
+        const bool beginsWithin = other.left() > bounds.left() && other.left() <= bounds.right();
+        const bool reachesIt = other.left() < bounds.left() && other.right() >= bounds.left();
+        if (beginsWithin || reachesIt)
+            placeOk = false;
+    }
+    if (!placeOk) {
+        ShowError(rule.PlaceMessage);
+        return false;
+    }
+    subjectAllowed = true;
+    return true;
+}
+
+QString TTBBrontica3GenData::PickHeading(int i, const QStringList& headings)
+{
+    return i >= 0 && i < headings.size() ? headings.at(i) : LoadProgramString(ProgramString::UnknownRow);
 }
 
 int TTBBrontica3GenData::DrawGuide(BronticaCanvas& canvas, int y, const QString& heading,

@@ -3,7 +3,6 @@
 #include "TTBBronticaLnLnRegData.h"
 
 #include <QFont>
-#include <QRect>
 
 #include <memory>
 
@@ -61,9 +60,25 @@ protected:
     // gives "N/A".
     QString InterpretTBAntigen(const TSubjectValues& subject);
 
-    // A standard block begins right of the subject's left column within its
-    // columns, or begins left of it and reaches it.
-    bool StandardCrossesSubject(const QRect& subject) const;
+    // The shape rule of a block the user draws: a standard is one column
+    // wide and four rows high (any start row); a subject has the edition's
+    // width and height, starts on an odd row when oddStartRow is set, and no
+    // standard block may begin right of its left column within its columns,
+    // nor begin left of it and reach it. A block of neither shape shows
+    // shapeMessage, a subject in the wrong place placeMessage. Both flags
+    // are cleared first.
+    struct TBlockRule
+    {
+        int SubjectWidth;
+        int SubjectHeight;
+        bool OddStartRow;
+        QString ShapeMessage;
+        QString PlaceMessage;
+    };
+    bool ValidateTubeBlock(const KTCellBlockBase& block, const TBlockRule& rule, bool& subjectAllowed,
+                           bool& standardAllowed) const;
+    // Heading i of the list; "Unknown Row" outside it.
+    static QString PickHeading(int i, const QStringList& headings);
 
     // The guide of the tube editions, from 5 mm left of the canvas's left
     // offset (whatever x the caller has) and from y down: the heading, the

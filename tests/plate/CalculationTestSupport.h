@@ -5,6 +5,7 @@
 
 #include "PlateTestSupport.h"
 
+#include "KTCellBlockRect.h"
 #include "TBronticaData.h"
 #include "TBronticaOrrinPlusData.h"
 #include "TLinearRegression.h"
@@ -17,6 +18,8 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <utility>
 
 namespace PlateTest {
@@ -170,8 +173,66 @@ protected:
         PlateFixture::TearDown();
     }
 
+    // The edition's default layout on a grid of the given extents; its
+    // column captions in Captions.
+    TBlockLayout DefaultLayout(int colCount = 13, int rowCount = 9)
+    {
+        data->SetColCount(colCount);
+        data->SetRowCount(rowCount);
+        TBlockLayout laid;
+        Captions.clear();
+        data->BuildDefaultLayout(laid, Captions);
+        return laid;
+    }
+
+    // Validates a rectangle block from start to end (flags set True first)
+    // and checks the answer, the flags and the message shown.
+    void ExpectBlockRule(const KTCellBlockElm& start, const KTCellBlockElm& end, bool subject, bool standard,
+                         const QString& message)
+    {
+        KTCellBlockRect block;
+        block.AddPoint(start);
+        block.AddPoint(end);
+        bool subjectAllowed = true;
+        bool standardAllowed = true;
+        EXPECT_EQ(data->ValidateBlockSelection(block, subjectAllowed, standardAllowed), message.isEmpty());
+        EXPECT_EQ(subjectAllowed, subject);
+        EXPECT_EQ(standardAllowed, standard);
+        EXPECT_EQ(Messages, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
     std::unique_ptr<Edition> data;
+    QStringList Captions;
 };
+
+// A drawn block: its corners, the flags it gets and the message it shows
+// (empty: accepted).
+struct ShapeCase
+{
+    const char* name;
+    KTCellBlockElm start;
+    KTCellBlockElm end;
+    bool subject;
+    bool standard;
+    QString message;
+};
+inline void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
+// A subject's well texts and the result texts they give.
+struct TubeCase
+{
+    const char* name;
+    QStringList wells;
+    QStringList results;
+};
+inline void PrintTo(const TubeCase& c, std::ostream* os) { *os << c.name; }
+
+// The name of a parameterised case.
+template <class Info>
+std::string CaseName(const Info& info)
+{
+    return std::string(info.param.name);
+}
 
 using FourTubeFixture = EditionFixture<TBronticaOrrinPlusData>;
 

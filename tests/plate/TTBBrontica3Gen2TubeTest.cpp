@@ -50,32 +50,14 @@ protected:
         PlateTest::LoadWithDefaultLayout(*data, plate);
         return PlateTest::FitAndReadFirst(*data, 4);
     }
-
-    // The default layout on a grid of the given extents.
-    TBlockLayout layout(int colCount = 13, int rowCount = 9)
-    {
-        data->SetColCount(colCount);
-        data->SetRowCount(rowCount);
-        TBlockLayout laid;
-        captions.clear();
-        data->BuildDefaultLayout(laid, captions);
-        return laid;
-    }
-
-    QStringList captions;
 };
 
 // ---- Subjects -----------------------------------------------------------------
 
-struct SubjectCase
-{
-    const char* name;
-    QStringList wells; // Nil and TB Antigen ODs, equal to their IU/mL
-    QStringList results;
-};
-void PrintTo(const SubjectCase& c, std::ostream* os) { *os << c.name; }
+// Wells: Nil and TB Antigen ODs, equal to their IU/mL.
+using PlateTest::TubeCase;
 
-class TwoTubeSubjectTest : public TwoTubeTest, public ::testing::WithParamInterface<SubjectCase>
+class TwoTubeSubjectTest : public TwoTubeTest, public ::testing::WithParamInterface<TubeCase>
 {
 };
 
@@ -87,27 +69,27 @@ TEST_P(TwoTubeSubjectTest, ConcentrationsDifferenceAndInterpretation)
 INSTANTIATE_TEST_SUITE_P(
     Subjects, TwoTubeSubjectTest,
     ::testing::Values(
-        SubjectCase{"Positive", {"0.500", "0.900"}, {"0.50", "0.90", "0.40", "POSITIVE"}},
-        SubjectCase{"BelowTheResponse", {"0.100", "0.440"}, {"0.10", "0.44", "0.34", "NEGATIVE"}},
+        TubeCase{"Positive", {"0.500", "0.900"}, {"0.50", "0.90", "0.40", "POSITIVE"}},
+        TubeCase{"BelowTheResponse", {"0.100", "0.440"}, {"0.10", "0.44", "0.34", "NEGATIVE"}},
         // Nil 8.00 is not above the limit; 0.40 is below a quarter of it.
-        SubjectCase{"NilAtLimit", {"8.000", "8.400"}, {"8.00", "8.40", "0.40", "NEGATIVE"}},
-        SubjectCase{"NilAboveLimit", {"8.010", "9.500"}, {"8.01", "9.50", "1.49", "INDETERMINATE"}},
+        TubeCase{"NilAtLimit", {"8.000", "8.400"}, {"8.00", "8.40", "0.40", "NEGATIVE"}},
+        TubeCase{"NilAboveLimit", {"8.010", "9.500"}, {"8.01", "9.50", "1.49", "INDETERMINATE"}},
         // q = 36.5 rounds to the even 36, which TB - Nil 0.36 reaches.
-        SubjectCase{"QuarterOfNilTiesToEven", {"1.460", "1.820"}, {"1.46", "1.82", "0.36", "POSITIVE"}},
-        SubjectCase{"QuarterOfNilJustMissed", {"1.460", "1.810"}, {"1.46", "1.81", "0.35", "NEGATIVE"}},
-        SubjectCase{"AtBothThresholds", {"1.400", "1.750"}, {"1.40", "1.75", "0.35", "POSITIVE"}},
-        SubjectCase{"ThresholdButBelowQuarter", {"1.440", "1.790"}, {"1.44", "1.79", "0.35", "NEGATIVE"}},
+        TubeCase{"QuarterOfNilTiesToEven", {"1.460", "1.820"}, {"1.46", "1.82", "0.36", "POSITIVE"}},
+        TubeCase{"QuarterOfNilJustMissed", {"1.460", "1.810"}, {"1.46", "1.81", "0.35", "NEGATIVE"}},
+        TubeCase{"AtBothThresholds", {"1.400", "1.750"}, {"1.40", "1.75", "0.35", "POSITIVE"}},
+        TubeCase{"ThresholdButBelowQuarter", {"1.440", "1.790"}, {"1.44", "1.79", "0.35", "NEGATIVE"}},
         // No over-range text in this edition.
-        SubjectCase{"AboveTenShownAsItIs", {"0.500", "12.340"}, {"0.50", "12.34", "11.84", "POSITIVE"}},
-        SubjectCase{"NotSampledTube", {"N/S", "0.900"}, {"N/S", "0.90", "-", "DATA MISSING"}},
-        SubjectCase{"BlankTube", {"0.500", ""}, {"0.50", "N/S", "-", "DATA MISSING"}},
+        TubeCase{"AboveTenShownAsItIs", {"0.500", "12.340"}, {"0.50", "12.34", "11.84", "POSITIVE"}},
+        TubeCase{"NotSampledTube", {"N/S", "0.900"}, {"N/S", "0.90", "-", "DATA MISSING"}},
+        TubeCase{"BlankTube", {"0.500", ""}, {"0.50", "N/S", "-", "DATA MISSING"}},
         // Text that is no number counts as an OD of 4.0.
-        SubjectCase{"TextCountsAsFour", {"0.500", "OVER"}, {"0.50", "4.00", "3.50", "POSITIVE"}},
-        SubjectCase{"ZeroAndNegativeOD", {"0.000", "-0.200"}, {"0.00", "0.00", "0.00", "NEGATIVE"}},
+        TubeCase{"TextCountsAsFour", {"0.500", "OVER"}, {"0.50", "4.00", "3.50", "POSITIVE"}},
+        TubeCase{"ZeroAndNegativeOD", {"0.000", "-0.200"}, {"0.00", "0.00", "0.00", "NEGATIVE"}},
         // Above 100000 a result is an error, and the subject has no result.
-        SubjectCase{"ErrorInTheTBTube", {"0.500", "100000.010"}, {"0.50", "ERR", "N/A", "N/A"}},
-        SubjectCase{"ErrorInTheNilTube", {"100000.010", "0.900"}, {"ERR", "0.90", "N/A", "N/A"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        TubeCase{"ErrorInTheTBTube", {"0.500", "100000.010"}, {"0.50", "ERR", "N/A", "N/A"}},
+        TubeCase{"ErrorInTheNilTube", {"100000.010", "0.900"}, {"ERR", "0.90", "N/A", "N/A"}}),
+    PlateTest::CaseName<::testing::TestParamInfo<TubeCase>>);
 
 TEST_F(TwoTubeTest, OneWellGivesNotAvailable)
 {
@@ -140,7 +122,7 @@ TEST_F(TwoTubeTest, ACurveThatCannotConvertGivesNoNumber)
 
 TEST_F(TwoTubeTest, DefaultLayoutOfFourStandards)
 {
-    const TBlockLayout laid = layout();
+    const TBlockLayout laid = DefaultLayout();
     EXPECT_EQ(laid.Columns, 12);
     EXPECT_EQ(laid.Rows, 8);
     ASSERT_EQ(laid.Subjects.size(), 44u);
@@ -176,14 +158,14 @@ TEST_F(TwoTubeTest, DefaultLayoutOfFourStandards)
         EXPECT_EQ(standard.GetPoints()[0].Row, 1);
         EXPECT_EQ(standard.GetPoints()[3].Row, 4);
     }
-    EXPECT_EQ(captions, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+    EXPECT_EQ(Captions, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
     EXPECT_EQ(SampleCounter(), 45);
 }
 
 TEST_F(TwoTubeTest, EightStandardsLeaveTheirColumnsToThemselves)
 {
     data->SetEightStandards(true);
-    const TBlockLayout laid = layout();
+    const TBlockLayout laid = DefaultLayout();
     ASSERT_EQ(laid.Subjects.size(), 40u);
     EXPECT_EQ(laid.Standards[1]->PointCount(), 8);
     EXPECT_EQ(laid.Standards[1]->GetPoints()[7].Row, 8);
@@ -192,24 +174,24 @@ TEST_F(TwoTubeTest, EightStandardsLeaveTheirColumnsToThemselves)
             EXPECT_FALSE(subject->Intersects(*standard)) << subject->Name.toStdString();
     }
     EXPECT_EQ(laid.Subjects[20]->GetPoints()[0].Col, 8);
-    EXPECT_EQ(captions.size(), 12);
+    EXPECT_EQ(Captions.size(), 12);
 }
 
 TEST_F(TwoTubeTest, DefaultLayoutOnlyOnGridsItFits)
 {
     // Seven plate columns: (8 x 7 - 8) / 2 subjects, none beyond column 7.
-    const TBlockLayout narrow = layout(8, 9);
+    const TBlockLayout narrow = DefaultLayout(8, 9);
     EXPECT_EQ(narrow.Subjects.size(), 24u);
     EXPECT_EQ(narrow.Columns, 7);
     EXPECT_EQ(narrow.Subjects.back()->GetPoints()[0].Col, 7);
-    EXPECT_EQ(captions.size(), 7);
+    EXPECT_EQ(Captions.size(), 7);
 
     for (const auto& [cols, rows] : {std::pair{7, 9}, std::pair{13, 8}, std::pair{13, 10}, std::pair{0, 0}}) {
-        const TBlockLayout none = layout(cols, rows);
+        const TBlockLayout none = DefaultLayout(cols, rows);
         EXPECT_TRUE(none.Subjects.empty());
         EXPECT_TRUE(none.Standards.empty());
         EXPECT_EQ(none.Columns, 0);
-        EXPECT_TRUE(captions.isEmpty());
+        EXPECT_TRUE(Captions.isEmpty());
     }
 }
 
@@ -236,16 +218,7 @@ TEST_F(TwoTubeTest, LayoutFileCaptionsAreColumnNumbersUnlessItHasItsOwn)
 
 // ---- Drawn blocks -----------------------------------------------------------------
 
-struct ShapeCase
-{
-    const char* name;
-    KTCellBlockElm start;
-    KTCellBlockElm end;
-    bool subject;
-    bool standard;
-    QString message; // empty: accepted
-};
-void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+using PlateTest::ShapeCase;
 
 class TwoTubeShapeTest : public TwoTubeTest, public ::testing::WithParamInterface<ShapeCase>
 {
@@ -253,16 +226,8 @@ class TwoTubeShapeTest : public TwoTubeTest, public ::testing::WithParamInterfac
 
 TEST_P(TwoTubeShapeTest, SubjectsOfTwoFromAnOddRowAndStandardsOfFour)
 {
-    const ShapeCase c = GetParam();
-    KTCellBlockRect block;
-    block.AddPoint(c.start);
-    block.AddPoint(c.end);
-    bool subject = true;
-    bool standard = true;
-    EXPECT_EQ(data->ValidateBlockSelection(block, subject, standard), c.message.isEmpty());
-    EXPECT_EQ(subject, c.subject);
-    EXPECT_EQ(standard, c.standard);
-    EXPECT_EQ(Messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    const ShapeCase& c = GetParam();
+    ExpectBlockRule(c.start, c.end, c.subject, c.standard, c.message);
 }
 
 const QString kInvalid = QStringLiteral("               Invalid Block. Blocks must \r\n");
@@ -280,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"TwoColumnsWide", {3, 1}, {4, 2}, false, false, kShapes},
                       ShapeCase{"ThreeHigh", {3, 1}, {3, 3}, false, false, kShapes},
                       ShapeCase{"OneWell", {3, 1}, {3, 1}, false, false, kShapes}),
-    [](const auto& info) { return std::string(info.param.name); });
+    PlateTest::CaseName<::testing::TestParamInfo<ShapeCase>>);
 
 TEST_F(TwoTubeTest, ASubjectMayNotLieAcrossAStandardBlock)
 {
@@ -289,18 +254,9 @@ TEST_F(TwoTubeTest, ASubjectMayNotLieAcrossAStandardBlock)
     wide->AddPoint({2, 1});
     wide->AddPoint({3, 4});
     data->Standards().Add(std::move(wide));
-    KTCellBlockRect across;
-    across.AddPoint({3, 5});
-    across.AddPoint({3, 6});
-    bool subjectAllowed = false;
-    bool standardAllowed = false;
-    EXPECT_FALSE(data->ValidateBlockSelection(across, subjectAllowed, standardAllowed));
-    EXPECT_EQ(Messages, QStringList{kOddRows});
-    KTCellBlockRect beside;
-    beside.AddPoint({4, 5});
-    beside.AddPoint({4, 6});
-    EXPECT_TRUE(data->ValidateBlockSelection(beside, subjectAllowed, standardAllowed));
-    EXPECT_TRUE(subjectAllowed);
+    ExpectBlockRule({3, 5}, {3, 6}, false, false, kOddRows);
+    Messages.clear();
+    ExpectBlockRule({4, 5}, {4, 6}, true, false, QString());
 }
 
 // ---- Headings, sizes and figures ------------------------------------------------------

@@ -57,32 +57,14 @@ protected:
         PlateTest::LoadWithDefaultLayout(*data, plate);
         return PlateTest::FitAndReadFirst(*data, 6);
     }
-
-    // The default layout on a grid of the given extents.
-    TBlockLayout layout(int colCount = 13, int rowCount = 9)
-    {
-        data->SetColCount(colCount);
-        data->SetRowCount(rowCount);
-        TBlockLayout laid;
-        captions.clear();
-        data->BuildDefaultLayout(laid, captions);
-        return laid;
-    }
-
-    QStringList captions;
 };
 
 // ---- Subjects -----------------------------------------------------------------
 
-struct SubjectCase
-{
-    const char* name;
-    QStringList wells; // Nil, TB Antigen and Mitogen ODs, equal to their IU/mL
-    QStringList results;
-};
-void PrintTo(const SubjectCase& c, std::ostream* os) { *os << c.name; }
+// Wells: Nil, TB Antigen and Mitogen ODs, equal to their IU/mL.
+using PlateTest::TubeCase;
 
-class ThreeTubeSubjectTest : public ThreeTubeTest, public ::testing::WithParamInterface<SubjectCase>
+class ThreeTubeSubjectTest : public ThreeTubeTest, public ::testing::WithParamInterface<TubeCase>
 {
 };
 
@@ -94,36 +76,36 @@ TEST_P(ThreeTubeSubjectTest, ConcentrationsDifferencesAndInterpretation)
 INSTANTIATE_TEST_SUITE_P(
     Subjects, ThreeTubeSubjectTest,
     ::testing::Values(
-        SubjectCase{"MitogenBelowHalf", {"1.000", "1.200", "1.400"},
+        TubeCase{"MitogenBelowHalf", {"1.000", "1.200", "1.400"},
                     {"1.00", "1.20", "1.40", "0.20", "0.40", "INDETERMINATE"}},
-        SubjectCase{"MitogenAtHalf", {"1.000", "1.200", "1.500"},
+        TubeCase{"MitogenAtHalf", {"1.000", "1.200", "1.500"},
                     {"1.00", "1.20", "1.50", "0.20", "0.50", "NEGATIVE"}},
-        SubjectCase{"MitogenJustBelowHalf", {"1.000", "1.200", "1.490"},
+        TubeCase{"MitogenJustBelowHalf", {"1.000", "1.200", "1.490"},
                     {"1.00", "1.20", "1.49", "0.20", "0.49", "INDETERMINATE"}},
         // A TB response decides whatever the Mitogen.
-        SubjectCase{"PositiveWithWeakMitogen", {"0.500", "0.900", "0.500"},
+        TubeCase{"PositiveWithWeakMitogen", {"0.500", "0.900", "0.500"},
                     {"0.50", "0.90", "0.50", "0.40", "0.00", "POSITIVE"}},
-        SubjectCase{"QuarterOfNilTiesToEven", {"1.460", "1.820", "3.000"},
+        TubeCase{"QuarterOfNilTiesToEven", {"1.460", "1.820", "3.000"},
                     {"1.46", "1.82", "3.00", "0.36", "1.54", "POSITIVE"}},
-        SubjectCase{"ThresholdButBelowQuarter", {"1.440", "1.790", "3.000"},
+        TubeCase{"ThresholdButBelowQuarter", {"1.440", "1.790", "3.000"},
                     {"1.44", "1.79", "3.00", "0.35", "1.56", "NEGATIVE"}},
-        SubjectCase{"HighNilBeforeTheOtherRules", {"9.000", "9.500", "9.900"},
+        TubeCase{"HighNilBeforeTheOtherRules", {"9.000", "9.500", "9.900"},
                     {"9.00", "9.50", "9.90", "0.50", "0.90", "INDETERMINATE"}},
-        SubjectCase{"NilAtLimit", {"8.000", "8.400", "8.600"},
+        TubeCase{"NilAtLimit", {"8.000", "8.400", "8.600"},
                     {"8.00", "8.40", "8.60", "0.40", "0.60", "NEGATIVE"}},
-        SubjectCase{"AboveTenShownAsItIs", {"0.500", "12.340", "15.000"},
+        TubeCase{"AboveTenShownAsItIs", {"0.500", "12.340", "15.000"},
                     {"0.50", "12.34", "15.00", "11.84", "14.50", "POSITIVE"}},
-        SubjectCase{"NotSampledMitogen", {"0.500", "0.900", "N/S"},
+        TubeCase{"NotSampledMitogen", {"0.500", "0.900", "N/S"},
                     {"0.50", "0.90", "N/S", "-", "-", "DATA MISSING"}},
-        SubjectCase{"ZeroOD", {"0.000", "0.400", "0.000"},
+        TubeCase{"ZeroOD", {"0.000", "0.400", "0.000"},
                     {"0.00", "0.40", "0.00", "0.40", "0.00", "POSITIVE"}},
         // "ERR" in any column takes the TB Antigen tube out: its later
         // difference and the result become "N/A".
-        SubjectCase{"ErrorInTheMitogenTube", {"0.500", "0.900", "100000.010"},
+        TubeCase{"ErrorInTheMitogenTube", {"0.500", "0.900", "100000.010"},
                     {"0.50", "0.90", "ERR", "N/A", "99999.51", "N/A"}},
-        SubjectCase{"ErrorInTheTBTube", {"0.500", "100000.010", "5.000"},
+        TubeCase{"ErrorInTheTBTube", {"0.500", "100000.010", "5.000"},
                     {"0.50", "ERR", "5.00", "N/A", "4.50", "N/A"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    PlateTest::CaseName<::testing::TestParamInfo<TubeCase>>);
 
 TEST_F(ThreeTubeTest, MissingWellsGiveNotAvailable)
 {
@@ -162,7 +144,7 @@ TEST_F(ThreeTubeTest, InterpretationWithoutAMitogenNumber)
 
 TEST_F(ThreeTubeTest, DefaultLayoutOfFourStandards)
 {
-    const TBlockLayout laid = layout();
+    const TBlockLayout laid = DefaultLayout();
     EXPECT_EQ(laid.Columns, 12);
     EXPECT_EQ(laid.Rows, 8);
     ASSERT_EQ(laid.Subjects.size(), 28u);
@@ -197,13 +179,13 @@ TEST_F(ThreeTubeTest, DefaultLayoutOfFourStandards)
         EXPECT_EQ(standard.GetPoints()[3].Row, 4);
     }
     const QStringList triple{"Nil", "TB Ag", "Mitogen"};
-    EXPECT_EQ(captions, triple + triple + triple + triple);
+    EXPECT_EQ(Captions, triple + triple + triple + triple);
 }
 
 TEST_F(ThreeTubeTest, EightStandardsLeaveTheirColumnsToThemselves)
 {
     data->SetEightStandards(true);
-    const TBlockLayout laid = layout();
+    const TBlockLayout laid = DefaultLayout();
     ASSERT_EQ(laid.Subjects.size(), 24u);
     ASSERT_EQ(laid.Standards.size(), 3u);
     EXPECT_EQ(laid.Standards[2]->GetPoints()[7].Row, 8);
@@ -217,20 +199,20 @@ TEST_F(ThreeTubeTest, EightStandardsLeaveTheirColumnsToThemselves)
 TEST_F(ThreeTubeTest, DefaultLayoutOnlyOnWholeGroupsOfThreeColumns)
 {
     for (const auto& [cols, subjects] : {std::pair{7, 12u}, std::pair{10, 20u}}) {
-        const TBlockLayout laid = layout(cols, 9);
+        const TBlockLayout laid = DefaultLayout(cols, 9);
         EXPECT_EQ(laid.Subjects.size(), subjects);
         EXPECT_EQ(laid.Columns, cols - 1);
         EXPECT_EQ(laid.Subjects.back()->GetPoints()[2].Col, cols - 1);
-        EXPECT_EQ(captions.size(), cols - 1);
+        EXPECT_EQ(Captions.size(), cols - 1);
     }
     for (const auto& [cols, rows] : {std::pair{6, 9}, std::pair{8, 9}, std::pair{9, 9}, std::pair{11, 9},
                                      std::pair{12, 9}, std::pair{16, 9}, std::pair{13, 8}, std::pair{13, 10}}) {
-        const TBlockLayout none = layout(cols, rows);
+        const TBlockLayout none = DefaultLayout(cols, rows);
         EXPECT_TRUE(none.Subjects.empty()) << cols << " x " << rows;
         EXPECT_TRUE(none.Standards.empty());
         EXPECT_EQ(none.Columns, 0);
         EXPECT_EQ(none.Rows, 0);
-        EXPECT_TRUE(captions.isEmpty());
+        EXPECT_TRUE(Captions.isEmpty());
     }
 }
 
@@ -255,16 +237,7 @@ TEST_F(ThreeTubeTest, LayoutFileCaptionsAreTubeTriplesUnlessItHasItsOwn)
 
 // ---- Drawn blocks -----------------------------------------------------------------
 
-struct ShapeCase
-{
-    const char* name;
-    KTCellBlockElm start;
-    KTCellBlockElm end;
-    bool subject;
-    bool standard;
-    QString message; // empty: accepted
-};
-void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+using PlateTest::ShapeCase;
 
 // The standards of the default layout are in columns 4 to 6.
 class ThreeTubeShapeTest : public ThreeTubeTest, public ::testing::WithParamInterface<ShapeCase>
@@ -273,7 +246,7 @@ protected:
     void SetUp() override
     {
         ThreeTubeTest::SetUp();
-        TBlockLayout laid = layout();
+        TBlockLayout laid = DefaultLayout();
         for (auto& standard : laid.Standards)
             data->Standards().Add(std::move(standard));
     }
@@ -281,16 +254,8 @@ protected:
 
 TEST_P(ThreeTubeShapeTest, SubjectsOfThreeAcrossAndStandardsOfFourDown)
 {
-    const ShapeCase c = GetParam();
-    KTCellBlockRect block;
-    block.AddPoint(c.start);
-    block.AddPoint(c.end);
-    bool subject = true;
-    bool standard = true;
-    EXPECT_EQ(data->ValidateBlockSelection(block, subject, standard), c.message.isEmpty());
-    EXPECT_EQ(subject, c.subject);
-    EXPECT_EQ(standard, c.standard);
-    EXPECT_EQ(Messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    const ShapeCase& c = GetParam();
+    ExpectBlockRule(c.start, c.end, c.subject, c.standard, c.message);
 }
 
 const QString kShapes = QStringLiteral("Invalid block. Blocks must\r\n"
@@ -312,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"TwoWide", {1, 1}, {2, 1}, false, false, kShapes},
                       ShapeCase{"ThreeByTwo", {1, 1}, {3, 2}, false, false, kShapes},
                       ShapeCase{"OneByThree", {1, 1}, {1, 3}, false, false, kShapes}),
-    [](const auto& info) { return std::string(info.param.name); });
+    PlateTest::CaseName<::testing::TestParamInfo<ShapeCase>>);
 
 TEST_F(ThreeTubeTest, ShapeMessageInAnotherLanguage)
 {
