@@ -17,15 +17,6 @@ std::unique_ptr<TBRBlockPanelList>& stdList()
     return list;
 }
 
-std::unique_ptr<TBRBlockPanelList> buildStdList(int curveType)
-{
-    auto list = std::make_unique<TBRBlockPanelList>(KTCellBlockElm::kStandardList, curveType);
-    const int count = static_cast<int>(TStdPanel::TableForCurveType(curveType).size());
-    for (int index = 1; index <= count; ++index)
-        list->Add(TBaseSelectBlockPanel::Create<TStdPanel>(index, curveType));
-    return list;
-}
-
 std::unique_ptr<TBRBlockPanelList> buildSampleList(int criteriaType)
 {
     auto list = std::make_unique<TBRBlockPanelList>(criteriaType);
@@ -40,16 +31,25 @@ bool hasSampleList(int criteriaType)
 }
 }
 
+std::unique_ptr<TBRBlockPanelList> MakeStdPanelList(int curveType)
+{
+    auto list = std::make_unique<TBRBlockPanelList>(KTCellBlockElm::kStandardList, curveType);
+    const int count = static_cast<int>(TStdPanel::TableForCurveType(curveType).size());
+    for (int index = 1; index <= count; ++index)
+        list->Add(TBaseSelectBlockPanel::Create<TStdPanel>(index, curveType));
+    return list;
+}
+
 TBRBlockPanelList* GetStdPanelList()
 {
     if (!stdList())
-        stdList() = buildStdList(0);
+        stdList() = MakeStdPanelList(0);
     return stdList().get();
 }
 
 void ReplaceStdPanelList(int curveType)
 {
-    stdList() = buildStdList(curveType);
+    stdList() = MakeStdPanelList(curveType);
 }
 
 TBRBlockPanelList* GetTwoTubePanelList()

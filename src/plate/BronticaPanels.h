@@ -2,6 +2,8 @@
 
 #include "TBRBlockPanelList.h"
 
+#include <memory>
+
 // The tile lists of the program, each made on first use and kept until the
 // program ends (the standards list is rebuilt when the curve type changes).
 
@@ -10,6 +12,9 @@
 TBRBlockPanelList* GetStdPanelList();
 // Used by TStdPanel::SetBlockList (curve type already checked).
 void ReplaceStdPanelList(int curveType);
+// A standards list of its own for a curve type (0 or 1), apart from the
+// program's list.
+std::unique_ptr<TBRBlockPanelList> MakeStdPanelList(int curveType);
 
 TBRBlockPanelList* GetTwoTubePanelList();
 TBRBlockPanelList* GetThreeTubePanelList();

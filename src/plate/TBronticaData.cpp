@@ -8,6 +8,7 @@
 #include "TGridCells.h"
 #include "TLinearRegression.h"
 #include "TPointSeries.h"
+#include "TWideLineList.h"
 
 #include <QMimeData>
 
@@ -29,27 +30,6 @@ TBronticaData::TLayoutFileReader& layoutFileReader()
 {
     static TBronticaData::TLayoutFileReader reader;
     return reader;
-}
-
-// The lines of a text: broken at CR LF, LF or CR; a break at the very end
-// adds no empty line, and an empty text has no lines.
-QStringList splitTextLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
 }
 
 // The tokens of one plate text line: cut at every TAB (and comma when commas
@@ -171,7 +151,7 @@ bool TBronticaData::LoadFromClipboardData(const QMimeData* dataObject)
         ShowError(QStringLiteral("dataObj = nil"));
         m_ok = false;
     } else if (dataObject->hasText()) {
-        m_ok = ParseRawLines(splitTextLines(dataObject->text()));
+        m_ok = ParseRawLines(TWideLineList::SplitLines(dataObject->text()));
     } else if (m_ok) {
         ShowError(TxtInvalidDataOnClipboardData());
         m_ok = false;
@@ -181,13 +161,10 @@ bool TBronticaData::LoadFromClipboardData(const QMimeData* dataObject)
 
 bool TBronticaData::LoadFromStringGridData(const TStringGridData& gridData)
 {
+    // The cells carry their TABs; a row's cells joined make a plate text line.
     QStringList lines;
-    for (const QStringList& row : gridData) {
-        QString line;
-        for (const QString& cell : row)
-            line += cell + QLatin1Char(' ');
-        lines.append(line);
-    }
+    for (const QStringList& row : gridData)
+        lines.append(row.join(QString()));
     m_ok = ParseRawLines(lines);
     return m_ok;
 }

@@ -278,10 +278,15 @@ TEST_F(PlateDataTest, GridDataRowsBecomeLines)
         grid.append(row);
     }
     grid[2][3] = QStringLiteral("\t"); // an empty well
+    grid[4][5] = QStringLiteral("over\t");
+    grid[4][11] = QStringLiteral("high");
     EXPECT_TRUE(data->LoadFromStringGridData(grid));
     EXPECT_EQ(data->ColCount(), 13);
     EXPECT_EQ(data->RawData(11, 7), QStringLiteral("0.750"));
     EXPECT_EQ(data->RawData(3, 2), QStringLiteral("N/S"));
+    // Texts come back without blanks added around them.
+    EXPECT_EQ(data->RawData(5, 4), QStringLiteral("over"));
+    EXPECT_EQ(data->RawData(11, 4), QStringLiteral("high"));
     grid.removeLast();
     EXPECT_FALSE(data->LoadFromStringGridData(grid));
     EXPECT_FALSE(data->OK());

@@ -1,0 +1,311 @@
+#include "TCombinedFileHandler.h"
+
+#include "BlockCounters.h"
+#include "BronticaError.h"
+#include "BronticaPanels.h"
+#include "CatalogueGetters.h"
+#include "KTCellBlockRectCombined.h"
+#include "NumberText.h"
+#include "SystemLocale.h"
+#include "TBronticaCombinedData.h"
+#include "TBronticaConfigManager.h"
+#include "TBronticaData.h"
+#include "TSystemInfo.h"
+#include "TWideLineList.h"
+
+#include <algorithm>
+
+namespace {
+QString cellHeader(int k)
+{
+    return QStringLiteral("[Cell") + QString::number(k) + QLatin1Char(']');
+}
+
+QString failureText(const char* action, const QString& fileName, const QString& problem)
+{
+    return QStringLiteral("Cannot %1 \"%2\": %3").arg(QLatin1String(action), fileName, problem);
+}
+
+// A value in the general number format: up to 15 significant digits, an
+// exponent ("1E-6", "1E20") only for very small or large values, and the
+// regional decimal separator (4.0 gives "4").
+QString generalFloatText(double value)
+{
+    QString text = QString::number(value, 'g', 15);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        const QString mantissa = text.left(e);
+        const bool negative = text.at(e + 1) == QLatin1Char('-');
+        const int exponent = text.mid(e + 2).toInt();
+        text = mantissa + QLatin1Char('E') + (negative ? QStringLiteral("-") : QString()) + QString::number(exponent);
+    }
+    text.replace(QLatin1Char('.'), SystemLocale::decimalSeparator());
+    return text;
+}
+}
+
+TCombinedFileHandler::TCombinedFileHandler() = default;
+
+TCombinedFileHandler::~TCombinedFileHandler() = default;
+
+void TCombinedFileHandler::SaveFormat(const QString& fileName)
+{
+    m_mode = SaveFormatMode;
+    save(fileName);
+}
+
+void TCombinedFileHandler::LoadFormat(const QString& fileName)
+{
+    m_mode = LoadFormatMode;
+    load(fileName);
+}
+
+void TCombinedFileHandler::SaveData(const QString& fileName)
+{
+    m_mode = SaveDataMode;
+    save(fileName);
+}
+
+void TCombinedFileHandler::LoadData(const QString& fileName)
+{
+    m_mode = LoadDataMode;
+    load(fileName);
+}
+
+TBronticaData& TCombinedFileHandler::data() const
+{
+    if (!m_data)
+        throw EInternalError(QStringLiteral("TCombinedFileHandler: No data set."));
+    return *m_data;
+}
+
+void TCombinedFileHandler::setCurveType(int curveType)
+{
+    if (m_setCurveType) {
+        m_setCurveType(curveType);
+        return;
+    }
+    if (curveType != 0 && curveType != 1)
+        throw BronticaError(QStringLiteral("TForm1.SetCurveType(): Invalid CurveType"));
+    data().SetEightStandards(curveType == 1);
+}
+
+bool TCombinedFileHandler::hasEdition(int criteriaType) const
+{
+    if (const auto* combined = dynamic_cast<const TBronticaCombinedData*>(m_data)) {
+        const TBronticaDataList& editions = combined->Editions();
+        for (int i = 0; i < editions.Count(); ++i) {
+            if (editions.GetItem(i)->CriteriaType() == criteriaType)
+                return true;
+        }
+        return false;
+    }
+    const auto& types = TBronticaCombinedData::kEditionTypes;
+    return std::find(types.begin(), types.end(), criteriaType) != types.end();
+}
+
+TRunFileReader::TOptions TCombinedFileHandler::readerOptions(bool strict) const
+{
+    TRunFileReader::TOptions options;
+    options.DataFile = m_mode == SaveDataMode || m_mode == LoadDataMode;
+    options.DefaultCurveType = data().DefaultEightStandards() ? 1 : 0;
+    options.HasEdition = [this](int criteriaType) { return hasEdition(criteriaType); };
+    options.Strict = strict;
+    return options;
+}
+
+// ---- Saving ----
+
+void TCombinedFileHandler::save(const QString& fileName)
+{
+    TWideLineList lines;
+    lines.Unicode = true;
+    try {
+        lines.Lines = buildLines();
+        // What cannot be loaded again is not written.
+        TRunFileReader::Read(lines.Lines, readerOptions(true));
+    } catch (const BronticaError& error) {
+        throw BronticaError(failureText("save", fileName, error.message()));
+    }
+    lines.SaveToFile(fileName);
+}
+
+QStringList TCombinedFileHandler::buildLines()
+{
+    TBronticaData& d = data();
+    QStringList lines;
+    lines << QStringLiteral("[GeneralInfo]") << QStringLiteral("CurveType=") + QString::number(d.CurveType());
+    if (m_mode == SaveDataMode) {
+        if (!m_sysInfo)
+            throw EInternalError(QStringLiteral("TCombinedFileHandler.SaveData(): No run information."));
+        const TSystemInfo& info = *m_sysInfo;
+        QString runDate;
+        try {
+            // Day, month and four-digit year joined by the separator recorded below.
+            runDate = FormatUserDate(TSystemInfo::ReadUserDate(info.Value(TSystemInfo::RunDate)));
+        } catch (const EConvertError&) {
+            throw BronticaError(
+                QStringLiteral("the run date \"%1\" is not a date.").arg(info.Value(TSystemInfo::RunDate)));
+        }
+        lines << QStringLiteral("RunDate=") + runDate
+              << QStringLiteral("RunNumber=") + info.Value(TSystemInfo::RunNumber)
+              << QStringLiteral("KitBatchNumber=") + info.Value(TSystemInfo::KitBatchNumber)
+              << QStringLiteral("Operator=") + info.Value(TSystemInfo::Operator)
+              << QStringLiteral("DataRows=") + info.Value(TSystemInfo::RawDataRows)
+              << QStringLiteral("DataCols=") + info.Value(TSystemInfo::RawDataCols)
+              << QStringLiteral("DecimalSeperator=") + TBronticaConfigManager::GetSystemDecimalSeparator()
+              << QStringLiteral("DateSeperator=") + TBronticaConfigManager::GetSystemDateSeparator() << QString();
+    }
+    m_workGrid = TTextGrid();
+    d.CopyRawDataToGrid(m_workGrid);
+    int k = 0;
+    for (const KTCellBlockBase* block : d.Samples())
+        writeBlock(lines, k++, *block, 0);
+    for (const KTCellBlockBase* block : d.Standards())
+        writeBlock(lines, k++, *block, 1);
+    // Every well in no block, column by column.
+    for (int col = 1; col < d.ColCount(); ++col) {
+        for (int row = 1; row < d.RowCount(); ++row) {
+            if (d.FindBlockAt(KTCellBlockElm(col, row)))
+                continue;
+            QString text = m_workGrid.Cell(col, row);
+            if (text.isEmpty())
+                text = QStringLiteral("0");
+            lines << cellHeader(k++)
+                  << QStringLiteral("Point0=") + QString::number(col) + QLatin1Char('|') + QString::number(row)
+                    + QStringLiteral("|-1|") + text
+                  << QStringLiteral("BlockType=2");
+        }
+    }
+    return lines;
+}
+
+void TCombinedFileHandler::writeBlock(QStringList& lines, int k, const KTCellBlockBase& block, int blockType) const
+{
+    lines << cellHeader(k);
+    const std::vector<KTCellBlockElm>& wells = block.GetPoints();
+    for (int i = 0; i < static_cast<int>(wells.size()); ++i) {
+        const KTCellBlockElm& well = wells[static_cast<std::size_t>(i)];
+        lines << QStringLiteral("Point") + QString::number(i) + QLatin1Char('=') + QString::number(well.Col)
+                + QLatin1Char('|') + QString::number(well.Row) + QLatin1Char('|') + QString::number(well.PanelId)
+                + QLatin1Char('|') + wellText(block, i, well);
+    }
+    lines << QStringLiteral("CriteriaType=") + QString::number(block.CriteriaType)
+          << QStringLiteral("FixedID=") + QString::number(block.FixedID) << QStringLiteral("ID=") + block.Name
+          << QStringLiteral("BlockType=") + QString::number(blockType) << QString();
+}
+
+// A well's value as written: the catalogue's not-sampled word for a
+// not-sampled well, the raw text for a well whose text was not a number (so
+// both read back the same), otherwise the number.
+QString TCombinedFileHandler::wellText(const KTCellBlockBase& block, int i, const KTCellBlockElm& well) const
+{
+    if (i >= static_cast<int>(block.Values.size()))
+        return generalFloatText(0.0);
+    switch (block.GetValueStatus(i)) {
+    case WellStatus::NotSampled:
+        return TxtNS();
+    case WellStatus::NotANumber:
+        return data().RawData(well.Col - 1, well.Row - 1);
+    default:
+        return generalFloatText(block.GetValue(i));
+    }
+}
+
+// ---- Loading ----
+
+void TCombinedFileHandler::load(const QString& fileName)
+{
+    TWideLineList lines;
+    lines.LoadFromFile(fileName);
+    TRunFileContent content;
+    try {
+        content = TRunFileReader::Read(lines.Lines, readerOptions(false));
+    } catch (const BronticaError& error) {
+        throw BronticaError(failureText("load", fileName, error.message()));
+    }
+    apply(content);
+}
+
+// Replaces the blocks, the raw data and the run details with the checked
+// content of a file.
+void TCombinedFileHandler::apply(const TRunFileContent& content)
+{
+    TBronticaData& d = data();
+    const bool dataFile = m_mode == LoadDataMode;
+    d.FreeAllBlocks();
+    setCurveType(content.CurveType);
+    if (!m_sysInfo) {
+        m_ownSysInfo = std::make_unique<TSystemInfo>();
+        m_sysInfo = m_ownSysInfo.get();
+    }
+    TSystemInfo& info = *m_sysInfo;
+    if (dataFile) {
+        m_fileDecimalSeparator = content.DecimalSeparator;
+        m_fileDateSeparator = content.DateSeparator;
+        info.SetValue(TSystemInfo::RunDate, content.RunDate);
+        info.SetValue(TSystemInfo::RunNumber, content.RunNumber);
+        info.SetValue(TSystemInfo::KitBatchNumber, content.KitBatchNumber);
+        info.SetValue(TSystemInfo::Operator, content.Operator);
+        info.SetValue(TSystemInfo::RawDataRows, content.DataRows);
+        info.SetValue(TSystemInfo::RawDataCols, content.DataCols);
+    }
+
+    m_workGrid = TTextGrid(content.ColCount, content.RowCount);
+    const int cellCount = content.ColCount - 1;
+    TStringGridData grid(content.RowCount - 1, QStringList(cellCount));
+    // A cell's text is followed by a TAB, the row's last cell's excepted.
+    const auto place = [&](const TRunFileWell& well) {
+        m_workGrid.SetCell(well.Col, well.Row, well.Text);
+        grid[well.Row - 1][well.Col - 1] = well.Col == cellCount ? well.Text : well.Text + QLatin1Char('\t');
+    };
+    const std::unique_ptr<TBRBlockPanelList> standardTiles = MakeStdPanelList(content.CurveType);
+    for (const TRunFileSection& section : content.Sections) {
+        if (section.Kind == TRunFileSection::LoneWell) {
+            place(section.Wells.front());
+            continue;
+        }
+        const bool standard = section.Kind == TRunFileSection::Standard;
+        auto block = std::make_unique<KTCellBlockRectCombined>();
+        if (dataFile)
+            block->SetName(section.Id, standard);
+        else
+            block->SetName(standard ? NextStandardName() : NextSampleName(), standard);
+        const TBRBlockPanelList* tiles = standardTiles.get();
+        if (standard) {
+            IncStandardCounter();
+        } else {
+            d.SetCriteriaType(static_cast<std::uint8_t>(section.CriteriaType));
+            block->CriteriaType = static_cast<std::uint8_t>(section.CriteriaType);
+            block->SetFixedID(section.FixedId);
+            tiles = GetListForCriteriaType(section.CriteriaType);
+            IncSampleCounter();
+        }
+        for (const TRunFileWell& well : section.Wells) {
+            block->AddPointEx(KTCellBlockElm(well.Col, well.Row), *tiles->GetBlockByID(well.PanelId));
+            place(well);
+        }
+        (standard ? d.Standards() : d.Samples()).Add(std::move(block));
+    }
+    for (QStringList& row : grid) {
+        for (int c = 0; c < cellCount - 1; ++c) {
+            if (row[c].isEmpty())
+                row[c] = QStringLiteral("\t");
+        }
+    }
+    info.RawGrid = grid;
+    if (!dataFile)
+        return;
+    if (!d.LoadFromStringGridData(grid))
+        throw BronticaError(QStringLiteral("The raw data of the file could not be read."));
+    for (KTCellBlockBase* block : d.Samples())
+        block->LoadValues(m_workGrid);
+    for (KTCellBlockBase* block : d.Standards())
+        block->LoadValues(m_workGrid);
+}
+
+TCombinedFileHandler* GetFileHandler()
+{
+    static const std::unique_ptr<TCombinedFileHandler> handler = std::make_unique<TCombinedFileHandler>();
+    return handler.get();
+}

@@ -1,0 +1,42 @@
+#include "LoadStartupLocale.h"
+
+#include "ErrorReporter.h"
+#include "ModalRunner.h"
+#include "TBronticaConfigManager.h"
+#include "TTranslationFrm.h"
+
+#include <exception>
+
+void LoadLocaleOrKeepCurrent(const QString& name)
+{
+    TTranslationFrm* translation = GetTranslationFrm();
+    const QString previous = translation->CurrentLocaleName();
+    try {
+        translation->LoadLocale(name);
+    } catch (...) {
+        if (!previous.isEmpty() && previous != name) {
+            try {
+                translation->LoadLocale(previous);
+            } catch (...) {
+                // The first failure is the one to report.
+            }
+        }
+        throw;
+    }
+}
+
+bool LoadStartupLocale(std::unique_ptr<TLanguageSelectionFrm> dialog)
+{
+    TBronticaConfigManager* settings = GetConfigManager();
+    TTranslationFrm* translation = GetTranslationFrm();
+    try {
+        const QString name = settings->ReadLocaleSetting();
+        // A language that is not offered (any more) gives way to English.
+        translation->LoadLocale(translation->IndexOfLocale(name) == -1 ? kEnglishLocale : name);
+    } catch (const std::exception&) {
+        ShowError(QStringLiteral("Invalid Locale ") + settings->ReadLocaleSetting() + QStringLiteral(". Defaulting ") +
+                  QStringLiteral("to English."));
+        translation->LoadLocale(kEnglishLocale);
+    }
+    return ShowModal(*dialog) == QDialog::Accepted;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// The language dialog shown at every start: the offered languages in a list,
+// the current one chosen; OK stores and loads the chosen language.
+//
+// Made in two steps: Create() builds the controls and then runs the
+// creation handler, which calls TranslateForm of the complete object.
+class TLanguageSelectionFrm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static std::unique_ptr<TLanguageSelectionFrm> Create();
+
+    // The catalogue name of the chosen language; empty when none is chosen.
+    QString SelectedLocaleName() const;
+
+    QComboBox* cmbLanugageSelect;
+    QPushButton* btnOk;
+    QPushButton* btnCancel;
+    QLabel* lblLanguageSelect;
+    QLabel* lblAllFormatsUse;
+    QLabel* lblAnalysisSoftware;
+    QLabel* imgHeaderText;
+    QWidget* pnlTopLine1;
+    QWidget* pnlTopLine2;
+    QWidget* pnlTopLine3;
+    QWidget* pnlBottomLine1;
+    QWidget* pnlBottomLine2;
+    QWidget* pnlBottomLine3;
+
+protected:
+    TLanguageSelectionFrm();
+
+    // Second set-up step.
+    void FormCreate();
+    // All texts of the window.
+    virtual void TranslateForm();
+
+    // Where the header pictures sit, one above the other; a hidden picture
+    // takes no room.
+    QVBoxLayout* HeaderLayout() const { return m_headerLayout; }
+
+private:
+    void BuildControls();
+    void btnOkClick();
+
+    QVBoxLayout* m_headerLayout = nullptr;
+};

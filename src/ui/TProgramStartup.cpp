@@ -1,0 +1,64 @@
+#include "TProgramStartup.h"
+
+#include "ErrorReporter.h"
+#include "ExceptionGuard.h"
+#include "LoadStartupLocale.h"
+#include "TBronticaConfigManager.h"
+#include "TLanguageSelectionOrrinPlusFrm.h"
+#include "TTranslationFrm.h"
+#include "TfrmMainCombinedOrrinPlus.h"
+
+#include <QApplication>
+
+#include <exception>
+
+TProgramStartup::TProgramStartup() = default;
+
+// The windows go in the reverse order of their making.
+TProgramStartup::~TProgramStartup() = default;
+
+bool TProgramStartup::Prepare()
+{
+    LoadSavedLocale();
+    const bool carryOn = LoadStartupLocale(TLanguageSelectionOrrinPlusFrm::Create());
+    CreateWindows();
+    return carryOn;
+}
+
+int TProgramStartup::Run()
+{
+    try {
+        if (!Prepare())
+            return 0;
+    } catch (...) {
+        // Nothing to work with: say why and end.
+        GuardExceptions([&] { ShowError(ExceptionMessage(std::current_exception())); });
+        return 1;
+    }
+    QObject::connect(m_mainForm.get(), &TfrmMainCombinedOrrinPlus::FormClosed, qApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    m_mainForm->show();
+    return QApplication::exec();
+}
+
+// The stored language, so that the language dialog opens in it; a language
+// that is not offered, or one that cannot be loaded, gives way to English
+// (the language dialog's own loading says so).
+void TProgramStartup::LoadSavedLocale()
+{
+    TTranslationFrm* translation = GetTranslationFrm();
+    const QString name = GetConfigManager()->ReadLocaleSetting();
+    try {
+        translation->LoadLocale(translation->IndexOfLocale(name) == -1 ? kEnglishLocale : name);
+    } catch (const std::exception&) {
+        translation->LoadLocale(kEnglishLocale);
+    }
+}
+
+void TProgramStartup::CreateWindows()
+{
+    m_mainForm = TfrmMainCombinedOrrinPlus::Create();
+    GetConfigManager()->SetMainForm(m_mainForm.get());
+    // Then, in this order and kept as long as the program runs: the About
+    // window, the automation window and the print screen.
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+class TfrmMainCombinedOrrinPlus;
+
+// The program's start: the language of the start, the language dialog, the
+// long-lived windows in their order, then the event loop until the main
+// window closes. The windows live as long as this object.
+class TProgramStartup
+{
+public:
+    TProgramStartup();
+    ~TProgramStartup();
+    TProgramStartup(const TProgramStartup&) = delete;
+    TProgramStartup& operator=(const TProgramStartup&) = delete;
+
+    // Everything up to the event loop. False when the language dialog was
+    // left other than with OK: the windows (and the working folders) are made
+    // all the same, and the program is to end without its loop.
+    bool Prepare();
+
+    // Prepare, then, unless the program is to end, shows the main window and
+    // runs the event loop. Returns the program's exit code.
+    int Run();
+
+    TfrmMainCombinedOrrinPlus* MainForm() const { return m_mainForm.get(); }
+
+private:
+    void LoadSavedLocale();
+    void CreateWindows();
+
+    std::unique_ptr<TfrmMainCombinedOrrinPlus> m_mainForm;
+};

@@ -1,0 +1,539 @@
+#include "TCombinedFileHandler.h"
+
+#include "CalculationTestSupport.h"
+#include "NumberText.h"
+#include "RunFileTestSupport.h"
+#include "TBronticaCombinedData.h"
+#include "TBronticaConfigManager.h"
+#include "TBronticaDataFactory.h"
+#include "TLinearRegression.h"
+#include "TSystemInfo.h"
+
+#include <QDir>
+
+namespace {
+
+using namespace RunFileTest;
+
+// The run's data set, as the main window holds it.
+std::unique_ptr<TBronticaCombinedData> NewPlate()
+{
+    return TBronticaData::Create<TBronticaCombinedData>();
+}
+
+class FileHandlerTest : public PlateTest::PlateFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlateFixture::SetUp();
+        TStdPanel::SetBlockList(0);
+        data = NewPlate();
+        record = std::make_unique<TSystemInfo>(); // labels of the catalogue just loaded
+        handler.SetData(data.get());
+        handler.SetSysInfo(record.get());
+        path = dir.filePath(QStringLiteral("run.tdf"));
+    }
+    void TearDown() override
+    {
+        GetConfigManager()->CriteriaFixed = 0;
+        GetConfigManager()->FixedCriteriaType = 8;
+        TStdPanel::SetBlockList(0);
+        PlateFixture::TearDown();
+    }
+
+    void SetRunDetails(TSystemInfo& record, const TBronticaData& plate)
+    {
+        record.SetValue(TSystemInfo::RunDate, FormatUserDate(QDate(2024, 3, 5)));
+        record.SetValue(TSystemInfo::RunNumber, QStringLiteral("R1"));
+        record.SetValue(TSystemInfo::KitBatchNumber, QStringLiteral("K7"));
+        record.SetValue(TSystemInfo::Operator, QStringLiteral("Ann"));
+        record.SetValue(TSystemInfo::RawDataRows, QString::number(plate.RowCount()));
+        record.SetValue(TSystemInfo::RawDataCols, QString::number(plate.ColCount()));
+    }
+
+    // The small plate as it reads back: its empty well in no block comes
+    // back as "0".
+    QString SmallPlateAsLoaded()
+    {
+        auto plate = NewPlate();
+        BuildSmallPlate(*plate);
+        plate->SetRawData(1, 5, RoundWideString(QStringLiteral("0"), 3));
+        return Describe(*plate);
+    }
+
+    // The fixture's lines with one line replaced (the first that equals from).
+    QString FixtureWith(const char* fixture, const QString& from, const QString& to)
+    {
+        TWideLineList lines;
+        lines.LoadFromFile(Fixture(fixture));
+        const int at = lines.Lines.indexOf(from);
+        EXPECT_GE(at, 0) << from.toStdString();
+        if (at >= 0)
+            lines.Lines[at] = to;
+        const QString changed = dir.filePath(QStringLiteral("changed.tdf"));
+        WriteLines(changed, lines.Lines);
+        return changed;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<TBronticaData> data;
+    std::unique_ptr<TSystemInfo> record;
+    TSystemInfo& info() { return *record; }
+    TCombinedFileHandler handler;
+};
+
+// ---- Writing ---------------------------------------------------------------
+
+TEST_F(FileHandlerTest, WritesTheSmallDataAndFormatFilesByteForByte)
+{
+    BuildSmallPlate(*data);
+    SetRunDetails(info(), *data);
+    handler.SaveData(path);
+    EXPECT_EQ(handler.Mode(), TCombinedFileHandler::SaveDataMode);
+    EXPECT_EQ(ReadBytes(path), ReadBytes(Fixture("small.tdf")));
+
+    const QString formatPath = dir.filePath(QStringLiteral("run.tff"));
+    handler.SaveFormat(formatPath);
+    EXPECT_EQ(ReadBytes(formatPath), ReadBytes(Fixture("small.tff")));
+}
+
+TEST_F(FileHandlerTest, APlateWithoutBlocksWritesNinetySixLoneWells)
+{
+    QStringList plate;
+    for (int r = 0; r < 8; ++r)
+        plate << QStringLiteral("1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t%1").arg(r);
+    ASSERT_TRUE(data->ParseRawLines(plate));
+    handler.SaveFormat(path);
+    TWideLineList lines;
+    lines.LoadFromFile(path);
+    ASSERT_EQ(lines.Lines.size(), 2 + 96 * 3);
+    EXPECT_EQ(lines.Lines.mid(2, 6), (QStringList{QStringLiteral("[Cell0]"), QStringLiteral("Point0=1|1|-1|1.000"),
+                                                  QStringLiteral("BlockType=2"), QStringLiteral("[Cell1]"),
+                                                  QStringLiteral("Point0=1|2|-1|1.000"), QStringLiteral("BlockType=2")}));
+    EXPECT_EQ(lines.Lines.mid(2 + 95 * 3), (QStringList{QStringLiteral("[Cell95]"), QStringLiteral("Point0=12|8|-1|7.000"),
+                                                        QStringLiteral("BlockType=2")}));
+}
+
+// ---- Reading ---------------------------------------------------------------
+
+TEST_F(FileHandlerTest, ReadsTheSmallDataFile)
+{
+    handler.LoadData(Fixture("small.tdf"));
+    EXPECT_EQ(handler.Mode(), TCombinedFileHandler::LoadDataMode);
+    EXPECT_EQ(Describe(*data), SmallPlateAsLoaded());
+    EXPECT_EQ(info().Header, (QStringList{QStringLiteral("Run Date=05/03/2024"), QStringLiteral("Run Number=R1"),
+                                        QStringLiteral("Kit Batch Number=K7"), QStringLiteral("Operator=Ann"),
+                                        QStringLiteral("Raw Data Rows=9"), QStringLiteral("Raw Data Cols=3")}));
+    EXPECT_EQ(handler.FileDecimalSeparator(), QLatin1Char('.'));
+    EXPECT_EQ(handler.FileDateSeparator(), QLatin1Char('/'));
+    ASSERT_EQ(info().RawGrid.size(), 8);
+    EXPECT_EQ(info().RawGrid[0], (QStringList{QStringLiteral("1.5\t"), QStringLiteral("0.2")}));
+    EXPECT_EQ(info().RawGrid[4], (QStringList{QStringLiteral("0.100\t"), QStringLiteral("abc")}));
+    EXPECT_EQ(info().RawGrid[5], (QStringList{QStringLiteral("0.123\t"), QStringLiteral("0")}));
+    EXPECT_TRUE(Messages.isEmpty());
+}
+
+TEST_F(FileHandlerTest, SectionsAfterAMissingOneAreIgnored)
+{
+    const QString cut = FixtureWith("small.tdf", QStringLiteral("[Cell2]"), QStringLiteral("[Gap]"));
+    handler.LoadData(cut);
+    EXPECT_EQ(data->Samples().Count(), 1);
+    EXPECT_EQ(data->Standards().Count(), 1);
+    // Wells of no section are blank, which the edition reads as not sampled.
+    EXPECT_EQ(data->RawData(0, 5), QStringLiteral("N/S"));
+    EXPECT_EQ(data->RawData(1, 7), QStringLiteral("N/S"));
+    EXPECT_EQ(data->ColCount(), 3);
+}
+
+TEST_F(FileHandlerTest, BlockTypesAboveOneAreLoneWellsAndNegativeOnesSubjects)
+{
+    QString changed = FixtureWith("small.tdf", QStringLiteral("BlockType=0"), QStringLiteral("BlockType=-1"));
+    TWideLineList lines;
+    lines.LoadFromFile(changed);
+    lines.Lines[lines.Lines.indexOf(QStringLiteral("BlockType=1"))] = QStringLiteral("BlockType=3");
+    WriteLines(changed, lines.Lines);
+    handler.LoadData(changed);
+    ASSERT_EQ(data->Samples().Count(), 1);
+    EXPECT_EQ(data->Samples().GetItem(0)->Name, QStringLiteral("ID 1"));
+    EXPECT_TRUE(data->Standards().IsEmpty());
+    EXPECT_EQ(data->RawData(0, 0), QStringLiteral("1.500")); // Point0 of the former standard
+    EXPECT_EQ(data->RawData(0, 1), QStringLiteral("N/S"));
+}
+
+TEST_F(FileHandlerTest, ADataFileLoadsAsAFormatWithFreshNames)
+{
+    BuildSmallPlate(*data);
+    data->Samples().Clear(true);
+    data->Standards().Clear(true);
+    for (int i = 0; i < 4; ++i)
+        IncSampleCounter();
+    IncStandardCounter();
+    const QString raw = RawTexts(*data);
+
+    handler.LoadFormat(Fixture("small.tdf"));
+    EXPECT_EQ(handler.Mode(), TCombinedFileHandler::LoadFormatMode);
+    ASSERT_EQ(data->Samples().Count(), 1);
+    ASSERT_EQ(data->Standards().Count(), 1);
+    EXPECT_EQ(data->Samples().GetItem(0)->Name, QStringLiteral("ID 5"));
+    EXPECT_EQ(data->Samples().GetItem(0)->FixedID, 1);
+    EXPECT_EQ(data->Standards().GetItem(0)->Name, QStringLiteral("Std 2"));
+    EXPECT_EQ(SampleCounter(), 6);
+    EXPECT_EQ(StandardCounter(), 3);
+    // The raw data and the run details stay; the values are the window's to read.
+    EXPECT_EQ(RawTexts(*data), raw);
+    EXPECT_TRUE(data->Samples().GetItem(0)->Values.empty());
+    EXPECT_TRUE(info().Header.isEmpty());
+    EXPECT_EQ(handler.FileDecimalSeparator(), QLatin1Char(' '));
+}
+
+TEST_F(FileHandlerTest, AnEmptyDateSeparatorKeepsTheRunDateAsWritten)
+{
+    handler.LoadData(FixtureWith("small.tdf", QStringLiteral("DateSeperator=/"), QStringLiteral("DateSeperator=")));
+    EXPECT_EQ(info().Value(TSystemInfo::RunDate), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(handler.FileDateSeparator(), QLatin1Char(' '));
+
+    TWideLineList lines;
+    lines.LoadFromFile(Fixture("small.tdf"));
+    lines.Lines.replaceInStrings(QStringLiteral("RunDate=05/03/2024"), QStringLiteral("RunDate=5-3-24"));
+    lines.Lines.replaceInStrings(QStringLiteral("DateSeperator=/"), QStringLiteral("DateSeperator=-"));
+    WriteLines(path, lines.Lines);
+    handler.LoadData(path);
+    EXPECT_EQ(info().Value(TSystemInfo::RunDate), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(info().GetRunDetails().RunDate, QDate(2024, 3, 5));
+}
+
+TEST_F(FileHandlerTest, TheCurveTypeGoesThroughTheWindowsSetter)
+{
+    data->SetEightStandards(true);
+    AddStandard(*data, QStringLiteral("Std 1"), 1);
+    handler.SaveFormat(path);
+
+    auto loaded = NewPlate();
+    TCombinedFileHandler reader;
+    reader.SetData(loaded.get());
+    QList<int> asked;
+    reader.SetCurveTypeSetter([&](int curveType) {
+        asked << curveType;
+        loaded->SetEightStandards(curveType == 1);
+    });
+    reader.LoadFormat(path);
+    EXPECT_EQ(asked, QList<int>{1});
+    EXPECT_EQ(loaded->CurveType(), 1);
+    ASSERT_EQ(loaded->Standards().Count(), 1);
+    EXPECT_EQ(loaded->Standards().GetItem(0)->PointCount(), 8);
+    EXPECT_EQ(loaded->Standards().GetItem(0)->GetPoints().back().PanelId, 8);
+    EXPECT_NE(reader.SysInfo(), nullptr); // made by the load
+}
+
+TEST_F(FileHandlerTest, BlocksKeepTheirWellCountUpToTheirTiles)
+{
+    AddSubject(*data, QStringLiteral("ID 1"), 2, 1, {{3, 1}, {3, 2}});
+    handler.SaveFormat(path);
+    handler.LoadFormat(path);
+    ASSERT_EQ(data->Samples().Count(), 1);
+    EXPECT_EQ(data->Samples().GetItem(0)->PointCount(), 2);
+
+    // A load reads no more wells than tiles, so such a block is not written.
+    KTCellBlockBase* five = AddSubject(*data, QStringLiteral("ID 2"), 2, 2, {{4, 1}, {4, 2}, {4, 3}, {4, 4}});
+    five->AddPointEx({4, 5}, *GetListForCriteriaType(2)->GetPanel(0));
+    const QByteArray before = ReadBytes(path);
+    try {
+        handler.SaveFormat(path);
+        FAIL() << "no error";
+    } catch (const BronticaError& error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Cannot save \"") + path)) << error.message().toStdString();
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+// ---- Round trip --------------------------------------------------------------
+
+struct RoundTripCase
+{
+    const char* name;
+    QLocale writer;
+    QLocale reader;
+    bool eightStandards;
+};
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+class RoundTripTest : public FileHandlerTest, public ::testing::WithParamInterface<RoundTripCase>
+{
+protected:
+    // A full plate: two standards (one with a not-sampled well, one with a
+    // well that is no number), subjects with such wells too, subjects of
+    // every edition the data set holds, and wells in no block.
+    void BuildFullPlate(TBronticaData& plate)
+    {
+        plate.SetEightStandards(GetParam().eightStandards);
+        std::array<QStringList, 8> rows;
+        for (int r = 0; r < 8; ++r) {
+            for (int c = 0; c < 12; ++c)
+                rows[r] << QString::number(2.4 / (1 << r) + 0.0131 * c, 'f', 4);
+        }
+        rows[2][0] = QStringLiteral("N/S"); // standard 1, well 3
+        rows[1][1] = QStringLiteral("over"); // standard 2, well 2
+        rows[0][2] = QStringLiteral("N/S");  // subject 1, Nil
+        rows[1][2] = QStringLiteral("bad");  // subject 1, TB1
+        QStringList lines;
+        for (const QStringList& row : rows)
+            lines << row.join(QLatin1Char('\t'));
+        ASSERT_TRUE(plate.ParseRawLines(lines));
+        AddStandard(plate, QStringLiteral("Std 1"), 1);
+        AddStandard(plate, QStringLiteral("Std 2"), 2);
+        AddSubject(plate, QStringLiteral("ID 1"), 2, 1, {{3, 1}, {3, 2}, {3, 3}, {3, 4}});
+        AddSubject(plate, QStringLiteral("ID 2"), 2, 2, {{3, 5}, {3, 6}, {3, 7}, {3, 8}});
+        int lastCriteria = 2;
+        if (TBronticaDataFactory::CanCreate(1)) {
+            AddSubject(plate, QStringLiteral("ID 3"), 1, 3, {{4, 1}, {4, 2}, {4, 3}});
+            lastCriteria = 1;
+        }
+        if (TBronticaDataFactory::CanCreate(0)) {
+            AddSubject(plate, QStringLiteral("ID 4"), 0, 4, {{5, 5}, {6, 5}});
+            lastCriteria = 0;
+        }
+        plate.SetCriteriaType(static_cast<std::uint8_t>(lastCriteria)); // a load leaves the last subject's
+        LoadValuesFromRawData(plate);
+    }
+
+    // Every edition's fit in turn: its verdict, its standards table and the
+    // result texts of every subject.
+    static QString Calculate(TBronticaCombinedData& plate)
+    {
+        QString text;
+        GetConfigManager()->CriteriaFixed = 1;
+        for (int e = 0; e < plate.Editions().Count(); ++e) {
+            const int criteriaType = plate.Editions().GetItem(e)->CriteriaType();
+            GetConfigManager()->FixedCriteriaType = static_cast<std::uint8_t>(criteriaType);
+            PlateTest::RecordingSeries series;
+            TLinearRegression regression;
+            TStringGridData table;
+            const bool ok = plate.FitStandardCurve(series, regression, table);
+            text += QStringLiteral("edition %1: %2 slope %3\n").arg(criteriaType).arg(ok).arg(regression.Slope(), 0, 'g', 17);
+            for (const QStringList& column : table)
+                text += column.join(QLatin1Char('|')) + QLatin1Char('\n');
+            // Every edition fits only its own subjects; the others keep what they hold.
+            for (const KTCellBlockBase* subject : plate.Samples())
+                text += QStringList(subject->PointTexts.begin(), subject->PointTexts.end()).join(QLatin1Char('|')) + QLatin1Char('\n');
+        }
+        return text;
+    }
+};
+
+TEST_P(RoundTripTest, EveryWellReadsBackTheSame)
+{
+    SystemLocale::setOverride(GetParam().writer);
+    BuildFullPlate(*data);
+    SetRunDetails(info(), *data);
+    handler.SaveData(path);
+
+    SystemLocale::setOverride(GetParam().reader);
+    auto expected = NewPlate();
+    BuildFullPlate(*expected);
+    auto loaded = NewPlate();
+    TSystemInfo loadedInfo;
+    TCombinedFileHandler reader;
+    reader.SetData(loaded.get());
+    reader.SetSysInfo(&loadedInfo);
+    reader.LoadData(path);
+
+    EXPECT_EQ(Describe(*loaded), Describe(*expected));
+    EXPECT_EQ(Calculate(*loaded), Calculate(*expected));
+    EXPECT_EQ(loadedInfo.GetRunDetails().RunDate, QDate(2024, 3, 5));
+    EXPECT_EQ(loaded->Standards().GetItem(0)->GetValueStatus(2), WellStatus::NotSampled);
+    EXPECT_EQ(loaded->Standards().GetItem(1)->GetValueStatus(1), WellStatus::NotANumber);
+    EXPECT_EQ(loaded->Samples().GetItem(0)->GetValueStatus(0), WellStatus::NotSampled);
+    EXPECT_EQ(loaded->Samples().GetItem(0)->GetValueStatus(1), WellStatus::NotANumber);
+    EXPECT_TRUE(Messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, RoundTripTest,
+    ::testing::Values(RoundTripCase{"PointToPoint", PlateTest::PointLocale(), PlateTest::PointLocale(), false},
+                      RoundTripCase{"CommaToPoint", PlateTest::CommaLocale(), PlateTest::PointLocale(), false},
+                      RoundTripCase{"PointToCommaEightStandards", PlateTest::PointLocale(), PlateTest::CommaLocale(),
+                                    true}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FileHandlerTest, ACommaWrittenFileRecordsItsSeparators)
+{
+    SystemLocale::setOverride(PlateTest::CommaLocale());
+    BuildSmallPlate(*data);
+    SetRunDetails(info(), *data);
+    handler.SaveData(path);
+    TWideLineList lines;
+    lines.LoadFromFile(path);
+    for (const char* line : {"RunDate=05.03.2024", "DecimalSeperator=,", "DateSeperator=.", "Point0=1|1|1|1,5",
+                             "Point0=1|5|-1|0,100", "Point0=2|5|-1|abc"})
+        EXPECT_TRUE(lines.Lines.contains(QLatin1String(line))) << line;
+
+    SystemLocale::setOverride(PlateTest::PointLocale());
+    auto loaded = NewPlate();
+    handler.SetData(loaded.get());
+    handler.LoadData(path);
+    EXPECT_EQ(Describe(*loaded), SmallPlateAsLoaded());
+    EXPECT_EQ(info().Value(TSystemInfo::RunDate), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(handler.FileDecimalSeparator(), QLatin1Char(','));
+}
+
+// ---- Files that cannot be loaded ----------------------------------------------
+
+struct RefusedCase
+{
+    const char* name;
+    const char* fixture;
+    QString from;
+    QString to;
+    QString problem;
+};
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedFileTest : public FileHandlerTest, public ::testing::WithParamInterface<RefusedCase>
+{
+};
+
+TEST_P(RefusedFileTest, LeavesThePlateBlocksAndRunDetailsAsTheyWere)
+{
+    const RefusedCase c = GetParam();
+    BuildSmallPlate(*data);
+    data->Samples().GetItem(0)->Name = QStringLiteral("Kept");
+    SetRunDetails(info(), *data);
+    info().SetValue(TSystemInfo::Operator, QStringLiteral("Before"));
+    handler.LoadData(Fixture("small.tdf"));
+    data->Samples().GetItem(0)->Name = QStringLiteral("Kept");
+    const QString plate = Describe(*data);
+    const QStringList header = info().Header;
+    const int samples = SampleCounter();
+    const int standards = StandardCounter();
+
+    const QString file = QString(c.fixture) == QLatin1String("small.tff") && c.from.isEmpty()
+        ? Fixture("small.tff")
+        : FixtureWith(c.fixture, c.from, c.to);
+    try {
+        handler.LoadData(file);
+        FAIL() << "no error";
+    } catch (const BronticaError& error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Cannot load \"") + file + QStringLiteral("\": ")))
+            << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(c.problem)) << error.message().toStdString();
+    }
+    EXPECT_EQ(Describe(*data), plate);
+    EXPECT_EQ(info().Header, header);
+    EXPECT_EQ(SampleCounter(), samples);
+    EXPECT_EQ(StandardCounter(), standards);
+    EXPECT_EQ(handler.FileDecimalSeparator(), QLatin1Char('.'));
+    EXPECT_TRUE(Messages.isEmpty());
+}
+
+RefusedCase refused(const char* name, const char* from, const char* to, const char* problem)
+{
+    return {name, "small.tdf", QLatin1String(from), QLatin1String(to), QLatin1String(problem)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFileTest,
+    ::testing::Values(
+        RefusedCase{"FormatFileAsData", "small.tff", QString(), QString(), QStringLiteral("no DataRows")},
+        refused("ColumnsAboveThirteen", "DataCols=3", "DataCols=14", "DataCols is 14"),
+        refused("ColumnsBelowTwo", "DataCols=3", "DataCols=1", "DataCols is 1"),
+        refused("RowsAboveNine", "DataRows=9", "DataRows=10", "DataRows is 10"),
+        refused("RowsBelowTwo", "DataRows=9", "DataRows=1", "DataRows is 1"),
+        refused("RowsLessThanAPlate", "DataRows=9", "DataRows=5", "DataRows is 5"),
+        refused("RowsNotANumber", "DataRows=9", "DataRows=nine", "DataRows \"nine\""),
+        refused("ColumnZero", "Point0=2|1|1|0.2", "Point0=0|1|1|0.2", "[Cell0] Point0 lies at column 0, row 1"),
+        refused("ColumnBeyondTheData", "Point0=2|1|1|0.2", "Point0=3|1|1|0.2", "column 3, row 1, outside"),
+        refused("RowNine", "Point1=2|2|2|N/S", "Point1=2|9|2|N/S", "[Cell0] Point1 lies at column 2, row 9"),
+        refused("LoneWellOutside", "Point0=1|5|-1|0.100", "Point0=1|0|-1|0.100", "[Cell2] Point0 lies at"),
+        refused("ColumnNotANumber", "Point0=2|1|1|0.2", "Point0=b|1|1|0.2", "column \"b\""),
+        refused("TooFewParts", "Point0=2|1|1|0.2", "Point0=2|1|1", "is not column|row|tile|value"),
+        refused("UnknownTubeTile", "Point0=2|1|1|0.2", "Point0=2|1|5|0.2", "names tile 5, which criteria type 2"),
+        refused("UnknownStandardTile", "Point3=1|4|4|0.05", "Point3=1|4|5|0.05", "names tile 5, which the 4-point"),
+        refused("CriteriaTypeWithoutEdition", "CriteriaType=2", "CriteriaType=3", "criteria type 3, for which"),
+        refused("StandardsCriteriaType", "CriteriaType=2", "CriteriaType=8", "criteria type 8"),
+        refused("NegativeCriteriaType", "CriteriaType=2", "CriteriaType=-1", "criteria type -1"),
+        refused("CurveTypeTwo", "CurveType=0", "CurveType=2", "CurveType is 2"),
+        refused("CurveTypeNotANumber", "CurveType=0", "CurveType=four", "CurveType \"four\""),
+        refused("BlockTypeNotANumber", "BlockType=0", "BlockType=subject", "[Cell0] BlockType \"subject\""),
+        refused("FixedIdNotANumber", "FixedID=1", "FixedID=one", "[Cell0] FixedID \"one\""),
+        refused("BlockWithoutWells", "Point0=2|1|1|0.2", "Pt0=2|1|1|0.2", "[Cell0] is a block without wells"),
+        refused("RunDateNotADate", "RunDate=05/03/2024", "RunDate=31/02/2024", "RunDate \"31/02/2024\""),
+        refused("TextTheRawDataWouldCut", "Point0=2|5|-1|abc", "Point0=2|5|-1|a,b", "would cut")),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FileHandlerTest, AFileWithoutTheGeneralSectionIsNoFormat)
+{
+    BuildSmallPlate(*data);
+    const QString plate = Describe(*data);
+    WriteLines(path, {QStringLiteral("Some notes"), QStringLiteral("CurveType=0")});
+    try {
+        handler.LoadFormat(path);
+        FAIL() << "no error";
+    } catch (const BronticaError& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Cannot load \"%1\": it has no [GeneralInfo] section, so it is no format or data file.")
+                      .arg(path));
+    }
+    EXPECT_EQ(Describe(*data), plate);
+}
+
+TEST_F(FileHandlerTest, AFileThatIsNoTextOrMissingIsRefusedAsWell)
+{
+    BuildSmallPlate(*data);
+    const QString plate = Describe(*data);
+    QFile half(path);
+    ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+    half.write(ReadBytes(Fixture("small.tdf")).chopped(1));
+    half.close();
+    for (const QString& file : QStringList{path, dir.filePath(QStringLiteral("missing.tdf"))}) {
+        try {
+            handler.LoadData(file);
+            ADD_FAILURE() << "no error";
+        } catch (const BronticaError& error) {
+            EXPECT_TRUE(error.message().contains(file)) << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(Describe(*data), plate);
+}
+
+// ---- Saving that fails -----------------------------------------------------------
+
+TEST_F(FileHandlerTest, AFailedSaveLeavesTheOldFile)
+{
+    BuildSmallPlate(*data);
+    SetRunDetails(info(), *data);
+    handler.SaveData(path);
+    const QByteArray old = ReadBytes(path);
+
+    // Run details that a load would refuse are not written.
+    info().SetValue(TSystemInfo::RawDataRows, QStringLiteral("5"));
+    EXPECT_THROW(handler.SaveData(path), BronticaError);
+    SetRunDetails(info(), *data);
+    info().SetValue(TSystemInfo::RunDate, QStringLiteral("someday"));
+    try {
+        handler.SaveData(path);
+        FAIL() << "no error";
+    } catch (const BronticaError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Cannot save \"%1\": the run date \"someday\" is not a date.").arg(path));
+    }
+    EXPECT_EQ(ReadBytes(path), old);
+
+    // Targets no one can write: below a plain file, and a folder's name.
+    SetRunDetails(info(), *data);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.tdf")));
+    for (const QString& target : QStringList{path + QStringLiteral("/run.tdf"), dir.filePath(QStringLiteral("folder.tdf"))}) {
+        try {
+            handler.SaveData(target);
+            ADD_FAILURE() << "no error";
+        } catch (const BronticaError& error) {
+            EXPECT_TRUE(error.message().startsWith(QStringLiteral("Cannot save \"") + target))
+                << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.tdf"))).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("run.tdf")});
+}
+
+} // namespace

@@ -1,0 +1,612 @@
+#include "BronticaError.h"
+#include "CatalogueGetters.h"
+#include "CatalogueTestSupport.h"
+#include "ChartView.h"
+#include "FolderLayout.h"
+#include "PageControl.h"
+#include "SystemLocale.h"
+#include "RadioGroup.h"
+#include "UiRounding.h"
+#include "UiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kVersionGroup = TBronticaConfigManager::GetVersionKey();
+const QString kPositionX = QStringLiteral("frmMainCombinedOrrinPlusX");
+const QString kPositionY = QStringLiteral("frmMainCombinedOrrinPlusY");
+
+class MainWindow : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        form = TfrmMainCombinedOrrinPlus::Create();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        UiTest::TearDown();
+    }
+
+    void ClickTab(int index)
+    {
+        PageTabBar* tabs = form->PageControl1->pageTabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+    }
+
+    std::unique_ptr<TfrmMainCombinedOrrinPlus> form;
+};
+
+// The shown caption of a control that has one.
+QString CaptionOf(TfrmMainCombinedOrrinPlus& form, QWidget* control)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* group = qobject_cast<QGroupBox*>(control))
+        return group->title();
+    return form.PageControl1->tabText(form.PageControl1->indexOf(control));
+}
+
+// ---- Set-up ----
+
+TEST_F(MainWindow, StartsOnTheRunDetailsWithTheCommandsOfAnEmptyRun)
+{
+    EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RunDetailsPage);
+    const struct
+    {
+        QAbstractButton* Button;
+        bool Enabled;
+    } commands[] = {
+        {form->newTestPb, true},        {form->loadPb, true},          {form->aboutPb, true},
+        {form->closepb, true},          {form->pastePb, true},         {form->btnManualDataEntry, true},
+        {form->defFormatPb, true},      {form->btnManualFormat, true}, {form->btnLoadFormat, true},
+        {form->btnSaveFormat, true},    {form->viewTestCodesPb, true}, {form->prevFormatPb, false},
+        {form->calcCurvePb, false},     {form->printPb, false},        {form->resultsExportPb, false},
+        {form->rawDataExportPb, false}, {form->saveAsPb, false},       {form->clearResultsPb, false},
+    };
+    for (const auto& command : commands)
+        EXPECT_EQ(command.Button->isEnabled(), command.Enabled) << command.Button->objectName().toStdString();
+    EXPECT_TRUE(form->clearResultsPb->isHidden());
+    EXPECT_TRUE(form->calcTypeRbGroup->isHidden());
+    EXPECT_EQ(form->calcTypeRbGroup->itemIndex(), 4);
+    EXPECT_TRUE(form->stdConcGd->isHidden());
+    EXPECT_TRUE(form->pnlStandardCurveSelection->isHidden());
+    EXPECT_TRUE(form->lblResultGridFootnote->isHidden());
+    EXPECT_EQ(form->GetRunDatePicker()->date(), QDate::currentDate());
+    EXPECT_EQ(form->DataSaved, 1);
+    EXPECT_EQ(form->RunValid, 0);
+    EXPECT_EQ(form->LastGridCol, -1);
+    EXPECT_EQ(form->LastGridRow, -1);
+    EXPECT_EQ(form->rawDataGd->colCount(), 13);
+    EXPECT_EQ(form->rawDataGd->rowCount(), 9);
+    EXPECT_EQ(form->rawDataGd->colWidth(5), 50);
+    EXPECT_EQ(form->rawDataGd->defaultRowHeight(), 38);
+    EXPECT_EQ(form->resultGd->colWidth(0), RoundHalfEven(form->resultGd->colWidth(1) * 1.5));
+    EXPECT_EQ(form->FormatSaveDialog.InitialDir, GetFormatFolder());
+    EXPECT_EQ(form->FormatSaveDialog.DefaultExt, QStringLiteral("tff"));
+    EXPECT_EQ(form->SaveDialog1.InitialDir, GetSaveFolder());
+}
+
+TEST_F(MainWindow, FixesTheFourTubeCriteria)
+{
+    EXPECT_EQ(GetConfigManager()->CriteriaFixed, 1);
+    EXPECT_EQ(GetConfigManager()->FixedCriteriaType, 2);
+    EXPECT_TRUE(form->rbOrrinVialon->isChecked());
+    EXPECT_EQ(form->Data->CriteriaType(), 2);
+    // A criteria radio passes its criteria type to the data set.
+    form->rb3Vialon->click();
+    EXPECT_EQ(form->Data->CriteriaType(), 1);
+    EXPECT_TRUE(form->pnlSampleSelection->isHidden());
+    EXPECT_EQ(form->rb2Vialon->property("Tag").toInt(), 0);
+    EXPECT_EQ(form->rb3Vialon->property("Tag").toInt(), 1);
+    EXPECT_EQ(form->rbOrrinVialon->property("Tag").toInt(), 2);
+}
+
+TEST_F(MainWindow, OwnerDrawnTabsOf150Pixels)
+{
+    PageTabBar* tabs = form->PageControl1->pageTabBar();
+    EXPECT_TRUE(tabs->isOwnerDraw());
+    ASSERT_EQ(tabs->count(), 4);
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_EQ(tabs->tabRect(i).width(), 150) << i;
+}
+
+TEST_F(MainWindow, BarsInTheProgramsColours)
+{
+    const struct
+    {
+        QWidget* Bar;
+        QColor Colour;
+    } bars[] = {
+        {form->pnlTopLine1, QColor(0xAF, 0xC8, 0xEF)},    {form->pnlBottomLine1, QColor(0xAF, 0xC8, 0xEF)},
+        {form->pnlTopLine2, Qt::white},                    {form->pnlBottomLine2, Qt::white},
+        {form->pnlTopLine3, QColor(0x50, 0x6E, 0xA6)},    {form->pnlBottomLine3, QColor(0x50, 0x6E, 0xA6)},
+    };
+    for (const auto& bar : bars) {
+        EXPECT_EQ(bar.Bar->palette().color(QPalette::Window), bar.Colour) << bar.Bar->objectName().toStdString();
+        EXPECT_TRUE(bar.Bar->autoFillBackground());
+    }
+    EXPECT_EQ(form->lblChartTitle->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(form->lblChartTitle->text(), TxtCalculatedPlots());
+    EXPECT_EQ(form->Chart1->chart()->title(), QStringLiteral("    "));
+}
+
+// ---- Working folders ----
+
+TEST_F(MainWindow, EachFolderThatCannotBeMadeIsReportedAndTheWindowIsMadeAllTheSame)
+{
+    form.reset();
+    // A file where the program's base folder should be.
+    QDir().rmdir(GetBaseFolder());
+    QDir(GetBaseFolder()).removeRecursively();
+    QFile blocker(GetBaseFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ClearErrors();
+
+    form = TfrmMainCombinedOrrinPlus::Create();
+    blocker.remove();
+
+    QStringList expected;
+    for (const QString& folder : {GetBaseFolder(), GetPdfFolder(), GetFormatFolder(), GetSaveFolder(),
+                                  GetPdfFolder(), GetAutomationPdfFolder(), GetPdfFolder3(), GetInputFolder(),
+                                  GetBackupFolder(), GetErrorsFolder()})
+        expected.append(QStringLiteral("Could not create ") + folder);
+    EXPECT_EQ(Errors(), expected);
+    EXPECT_EQ(form->ActivePageIndex(), 0);
+}
+
+// ---- Captions ----
+
+// A catalogue whose every text names its id, in place of Italian.
+class Captions : public MainWindow
+{
+protected:
+    void SetUp() override
+    {
+        QStringList lines;
+        for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id)
+            lines.append(QString::number(id) + QStringLiteral("=T") + QString::number(id));
+        m_catalogue.Set(QStringLiteral("LOCALE_ITALIAN"), lines);
+        MainWindow::SetUp();
+    }
+
+    CatalogueOverride m_catalogue;
+};
+
+TEST_F(Captions, LanguageKeyRecaptionsEveryControlFromItsCatalogueText)
+{
+    QSignalSpy switched(form.get(), &TfrmMainCombinedOrrinPlus::LanguageSwitched);
+    QTest::keyRelease(form->operatorEdNormal, Qt::Key_I, Qt::ControlModifier);
+
+    EXPECT_EQ(switched.count(), 1);
+    EXPECT_EQ(Stored(QString(), QStringLiteral("Locale")), QStringLiteral("LOCALE_ITALIAN"));
+    const struct
+    {
+        QWidget* Control;
+        const char* Caption;
+    } captions[] = {
+        {form->closepb, "T9"},           {form->newTestPb, "T10"},          {form->saveAsPb, "T145"},
+        {form->loadPb, "T153"},          {form->printPb, "T13"},            {form->resultsExportPb, "T14"},
+        {form->rawDataExportPb, "T15"},  {form->aboutPb, "T16"},            {form->runDetailsSheet, "T17"},
+        {form->rawDataSheet, "T18"},     {form->resultsSheet, "T19"},       {form->samplesSheet, "T20"},
+        {form->runDateLa, "T23"},        {form->runNumberLa, "T44"},        {form->kbNumberLa, "T45"},
+        {form->operatorLa, "T46"},       {form->stdConcLa, "T21"},          {form->pastePb, "T59"},
+        {form->defFormatPb, "T60"},      {form->prevFormatPb, "T61"},       {form->viewTestCodesPb, "T62"},
+        {form->calcCurvePb, "T63"},      {form->clearResultsPb, "C&lear Results"},
+        {form->curveDetailsGb, "T82"},   {form->interceptLa, "T83"},        {form->slopeLa, "T84"},
+        {form->corrCoeffLa, "T85"},      {form->calcResultsGb, "T86"},      {form->btnManualFormat, "T158"},
+        {form->btnManualDataEntry, "T157"}, {form->btnLoadFormat, "T154"},  {form->btnSaveFormat, "T155"},
+        {form->lblDisplayResults, "T186"}, {form->rb2Vialon, "T160"},       {form->rb3Vialon, "T161"},
+        {form->rbOrrinVialon, "T283"},   {form->lblResultGridFootnote, "# T285"},
+        {form->lblRunDetailsHeaderText, "T282"},
+    };
+    for (const auto& caption : captions)
+        EXPECT_EQ(CaptionOf(*form, caption.Control), QString::fromLatin1(caption.Caption))
+            << caption.Control->objectName().toStdString();
+    // With the language's charset, and the English text as the tooltip.
+    EXPECT_EQ(form->closepb->property("fontCharset").toInt(), 1);
+    EXPECT_EQ(form->closepb->toolTip(), QStringLiteral("Close"));
+    EXPECT_EQ(form->runNumberLa->toolTip(), QStringLiteral("Run Number"));
+}
+
+TEST_F(MainWindow, EnglishCaptionsCarryNoTooltip)
+{
+    EXPECT_EQ(form->closepb->text(), QStringLiteral("&Close"));
+    EXPECT_EQ(form->loadPb->text(), QStringLiteral("&Load File"));
+    EXPECT_EQ(form->saveAsPb->text(), QStringLiteral("&Save File"));
+    EXPECT_EQ(form->PageControl1->tabText(2), QStringLiteral("Standards Results"));
+    EXPECT_TRUE(form->closepb->toolTip().isEmpty());
+}
+
+// ---- Language hot keys ----
+
+struct HotKeyCase
+{
+    const char* Name;
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    const char* Locale;   // nullptr: the key does nothing
+};
+
+void PrintTo(const HotKeyCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class HotKeys : public MainWindow, public ::testing::WithParamInterface<HotKeyCase>
+{
+};
+
+TEST_P(HotKeys, SwitchOnlyWithControlAndTheirKey)
+{
+    const HotKeyCase& c = GetParam();
+    QSignalSpy switched(form.get(), &TfrmMainCombinedOrrinPlus::LanguageSwitched);
+    QTest::keyRelease(form.get(), Qt::Key(c.Key), c.Modifiers);
+
+    if (c.Locale) {
+        EXPECT_EQ(GetTranslationFrm()->CurrentLocaleName(), QString::fromLatin1(c.Locale));
+        EXPECT_EQ(Stored(QString(), QStringLiteral("Locale")), QString::fromLatin1(c.Locale));
+        EXPECT_EQ(form->closepb->text(), TxtClose());
+        EXPECT_EQ(switched.count(), 1);
+    } else {
+        EXPECT_EQ(GetTranslationFrm()->CurrentLocaleName(), QStringLiteral("LOCALE_ENGLISH"));
+        EXPECT_FALSE(Store().contains(QString(), QStringLiteral("Locale")));
+        EXPECT_EQ(switched.count(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, HotKeys,
+    ::testing::Values(HotKeyCase{"CtrlI", Qt::Key_I, Qt::ControlModifier, "LOCALE_ITALIAN"},
+                      HotKeyCase{"CtrlG", Qt::Key_G, Qt::ControlModifier, "LOCALE_GERMAN"},
+                      HotKeyCase{"CtrlF", Qt::Key_F, Qt::ControlModifier, "LOCALE_FRENCH"},
+                      HotKeyCase{"CtrlS", Qt::Key_S, Qt::ControlModifier, "LOCALE_SPANISH"},
+                      HotKeyCase{"CtrlE", Qt::Key_E, Qt::ControlModifier, "LOCALE_ENGLISH"},
+                      HotKeyCase{"Ctrl9", Qt::Key_9, Qt::ControlModifier, "LOCALE_GREEK"},
+                      HotKeyCase{"CtrlShiftG", Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier,
+                                 "LOCALE_GERMAN"},
+                      HotKeyCase{"CtrlPDoesNothing", Qt::Key_P, Qt::ControlModifier, nullptr},
+                      HotKeyCase{"CtrlLDoesNothing", Qt::Key_L, Qt::ControlModifier, nullptr},
+                      HotKeyCase{"GWithoutCtrlDoesNothing", Qt::Key_G, Qt::NoModifier, nullptr},
+                      HotKeyCase{"AltGDoesNothing", Qt::Key_G, Qt::AltModifier, nullptr}),
+    [](const ::testing::TestParamInfo<HotKeyCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(MainWindow, GreekKeyGivesGreekCaptionsWithTheGreekCharset)
+{
+    QTest::keyRelease(form->runNoEdNormal, Qt::Key_9, Qt::ControlModifier);
+
+    EXPECT_EQ(GetTranslationFrm()->CurrentLocaleName(), QStringLiteral("LOCALE_GREEK"));
+    EXPECT_EQ(form->PageControl1->tabText(1), TxtRawData());
+    EXPECT_EQ(form->lblRunDetailsHeaderText->text(), TxtForUseWithTheTarsivel());
+    for (QWidget* control : {static_cast<QWidget*>(form->closepb), static_cast<QWidget*>(form->runNumberLa),
+                             static_cast<QWidget*>(form->rawDataGd), static_cast<QWidget*>(form->qaResultsLa)})
+        EXPECT_EQ(control->property("fontCharset").toInt(), 161) << control->objectName().toStdString();
+}
+
+TEST_F(MainWindow, LanguageThatCannotBeLoadedIsReportedWithoutEscaping)
+{
+    CatalogueOverride broken(QStringLiteral("LOCALE_GERMAN"), {"x=not a catalogue line"});
+    QTest::keyRelease(form.get(), Qt::Key_G, Qt::ControlModifier);
+
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors().first().startsWith(QStringLiteral("Failed to load resource "))) << Errors().first().toStdString();
+    // The language loaded before stays, and so do the captions.
+    EXPECT_EQ(GetTranslationFrm()->CurrentLocaleName(), QStringLiteral("LOCALE_ENGLISH"));
+    EXPECT_EQ(form->closepb->text(), QStringLiteral("&Close"));
+}
+
+// ---- Caption ----
+
+TEST_F(MainWindow, CaptionIsTheProductTitleWithItsVersion)
+{
+    form->show();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarsivel\u00AE-TB Orrin Dava (Ver 2.71)"));
+}
+
+TEST_F(MainWindow, CaptionPrefixAndLineBreaksRemoved)
+{
+    CatalogueOverride english(QStringLiteral("LOCALE_ENGLISH"), {"259=Pre\\nfix", "278=V\\ner"});
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
+    form->SetFormCaption();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Prefix Tarsivel\u00AE-TB Orrin Dava (Ver 2.71)"));
+}
+
+// ---- Navigation ----
+
+TEST_F(MainWindow, ArrowsFollowThePage)
+{
+    // First page, run details not given: no left arrow, the right one disabled.
+    EXPECT_TRUE(form->btnPageLeft->isHidden());
+    EXPECT_FALSE(form->btnPageRight->isHidden());
+    EXPECT_FALSE(form->btnPageRight->isEnabled());
+
+    FillRunDetails(*form);
+    EXPECT_TRUE(form->btnPageRight->isEnabled());
+    form->operatorEdNormal->clear();
+    EXPECT_FALSE(form->btnPageRight->isEnabled());
+    form->operatorEdNormal->setText(QStringLiteral("AN"));
+
+    for (int page = 0; page < 4; ++page) {
+        form->SetActivePage(page);
+        EXPECT_EQ(form->btnPageLeft->isHidden(), page == 0) << page;
+        EXPECT_EQ(form->btnPageRight->isHidden(), page == 3) << page;
+        EXPECT_TRUE(form->btnPageRight->isEnabled()) << page;
+        // The arrows sit at the bottom of the page shown, above its own panel.
+        QWidget* sheet = form->PageControl1->widget(page);
+        EXPECT_EQ(form->pnlNavigation->parentWidget(), sheet) << page;
+        auto* layout = qobject_cast<QVBoxLayout*>(sheet->layout());
+        const int at = layout->indexOf(form->pnlNavigation);
+        const int expected = page == 1   ? layout->indexOf(form->Panel3)
+                             : page == 3 ? layout->indexOf(form->Panel2)
+                                         : layout->count();
+        EXPECT_EQ(at + 1, expected) << page;
+    }
+}
+
+TEST_F(MainWindow, ArrowButtonsStepThroughThePages)
+{
+    FillRunDetails(*form);
+    form->btnPageRight->click();
+    form->btnPageRight->click();
+    EXPECT_EQ(form->ActivePageIndex(), 2);
+    form->btnPageLeft->click();
+    EXPECT_EQ(form->ActivePageIndex(), 1);
+}
+
+struct VetoCase
+{
+    const char* Name;
+    const char* RunNumber;
+    const char* KitBatch;
+    const char* Operator;
+    int BlankConcentrationRow;   // -1: none
+    int AppMode;
+    QString (*Message)();        // nullptr: the change is allowed
+};
+
+QString BlankConcentrations()
+{
+    return QStringLiteral("Standard concentrations must not be blank.");
+}
+
+void PrintTo(const VetoCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class PageVeto : public MainWindow, public ::testing::WithParamInterface<VetoCase>
+{
+};
+
+TEST_P(PageVeto, LeavingTheRunDetailsNeedsThemValid)
+{
+    const VetoCase& c = GetParam();
+    FillRunDetails(*form);
+    form->runNoEdNormal->setText(QString::fromLatin1(c.RunNumber));
+    form->kitBatchNoEdNormal->setText(QString::fromLatin1(c.KitBatch));
+    form->operatorEdNormal->setText(QString::fromLatin1(c.Operator));
+    if (c.BlankConcentrationRow >= 0)
+        form->stdConcGd->setCell(1, c.BlankConcentrationRow, QString());
+    GetConfigManager()->AppMode = std::uint8_t(c.AppMode);
+    QSignalSpy changed(form->PageControl1, &PageControl::pageChanged);
+
+    ClickTab(TfrmMainCombinedOrrinPlus::RawDataPage);
+
+    if (c.Message) {
+        EXPECT_EQ(Errors(), QStringList{c.Message()});
+        EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RunDetailsPage);
+        EXPECT_EQ(changed.count(), 0);
+        if (c.BlankConcentrationRow >= 0) {
+            EXPECT_EQ(form->stdConcGd->col(), 1);
+            EXPECT_EQ(form->stdConcGd->row(), c.BlankConcentrationRow);
+        }
+    } else {
+        EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RawDataPage);
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(form->pnlNavigation->parentWidget(), form->rawDataSheet);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageVeto,
+    ::testing::Values(
+        VetoCase{"Valid", "R17", "KB1", "AN", -1, 0, nullptr},
+        VetoCase{"NoRunNumber", "", "KB1", "AN", -1, 0, TxtPleaseEnterARunNumber},
+        VetoCase{"NoBatchNumber", "R17", "", "AN", -1, 0, TxtPleaseEnterABatchNumber},
+        VetoCase{"NoOperator", "R17", "KB1", "", -1, 0, TxtPleaseEnterOperatorName},
+        VetoCase{"FirstFaultOnly", "", "", "", -1, 0, TxtPleaseEnterARunNumber},
+        VetoCase{"FileNameCharacterInRunNumber", "R/17", "KB1", "AN", -1, 0, TxtTheCharacters},
+        VetoCase{"FileNameCharacterInOperator", "R17", "KB1", "A*N", -1, 0, TxtTheCharacters},
+        VetoCase{"BlankStandardConcentration", "R17", "KB1", "AN", 2, 0, BlankConcentrations},
+        VetoCase{"AutomaticModeSkipsTheRunNumber", "", "KB1", "AN", -1, 1, nullptr},
+        VetoCase{"AutomaticModeStillChecksTheRest", "", "", "AN", -1, 1, TxtPleaseEnterABatchNumber}),
+    [](const ::testing::TestParamInfo<VetoCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(MainWindow, KeyboardPageChangesAskToo)
+{
+    form->show();
+    PageTabBar* tabs = form->PageControl1->pageTabBar();
+    QTest::keyClick(tabs, Qt::Key_Right);
+    QTest::keyClick(form->PageControl1, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(form->ActivePageIndex(), 0);
+    EXPECT_EQ(Errors().size(), 2);
+
+    FillRunDetails(*form);
+    QTest::keyClick(tabs, Qt::Key_Right);
+    EXPECT_EQ(form->ActivePageIndex(), 1);
+    QTest::keyClick(form->PageControl1, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->ActivePageIndex(), 0);
+    EXPECT_EQ(Errors().size(), 2);
+}
+
+TEST_F(MainWindow, OtherPagesAreLeftWithoutAsking)
+{
+    form->SetActivePage(TfrmMainCombinedOrrinPlus::SubjectResultsPage);
+    ClickTab(TfrmMainCombinedOrrinPlus::StandardsResultsPage);
+    EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::StandardsResultsPage);
+    EXPECT_TRUE(Errors().isEmpty());
+    EXPECT_TRUE(form->ValidateRunDetails(true));
+}
+
+TEST_F(MainWindow, OnlyTheThreeRunDetailEditsAreChecked)
+{
+    QString message;
+    EXPECT_THROW(form->IsValidControlTextRunDetails(form->slopeEd, &message), BronticaError);
+}
+
+// ---- Run details layout ----
+
+TEST_F(MainWindow, HeaderAndRunDetailsSitInTheMiddleOfTheirPage)
+{
+    form->resize(1400, 900);
+    form->show();
+    QTest::qWait(1);
+    for (int pass = 0; pass < 2; ++pass) {
+        const QWidget* sheet = form->runDetailsSheet;
+        const QWidget* header = form->pnlRunDetailsHeaderText;
+        const QDateEdit* runDate = form->GetRunDatePicker();
+        const int block = runDate->y() + runDate->height() - header->y();
+        EXPECT_EQ(header->y(), RoundHalfEven(sheet->height() / 2.0 - block / 2.0) - 22);
+        EXPECT_EQ(header->x(), RoundHalfEven(sheet->width() / 2.0) - RoundHalfEven(header->width() / 2.0));
+        EXPECT_EQ(header->width(), form->imgHeaderText->width());
+        const QLabel* line = form->lblRunDetailsHeaderText;
+        EXPECT_EQ(line->x(), RoundHalfEven(header->width() / 2.0) - RoundHalfEven(line->width() / 2.0));
+        EXPECT_GT(form->runNumberLa->y(), header->y() + header->height());
+        EXPECT_TRUE(form->lblUSAVersion->text().isEmpty());
+        // A smaller window keeps the block together in the middle.
+        form->resize(1100, 700);
+        QTest::qWait(1);
+    }
+}
+
+// ---- Position, activation, tool windows ----
+
+TEST_F(MainWindow, UnmovedWindowStoresNoPosition)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(form->ActivatedOnce, 1);
+    form.reset();
+    EXPECT_FALSE(Store().contains(kVersionGroup, kPositionX));
+    EXPECT_FALSE(Store().contains(kVersionGroup, kPositionY));
+}
+
+TEST_F(MainWindow, MovedWindowStoresItsPositionUnderItsName)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->move(form->x() + 37, form->y() + 21);
+    const QPoint moved = form->pos();
+    form.reset();
+    EXPECT_EQ(Stored(kVersionGroup, kPositionX), QString::number(moved.x()));
+    EXPECT_EQ(Stored(kVersionGroup, kPositionY), QString::number(moved.y()));
+}
+
+TEST_F(MainWindow, WindowNeverShownStoresNoPosition)
+{
+    form->move(form->x() + 37, form->y() + 21);
+    form.reset();
+    EXPECT_FALSE(Store().contains(kVersionGroup, kPositionX));
+}
+
+TEST_F(MainWindow, StoredPositionIsTakenAtTheStart)
+{
+    form.reset();
+    GetConfigManager()->SaveWindowPosition(TfrmMainCombinedOrrinPlus::FormName(), 41, 33);
+    form = TfrmMainCombinedOrrinPlus::Create();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(form->pos(), QPoint(41, 33));
+    EXPECT_EQ(form->ActivationLeft, 41);
+    EXPECT_EQ(form->ActivationTop, 33);
+}
+
+TEST_F(MainWindow, ToolWindowsArePlacedAtTheFirstActivationAndHiddenOnMinimise)
+{
+    QWidget toolbar;
+    QWidget dataEntry;
+    toolbar.resize(200, 300);
+    dataEntry.resize(250, 134);
+    form->FormatToolbar = &toolbar;
+    form->ManualDataEntryForm = &dataEntry;
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const QRect frame = form->frameGeometry();
+    EXPECT_EQ(toolbar.frameGeometry().topRight(), QPoint(frame.right(), frame.top()));
+    EXPECT_EQ(dataEntry.frameGeometry().topRight(), QPoint(frame.right(), frame.top()));
+
+    toolbar.show();
+    form->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(toolbar.isHidden());
+    EXPECT_TRUE(dataEntry.isHidden());
+}
+
+TEST_F(MainWindow, ClosingSaysSo)
+{
+    QSignalSpy closed(form.get(), &TfrmMainCombinedOrrinPlus::FormClosed);
+    form->show();
+    form->closepb->click();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(form->isVisible());
+}
+
+}
+
+namespace {
+
+// The standard concentrations grid shows the data set's standards: their
+// labels and concentrations in the regional format, an unknown (-1)
+// concentration as an empty cell, which then holds the run details back.
+TEST_F(MainWindow, StandardConcentrationsComeFromTheDataSet)
+{
+    struct CommaLocale
+    {
+        CommaLocale() { SystemLocale::setOverride(QLocale(QLocale::German, QLocale::Germany)); }
+        ~CommaLocale() { SystemLocale::clearOverride(); }
+    } comma;
+    form->runNoEdNormal->setText(QStringLiteral("R17"));
+    form->ClearResults(false, true);
+
+    ASSERT_EQ(form->stdConcGd->rowCount(), 4);
+    const QStringList concentrations = {"4,00", "1,00", "0,25", "0,00"};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(form->stdConcGd->cell(0, row), form->Data->StandardLabel(row));
+        EXPECT_EQ(form->stdConcGd->cell(1, row), concentrations.at(row));
+    }
+    EXPECT_TRUE(form->runNoEdNormal->text().isEmpty());
+
+    form->Data->GetStandardConcentrations().back() = -1;
+    form->ClearResults(true, false);
+    EXPECT_TRUE(form->stdConcGd->cell(1, 3).isEmpty());
+    EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RawDataPage);
+    form->SetActivePage(TfrmMainCombinedOrrinPlus::RunDetailsPage);
+    form->runNoEdNormal->setText(QStringLiteral("R17"));
+    form->kitBatchNoEdNormal->setText(QStringLiteral("KB1"));
+    form->operatorEdNormal->setText(QStringLiteral("AN"));
+    EXPECT_FALSE(form->btnPageRight->isEnabled());
+}
+
+}

@@ -1,0 +1,156 @@
+// Draws the program's pictures (our own artwork): the product-name headers
+// and the program icon, as PNG files. Run by scripts/draw_pictures.sh; the
+// pictures are kept in resources/pictures.
+//
+//   brontica_picturegen <font folder> <output folder>
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextStream>
+
+namespace {
+const QColor kDark(0x50, 0x6E, 0xA6);
+const QColor kLight(0xAF, 0xC8, 0xEF);
+const QColor kInk(0x2E, 0x44, 0x6E);
+
+// A corner of a microplate: a rounded plate holding rows of wells, some of
+// them coloured by the assay, as the product's mark.
+void drawPlateMark(QPainter& painter, const QRectF& box)
+{
+    painter.save();
+    const qreal radius = box.height() * 0.12;
+    QLinearGradient plate(box.topLeft(), box.bottomRight());
+    plate.setColorAt(0, QColor(0xF4, 0xF8, 0xFE));
+    plate.setColorAt(1, kLight);
+    painter.setPen(QPen(kDark, box.height() * 0.035));
+    painter.setBrush(plate);
+    painter.drawRoundedRect(box, radius, radius);
+
+    const int columns = 4;
+    const int rows = 3;
+    const qreal pitch = std::min(box.width() / (columns + 0.6), box.height() / (rows + 0.6));
+    const qreal well = pitch * 0.72;
+    const QPointF origin(box.center().x() - pitch * (columns - 1) / 2.0, box.center().y() - pitch * (rows - 1) / 2.0);
+    // Wells from pale to deep, as a standard series reads.
+    const QColor shades[rows][columns] = {
+        {QColor(0xFF, 0xFF, 0xFF), QColor(0xDD, 0xE8, 0xF8), QColor(0xAF, 0xC8, 0xEF), QColor(0x7F, 0x9F, 0xD6)},
+        {QColor(0xDD, 0xE8, 0xF8), QColor(0xAF, 0xC8, 0xEF), QColor(0x7F, 0x9F, 0xD6), kDark},
+        {QColor(0xAF, 0xC8, 0xEF), QColor(0x7F, 0x9F, 0xD6), kDark, kInk}};
+    painter.setPen(QPen(kDark, std::max<qreal>(1.0, well * 0.08)));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            painter.setBrush(shades[r][c]);
+            painter.drawEllipse(QPointF(origin.x() + c * pitch, origin.y() + r * pitch), well / 2, well / 2);
+        }
+    }
+    painter.restore();
+}
+
+QImage canvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The product's name in the serif face, "®" raised and small.
+qreal drawProductName(QPainter& painter, const QPointF& baseline, qreal size)
+{
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setBold(true);
+    font.setPixelSize(int(size));
+    QFont mark = font;
+    mark.setPixelSize(int(size * 0.4));
+    painter.setPen(kDark);
+    painter.setFont(font);
+    qreal x = baseline.x();
+    const QString name = QStringLiteral("Tarsivel");
+    painter.drawText(QPointF(x, baseline.y()), name);
+    x += QFontMetricsF(font).horizontalAdvance(name);
+    painter.setFont(mark);
+    painter.drawText(QPointF(x + 1, baseline.y() - size * 0.5), QStringLiteral("\u00AE"));
+    x += QFontMetricsF(mark).horizontalAdvance(QStringLiteral("\u00AE")) + 2;
+    painter.setFont(font);
+    painter.drawText(QPointF(x, baseline.y()), QStringLiteral("-TB"));
+    return x + QFontMetricsF(font).horizontalAdvance(QStringLiteral("-TB"));
+}
+
+QImage header(bool withEdition)
+{
+    const int width = 520;
+    const int height = 120;
+    QImage image = canvas(width, height);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    drawPlateMark(painter, QRectF(8, 14, 122, 92));
+    const qreal textLeft = 152;
+    if (withEdition) {
+        const qreal right = drawProductName(painter, QPointF(textLeft, 62), 50);
+        QFont edition(QStringLiteral("DejaVu Serif"));
+        edition.setItalic(true);
+        edition.setPixelSize(30);
+        painter.setFont(edition);
+        painter.setPen(kInk);
+        painter.drawText(QPointF(textLeft + 2, 100), QStringLiteral("Orrin Dava"));
+        // A rule under the name, from the edition's name to the end of the product name.
+        const qreal ruleLeft = textLeft + 2 + QFontMetricsF(edition).horizontalAdvance(QStringLiteral("Orrin Dava")) + 14;
+        painter.setPen(QPen(kLight, 3, Qt::SolidLine, Qt::RoundCap));
+        if (ruleLeft < right)
+            painter.drawLine(QPointF(ruleLeft, 91), QPointF(right, 91));
+    } else {
+        const qreal right = drawProductName(painter, QPointF(textLeft, 76), 54);
+        painter.setPen(QPen(kLight, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(textLeft + 2, 96), QPointF(right, 96));
+    }
+    return image;
+}
+
+QImage icon()
+{
+    QImage image = canvas(64, 64);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawPlateMark(painter, QRectF(3, 9, 58, 46));
+    return image;
+}
+
+bool save(const QImage& image, const QString& folder, const QString& name)
+{
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (image.save(path, "PNG"))
+        return true;
+    QTextStream(stderr) << "cannot write " << path << Qt::endl;
+    return false;
+}
+}
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 3) {
+        QTextStream(stderr) << "usage: brontica_picturegen <font folder> <output folder>" << Qt::endl;
+        return 2;
+    }
+    const QDir fonts(args.at(1));
+    for (const QString& file : fonts.entryList({QStringLiteral("DejaVuSerif*.ttf")}, QDir::Files)) {
+        if (QFontDatabase::addApplicationFont(fonts.filePath(file)) < 0) {
+            QTextStream(stderr) << "cannot read font " << file << Qt::endl;
+            return 1;
+        }
+    }
+    const QString out = args.at(2);
+    const bool ok = save(header(false), out, QStringLiteral("HEADERTEXT")) &&
+                    save(header(true), out, QStringLiteral("HEADEROP")) &&
+                    save(icon(), out, QStringLiteral("PROGRAMICON"));
+    return ok ? 0 : 1;
+}
