@@ -9,8 +9,12 @@
 #include "FakeReportDevice.h"
 #include "KTCellBlockRect.h"
 #include "KTCellBlockRectCombined.h"
+#include "LegacyRunFiles.h"
 #include "TBronticaWarningTable.h"
 #include "TTBBrontica3Gen2Tube.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -197,22 +201,32 @@ TEST_F(TwoTubeTest, DefaultLayoutOnlyOnGridsItFits)
 
 TEST_F(TwoTubeTest, LayoutFileCaptionsAreColumnNumbersUnlessItHasItsOwn)
 {
-    QStringList fileCaptions;
-    TBronticaData::SetLayoutFileReader([&fileCaptions](const QString&, TBlockLayout&, QStringList& columns,
-                                                       QStringList&) {
-        columns = fileCaptions;
-        return 3;
-    });
-    TBlockLayout laid;
+    // The default layout written as a layout file and read back.
+    TBlockLayout laid = DefaultLayout();
+    for (auto& block : laid.Standards)
+        data->Standards().Add(std::move(block));
+    for (auto& block : laid.Subjects)
+        data->Samples().Add(std::move(block));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plate.fmt"));
+    WriteRunFormatFile(path, *data, 13, 9);
+    InstallLayoutFileReader();
+    TBlockLayout read;
     QStringList columns;
     QStringList rows;
-    data->ApplyLayout(true, QStringLiteral("plate.fmt"), laid, columns, rows);
-    EXPECT_EQ(columns, (QStringList{"1", "2", "3"}));
+    data->ApplyLayout(true, path, read, columns, rows);
+    EXPECT_EQ(read.Subjects.size(), 44u);
+    EXPECT_EQ(read.Standards.size(), 2u);
+    EXPECT_EQ(columns, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
 
-    fileCaptions = QStringList{"V1", "V2"};
+    // A file with captions of its own keeps them.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("V N1 A1\r\nID 1>1>1 \r\nID 1>1>2 \r\n");
+    file.close();
     columns.clear();
-    data->ApplyLayout(true, QStringLiteral("plate.fmt"), laid, columns, rows);
-    EXPECT_EQ(columns, fileCaptions);
+    data->ApplyLayout(true, path, read, columns, rows);
+    EXPECT_EQ(columns, (QStringList{"N1", "A1"}));
     TBronticaData::SetLayoutFileReader(nullptr);
 }
 
