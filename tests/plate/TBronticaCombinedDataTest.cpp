@@ -226,6 +226,16 @@ TEST_F(CombinedTest, RawDataIsLoadedIntoEveryEdition)
     }
     EXPECT_TRUE(data->HasNegativeRawValue());
 
+    // Each keeps its own texts once one of them changes.
+    data->SetRawData(2, 1, QStringLiteral("0.300"));
+    fourTube->SetRawData(3, 1, QStringLiteral("0.400"));
+    EXPECT_EQ(fourTube->RawData(2, 1), QStringLiteral("-0.004"));
+    EXPECT_EQ(data->GetCriteria(0)->RawData(2, 1), QStringLiteral("-0.004"));
+    EXPECT_EQ(data->RawData(3, 1), QStringLiteral("0.100"));
+    data->ClearCells();
+    EXPECT_EQ(data->RawData(11, 7), QString());
+    EXPECT_EQ(fourTube->RawData(11, 7), QStringLiteral("0.100"));
+
     data->ClearRawData();
     EXPECT_EQ(fourTube->RawData(2, 1), QString());
     EXPECT_EQ(data->RawData(2, 1), QString());
