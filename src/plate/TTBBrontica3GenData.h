@@ -60,13 +60,7 @@ protected:
     // gives "N/A".
     QString InterpretTBAntigen(const TSubjectValues& subject);
 
-    // The shape rule of a block the user draws: a standard is one column
-    // wide and four rows high (any start row); a subject has the edition's
-    // width and height, starts on an odd row when oddStartRow is set, and no
-    // standard block may begin right of its left column within its columns,
-    // nor begin left of it and reach it. A block of neither shape shows
-    // shapeMessage, a subject in the wrong place placeMessage. Both flags
-    // are cleared first.
+    // The shape rule of a block the user draws (see ValidateTubeBlock).
     struct TBlockRule
     {
         int SubjectWidth;
@@ -75,6 +69,13 @@ protected:
         QString ShapeMessage;
         QString PlaceMessage;
     };
+    // A standard is one column wide and four rows high (any start row); a
+    // subject is SubjectWidth by SubjectHeight wells, starts on an odd row
+    // when OddStartRow is set, and no standard block may begin right of its
+    // left column within its columns, nor begin left of it and reach it. A
+    // block of neither shape shows ShapeMessage, a subject in the wrong place
+    // PlaceMessage. Both flags are cleared first and only the one of the
+    // accepted shape is set.
     bool ValidateTubeBlock(const KTCellBlockBase& block, const TBlockRule& rule, bool& subjectAllowed,
                            bool& standardAllowed) const;
     // Heading i of the list; "Unknown Row" outside it.
