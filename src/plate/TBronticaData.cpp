@@ -531,6 +531,11 @@ void TBronticaData::SetLayoutFileReader(TLayoutFileReader reader)
     layoutFileReader() = std::move(reader);
 }
 
+bool TBronticaData::HasLayoutFileReader()
+{
+    return static_cast<bool>(layoutFileReader());
+}
+
 void TBronticaData::ReferToBlocksOf(TBronticaData& owner)
 {
     m_standards.Clear(true);

@@ -185,6 +185,7 @@ public:
     using TLayoutFileReader = std::function<int(const QString& fileName, TBlockLayout& layout,
                                                 QStringList& columnCaptions, QStringList& rowCaptions)>;
     static void SetLayoutFileReader(TLayoutFileReader reader);
+    static bool HasLayoutFileReader();
 
     // Lets this object's block lists refer to the blocks of owner instead of
     // owning blocks of their own (the editions of the combined data set).

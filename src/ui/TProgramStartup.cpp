@@ -2,6 +2,7 @@
 
 #include "ErrorReporter.h"
 #include "ExceptionGuard.h"
+#include "LegacyRunFiles.h"
 #include "LoadStartupLocale.h"
 #include "TBronticaConfigManager.h"
 #include "TLanguageSelectionOrrinPlusFrm.h"
@@ -19,6 +20,7 @@ TProgramStartup::~TProgramStartup() = default;
 
 bool TProgramStartup::Prepare()
 {
+    InitialiseUnits();
     LoadSavedLocale();
     const bool carryOn = LoadStartupLocale(TLanguageSelectionOrrinPlusFrm::Create());
     CreateWindows();
@@ -39,6 +41,14 @@ int TProgramStartup::Run()
                      Qt::QueuedConnection);
     m_mainForm->show();
     return QApplication::exec();
+}
+
+// What the program's parts set up before any window: the settings object
+// (which reads the command line) and the reader of legacy layout files.
+void TProgramStartup::InitialiseUnits()
+{
+    GetConfigManager();
+    InstallLayoutFileReader();
 }
 
 // The stored language, so that the language dialog opens in it; a language

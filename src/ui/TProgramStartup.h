@@ -27,6 +27,7 @@ public:
     TfrmMainCombinedOrrinPlus* MainForm() const { return m_mainForm.get(); }
 
 private:
+    void InitialiseUnits();
     void LoadSavedLocale();
     void CreateWindows();
 

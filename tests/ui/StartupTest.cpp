@@ -4,6 +4,7 @@
 #include "LoadStartupLocale.h"
 #include "PageControl.h"
 #include "TLanguageSelectionOrrinPlusFrm.h"
+#include "TBronticaData.h"
 #include "TProgramStartup.h"
 #include "UiTestSupport.h"
 
@@ -92,6 +93,7 @@ TEST_P(StartupLocale, StoredLanguageDialogAnswerAndResult)
                                   GetBackupFolder(), GetErrorsFolder()})
         EXPECT_TRUE(QDir(folder).exists()) << folder.toStdString();
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(TBronticaData::HasLayoutFileReader());
 }
 
 INSTANTIATE_TEST_SUITE_P(
