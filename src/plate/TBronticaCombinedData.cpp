@@ -27,8 +27,6 @@ void clearStandardResults(TStringGridData& table)
 TBronticaCombinedData::TBronticaCombinedData()
 {
     for (const int type : kEditionTypes) {
-        if (!TBronticaDataFactory::CanCreate(type))
-            continue;
         std::unique_ptr<TBronticaData> edition = TBronticaDataFactory::GetInstance(type);
         edition->ReferToBlocksOf(*this);
         m_editions.Add(std::move(edition));
@@ -222,10 +220,7 @@ bool TBronticaCombinedData::FitStandardCurve(TPointSeries& series, TLinearRegres
 
 QString TBronticaCombinedData::InputColumnHeader(int i)
 {
-    if (TBronticaData* threeTube = FindCriteria(kThreeTubeCriteria))
-        return threeTube->InputColumnHeader(i);
-    // Until the three-tube edition is built in: its letters.
-    return QString(QChar(QLatin1Char('A').unicode() + i));
+    return GetCriteria(kThreeTubeCriteria)->InputColumnHeader(i);
 }
 
 bool TBronticaCombinedData::HasSamples(int criteriaType)
@@ -263,11 +258,7 @@ void TBronticaCombinedData::DistributeBlocksByCriteria()
 void TBronticaCombinedData::HandRawDataToEditions()
 {
     forEachEdition([this](TBronticaData& edition) {
-        edition.ClearRawData();
-        for (int c = 0; c < kRawColumns; ++c) {
-            for (int r = 0; r < kRawRows; ++r)
-                edition.SetRawData(c, r, m_rawData[c][r]);
-        }
+        edition.CopyRawDataFrom(*this);
         edition.SetColCount(m_colCount);
         edition.SetRowCount(m_rowCount);
     });

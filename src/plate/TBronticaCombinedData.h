@@ -13,7 +13,7 @@
 class TBronticaCombinedData : public TTBBronticaLnLnRegData
 {
 public:
-    // The editions' criteria types, in list order (those the factory makes).
+    // The editions' criteria types, in list order.
     static constexpr std::array<int, 3> kEditionTypes = {0, 1, 2};
     // The current criteria type after construction.
     static constexpr std::uint8_t kInitialCriteriaType = 2;

@@ -557,3 +557,9 @@ void TBronticaData::SetRawData(int c, int r, const QString& text)
         return;
     m_rawData[c][r] = text;
 }
+
+void TBronticaData::CopyRawDataFrom(const TBronticaData& source)
+{
+    m_rawData = source.m_rawData;
+    m_ok = source.m_ok;
+}

@@ -205,6 +205,8 @@ public:
     QString RawData(int c, int r) const;
     // Ignored outside the matrix.
     void SetRawData(int c, int r, const QString& text);
+    // The raw matrix and the OK flag := those of source (extents not).
+    void CopyRawDataFrom(const TBronticaData& source);
     std::uint8_t CriteriaType() const { return m_criteriaType; }
     void SetCriteriaType(std::uint8_t type) { m_criteriaType = type; }
     int StandardReplicateBlocks() const { return m_standardReplicateBlocks; }

@@ -1,6 +1,8 @@
 #include "TBronticaDataFactory.h"
 
 #include "TBronticaOrrinPlusData.h"
+#include "TTBBrontica3Gen2Tube.h"
+#include "TTBBrontica3Gen3Tube.h"
 
 #include <array>
 
@@ -16,9 +18,9 @@ std::unique_ptr<TBronticaData> make()
 // The edition class of each criteria type, indexed by the type; a type
 // without one is not made.
 constexpr std::array<TEditionMaker, 3> kEditions = {
-    nullptr,                         // 0: two tubes
-    nullptr,                         // 1: three tubes
-    &make<TBronticaOrrinPlusData>,   // 2: four tubes
+    &make<TTBBrontica3Gen2Tube>,   // 0: two tubes
+    &make<TTBBrontica3Gen3Tube>,   // 1: three tubes
+    &make<TBronticaOrrinPlusData>, // 2: four tubes
 };
 
 TEditionMaker makerFor(int criteriaType)

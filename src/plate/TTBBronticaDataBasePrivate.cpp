@@ -31,32 +31,6 @@ bool isStandardColumn(int column)
 {
     return column == kFirstStandardColumn || column == kSecondStandardColumn;
 }
-
-// A standard block in the column: one well per standard tile from row 1
-// down, named with the next standard name.
-std::unique_ptr<KTCellBlockBase> makeStandard(int column, const TBRBlockPanelList& tiles)
-{
-    auto block = std::make_unique<KTCellBlockRectCombined>();
-    for (int k = 0; k < tiles.Count(); ++k)
-        block->AddPointEx({column, k + 1}, *tiles.GetPanel(k));
-    block->SetName(NextStandardName(), true);
-    IncStandardCounter();
-    return block;
-}
-
-// A subject of four wells in half h of the column, tied in order to the
-// tiles N, TB1, TB2 and M, numbered and named with the subject counter.
-std::unique_ptr<KTCellBlockBase> makeSubject(int column, int half, const TBRBlockPanelList& tiles)
-{
-    auto block = std::make_unique<KTCellBlockRectCombined>();
-    block->CriteriaType = tiles.CriteriaType;
-    block->SetFixedID(SampleCounter());
-    for (int k = 0; k < kHalfColumn; ++k)
-        block->AddPointEx({column, kHalfColumn * half + k + 1}, *tiles.GetPanel(k));
-    block->SetName(NextSampleName(), false);
-    IncSampleCounter();
-    return block;
-}
 }
 
 TTBBronticaDataBasePrivate::TTBBronticaDataBasePrivate()
@@ -101,16 +75,15 @@ void TTBBronticaDataBasePrivate::BuildDefaultLayout(TBlockLayout& layout, QStrin
     // The standards need columns 6 and 7; a subject needs eight rows.
     if (rows != kPlateRows || columns < kSecondStandardColumn)
         return;
-    const TBRBlockPanelList& standardTiles = *GetStdPanelList();
     const TBRBlockPanelList& tubeTiles = *GetFourTubePanelList();
     // Eight standards also cover the lower halves of their columns.
-    const bool standardsFillColumn = standardTiles.Count() > kHalfColumn;
+    const bool standardsFillColumn = GetStdPanelList()->Count() > kHalfColumn;
     for (int column = 1; column <= std::min(columns, kPlateColumns); ++column) {
         for (int half = 0; half < 2; ++half) {
             if (isStandardColumn(column) && half == 0)
-                layout.Standards.push_back(makeStandard(column, standardTiles));
+                layout.Standards.push_back(MakeLayoutStandard(column));
             else if (!isStandardColumn(column) || !standardsFillColumn)
-                layout.Subjects.push_back(makeSubject(column, half, tubeTiles));
+                layout.Subjects.push_back(MakeLayoutSubject({column, kHalfColumn * half + 1}, 0, 1, tubeTiles));
         }
     }
     layout.Columns = columns;
@@ -132,6 +105,31 @@ void TTBBronticaDataBasePrivate::SetEightStandards(bool eightStandards)
 bool TTBBronticaDataBasePrivate::ReadyToCalculate()
 {
     return m_samples.GetItem(0) != nullptr && m_standards.Count() >= 2;
+}
+
+std::unique_ptr<KTCellBlockBase> TTBBronticaDataBasePrivate::MakeLayoutStandard(int column)
+{
+    const TBRBlockPanelList& tiles = *GetStdPanelList();
+    auto block = std::make_unique<KTCellBlockRectCombined>();
+    for (int k = 0; k < tiles.Count(); ++k)
+        block->AddPointEx({column, k + 1}, *tiles.GetPanel(k));
+    block->SetName(NextStandardName(), true);
+    IncStandardCounter();
+    return block;
+}
+
+std::unique_ptr<KTCellBlockBase> TTBBronticaDataBasePrivate::MakeLayoutSubject(const KTCellBlockElm& first,
+                                                                               int columnStep, int rowStep,
+                                                                               const TBRBlockPanelList& tiles)
+{
+    auto block = std::make_unique<KTCellBlockRectCombined>();
+    block->CriteriaType = tiles.CriteriaType;
+    block->SetFixedID(SampleCounter());
+    for (int k = 0; k < tiles.Count(); ++k)
+        block->AddPointEx({first.Col + k * columnStep, first.Row + k * rowStep}, *tiles.GetPanel(k));
+    block->SetName(NextSampleName(), false);
+    IncSampleCounter();
+    return block;
 }
 
 TStdConcData& TTBBronticaDataBasePrivate::GetStandardConcentrations()

@@ -2,6 +2,10 @@
 
 #include "TBronticaData.h"
 
+#include <memory>
+
+class TBRBlockPanelList;
+
 // The base of the TB assay editions: the standard concentrations of a 4- or
 // 8-point curve, the shape rule of a block the user draws (one column of four
 // wells, starting on row 1 or 5), the not-sampled rule of pasted text and the
@@ -47,6 +51,17 @@ protected:
 
     // The concentrations of the current curve type loaded again.
     void ReloadConcentrations();
+
+    // Blocks of the default layouts, named and numbered with the block
+    // counters (which they advance). A standard: one well per tile of the
+    // current standard list, from row 1 of the column down.
+    static std::unique_ptr<KTCellBlockBase> MakeLayoutStandard(int column);
+    // A subject of the criteria type of the tile list with one well per
+    // tile, tied to it in order: the first well at first, each next one
+    // columnStep columns and rowStep rows on. Its fixed id is the subject
+    // counter.
+    static std::unique_ptr<KTCellBlockBase> MakeLayoutSubject(const KTCellBlockElm& first, int columnStep,
+                                                              int rowStep, const TBRBlockPanelList& tiles);
 
     TStdConcData m_concentrations;
 };

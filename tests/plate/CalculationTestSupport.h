@@ -5,8 +5,10 @@
 
 #include "PlateTestSupport.h"
 
+#include "KTCellBlockRect.h"
 #include "TBronticaData.h"
 #include "TBronticaOrrinPlusData.h"
+#include "TLinearRegression.h"
 #include "TPointSeries.h"
 #include "TStdPanel.h"
 #include "TTextGrid.h"
@@ -16,6 +18,8 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <utility>
 
 namespace PlateTest {
@@ -40,6 +44,14 @@ public:
         for (int i = 0; i < first.size(); ++i) {
             Set(6, i + 1, first[i]);
             Set(7, i + 1, second.isEmpty() ? first[i] : second[i]);
+        }
+    }
+    // The same standards in each of the columns, from row 1 down.
+    void SetStandardColumns(const QList<int>& columns, const QList<double>& ods)
+    {
+        for (const int col : columns) {
+            for (int i = 0; i < ods.size(); ++i)
+                Set(col, i + 1, ods[i]);
         }
     }
 
@@ -133,14 +145,27 @@ public:
     QList<QPointF> Points;
 };
 
-// A four-tube edition for every test; the standard tiles go back to four.
-class FourTubeFixture : public PlateFixture
+// Fits the data object's curve (expecting it to pass) and returns the
+// result texts of its first subject.
+inline QStringList FitAndReadFirst(TBronticaData& data, int count)
+{
+    RecordingSeries series;
+    TLinearRegression regression;
+    TStringGridData table;
+    EXPECT_TRUE(data.FitStandardCurve(series, regression, table));
+    const KTCellBlockBase* first = data.Samples().GetItem(0);
+    return first ? ResultTexts(*first, count) : QStringList();
+}
+
+// An edition for every test; the standard tiles go back to four.
+template <class Edition>
+class EditionFixture : public PlateFixture
 {
 protected:
     void SetUp() override
     {
         PlateFixture::SetUp();
-        data = TBronticaData::Create<TBronticaOrrinPlusData>();
+        data = TBronticaData::Create<Edition>();
     }
     void TearDown() override
     {
@@ -148,7 +173,67 @@ protected:
         PlateFixture::TearDown();
     }
 
-    std::unique_ptr<TBronticaOrrinPlusData> data;
+    // The edition's default layout on a grid of the given extents; its
+    // column captions in Captions.
+    TBlockLayout DefaultLayout(int colCount = 13, int rowCount = 9)
+    {
+        data->SetColCount(colCount);
+        data->SetRowCount(rowCount);
+        TBlockLayout laid;
+        Captions.clear();
+        data->BuildDefaultLayout(laid, Captions);
+        return laid;
+    }
+
+    // Validates a rectangle block from start to end (flags set True first)
+    // and checks the answer, the flags and the message shown.
+    void ExpectBlockRule(const KTCellBlockElm& start, const KTCellBlockElm& end, bool subject, bool standard,
+                         const QString& message)
+    {
+        KTCellBlockRect block;
+        block.AddPoint(start);
+        block.AddPoint(end);
+        bool subjectAllowed = true;
+        bool standardAllowed = true;
+        EXPECT_EQ(data->ValidateBlockSelection(block, subjectAllowed, standardAllowed), message.isEmpty());
+        EXPECT_EQ(subjectAllowed, subject);
+        EXPECT_EQ(standardAllowed, standard);
+        EXPECT_EQ(Messages, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    std::unique_ptr<Edition> data;
+    QStringList Captions;
 };
+
+// A drawn block: its corners, the flags it gets and the message it shows
+// (empty: accepted).
+struct ShapeCase
+{
+    const char* name;
+    KTCellBlockElm start;
+    KTCellBlockElm end;
+    bool subject;
+    bool standard;
+    QString message;
+};
+inline void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
+// A subject's well texts and the result texts they give.
+struct TubeCase
+{
+    const char* name;
+    QStringList wells;
+    QStringList results;
+};
+inline void PrintTo(const TubeCase& c, std::ostream* os) { *os << c.name; }
+
+// The name of a parameterised case.
+template <class Info>
+std::string CaseName(const Info& info)
+{
+    return std::string(info.param.name);
+}
+
+using FourTubeFixture = EditionFixture<TBronticaOrrinPlusData>;
 
 } // namespace PlateTest

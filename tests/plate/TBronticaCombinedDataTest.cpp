@@ -4,6 +4,7 @@
 
 #include "CalculationTestSupport.h"
 
+#include "BronticaPanels.h"
 #include "KTCellBlockRectCombined.h"
 #include "TBronticaCombinedData.h"
 #include "TBronticaConfigManager.h"
@@ -11,12 +12,15 @@
 #include "TBronticaOrrinPlusData.h"
 #include "TLinearRegression.h"
 #include "TStdPanel.h"
+#include "TTBBrontica3Gen2Tube.h"
+#include "TTBBrontica3Gen3Tube.h"
 
 #include <QMimeData>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using PlateTest::PlateFixture;
 using PlateTest::PlateTexts;
@@ -25,12 +29,19 @@ namespace {
 
 // ---- Factory ----------------------------------------------------------------------
 
-TEST(DataFactoryTest, FourTubeEditionForCriteriaTypeTwo)
+TEST(DataFactoryTest, AnEditionForEachCriteriaTypeInUse)
 {
-    const std::unique_ptr<TBronticaData> data = TBronticaDataFactory::GetInstance(2);
-    ASSERT_NE(dynamic_cast<TBronticaOrrinPlusData*>(data.get()), nullptr);
-    EXPECT_EQ(data->CriteriaType(), 2);
-    EXPECT_TRUE(TBronticaDataFactory::CanCreate(2));
+    const std::unique_ptr<TBronticaData> two = TBronticaDataFactory::GetInstance(0);
+    const std::unique_ptr<TBronticaData> three = TBronticaDataFactory::GetInstance(1);
+    const std::unique_ptr<TBronticaData> four = TBronticaDataFactory::GetInstance(2);
+    EXPECT_NE(dynamic_cast<TTBBrontica3Gen2Tube*>(two.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TTBBrontica3Gen3Tube*>(three.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TBronticaOrrinPlusData*>(four.get()), nullptr);
+    for (const int type : {0, 1, 2}) {
+        EXPECT_EQ(TBronticaDataFactory::GetInstance(type)->CriteriaType(), type);
+        EXPECT_TRUE(TBronticaDataFactory::CanCreate(type));
+    }
+    TStdPanel::SetBlockList(0);
 }
 
 TEST(DataFactoryTest, OtherTypesAreRefused)
@@ -86,6 +97,22 @@ protected:
         return raw;
     }
 
+    // A block of the wells, each tied to the tile of its place in the list
+    // of the criteria type (8: a standard).
+    KTCellBlockBase* addBlock(int criteriaType, const std::vector<KTCellBlockElm>& wells)
+    {
+        const bool standard = criteriaType == KTCellBlockElm::kStandardList;
+        const TBRBlockPanelList& tiles = standard ? *GetStdPanelList() : *GetListForCriteriaType(criteriaType);
+        auto block = std::make_unique<KTCellBlockRectCombined>();
+        block->CriteriaType = static_cast<std::uint8_t>(standard ? 0 : criteriaType);
+        for (std::size_t k = 0; k < wells.size(); ++k)
+            block->AddPointEx(wells[k], *tiles.GetPanel(static_cast<int>(k)));
+        block->SetName(standard ? NextStandardName() : NextSampleName(), standard);
+        KTCellBlockBase* raw = block.get();
+        (standard ? data->Standards() : data->Samples()).Add(std::move(block));
+        return raw;
+    }
+
     bool fit()
     {
         table = TStringGridData{{"", "S1", "S2", "S3", "S4"}, {"Mean", "x", "x", "x", "x"}, {"% CV"}, {"QC"}};
@@ -99,28 +126,19 @@ protected:
     TStringGridData table;
 };
 
-TEST_F(CombinedTest, HoldsTheEditionsThatExistInOrder)
+TEST_F(CombinedTest, HoldsTheThreeEditionsInOrder)
 {
-    int previous = -1;
-    for (int i = 0; i < data->Editions().Count(); ++i) {
-        const int type = data->Editions().GetItem(i)->CriteriaType();
-        EXPECT_GT(type, previous);
-        EXPECT_TRUE(TBronticaDataFactory::CanCreate(type));
-        previous = type;
+    ASSERT_EQ(data->Editions().Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(data->Editions().GetItem(i)->CriteriaType(), i);
+        EXPECT_EQ(data->GetCriteria(i), data->Editions().GetItem(i));
     }
-    int made = 0;
-    for (const int type : TBronticaCombinedData::kEditionTypes) {
-        if (TBronticaDataFactory::CanCreate(type)) {
-            EXPECT_EQ(data->GetCriteria(type)->CriteriaType(), type);
-            ++made;
-        } else {
-            EXPECT_THROW(data->GetCriteria(type), EInternalError);
-        }
-    }
-    EXPECT_EQ(data->Editions().Count(), made);
+    EXPECT_NE(dynamic_cast<TTBBrontica3Gen2Tube*>(data->GetCriteria(0)), nullptr);
+    EXPECT_NE(dynamic_cast<TTBBrontica3Gen3Tube*>(data->GetCriteria(1)), nullptr);
     EXPECT_EQ(data->CriteriaType(), 2);
     EXPECT_EQ(data->GetCurrentCriteria(), fourTube);
-    EXPECT_EQ(data->MinimumColumns(), 7);
+    // The three-tube edition's layout needs the fewest columns.
+    EXPECT_EQ(data->MinimumColumns(), 6);
     EXPECT_EQ(data->LabelDrawFormat(), 0);
     EXPECT_EQ(data->ValueDrawFormat(), 4);
     EXPECT_FALSE(data->DefaultEightStandards());
@@ -207,6 +225,16 @@ TEST_F(CombinedTest, RawDataIsLoadedIntoEveryEdition)
         EXPECT_TRUE(edition->OK());
     }
     EXPECT_TRUE(data->HasNegativeRawValue());
+
+    // Each keeps its own texts once one of them changes.
+    data->SetRawData(2, 1, QStringLiteral("0.300"));
+    fourTube->SetRawData(3, 1, QStringLiteral("0.400"));
+    EXPECT_EQ(fourTube->RawData(2, 1), QStringLiteral("-0.004"));
+    EXPECT_EQ(data->GetCriteria(0)->RawData(2, 1), QStringLiteral("-0.004"));
+    EXPECT_EQ(data->RawData(3, 1), QStringLiteral("0.100"));
+    data->ClearCells();
+    EXPECT_EQ(data->RawData(11, 7), QString());
+    EXPECT_EQ(fourTube->RawData(11, 7), QStringLiteral("0.100"));
 
     data->ClearRawData();
     EXPECT_EQ(fourTube->RawData(2, 1), QString());
@@ -344,6 +372,99 @@ TEST_F(CombinedTest, EveryEditionFitsWhenNoCriteriaTypeIsFixed)
     PlateTest::LoadWithDefaultLayout(*data, PlateTest::IdentityPlate());
     EXPECT_TRUE(fit());
     EXPECT_EQ(regression.Count(), 3);
+}
+
+TEST_F(CombinedTest, TheCurrentCriteriaTypeChoosesTheEdition)
+{
+    struct Case
+    {
+        int criteriaType;
+        int resultColumns;
+        QString header;
+        std::size_t subjects;
+    };
+    for (const Case& c : {Case{0, 4, "TB Ag-Nil", 44}, Case{1, 6, "Mitogen", 28}, Case{2, 8, "TB2", 22}}) {
+        SCOPED_TRACE(c.criteriaType);
+        data->SetCriteriaType(static_cast<std::uint8_t>(c.criteriaType));
+        data->SetColCount(13);
+        data->SetRowCount(9);
+        int columns = 0;
+        int rows = 0;
+        data->ResultGridSize(columns, rows);
+        EXPECT_EQ(columns, c.resultColumns);
+        EXPECT_EQ(data->ResultColumnHeader(2), c.header);
+        TBlockLayout layout;
+        QStringList captions;
+        QStringList rowCaptions;
+        data->ApplyLayout(false, QString(), layout, captions, rowCaptions);
+        EXPECT_EQ(layout.Subjects.size(), c.subjects);
+        EXPECT_EQ(layout.Subjects.front()->CriteriaType, c.criteriaType);
+    }
+    // Six plate columns are enough for the three-tube layout, not for the two-tube one.
+    for (const int type : {0, 1}) {
+        data->SetCriteriaType(static_cast<std::uint8_t>(type));
+        data->SetColCount(7);
+    }
+    EXPECT_FALSE(data->HasEnoughCols(0));
+    EXPECT_TRUE(data->HasEnoughCols(1));
+}
+
+TEST_F(CombinedTest, EveryEditionCalculatesItsOwnSubjectsOnOnePlate)
+{
+    PlateTexts plate = PlateTest::IdentityPlate();
+    // Two tubes in column 1, three across rows 5 and 6, four down column 8.
+    plate.Set(1, 1, 1.46);
+    plate.Set(1, 2, 1.82);
+    plate.Set(1, 3, 8.0);
+    plate.Set(1, 4, 8.4);
+    for (const int row : {5, 6}) {
+        plate.Set(1, row, 1.0);
+        plate.Set(2, row, 1.2);
+        plate.Set(3, row, row == 5 ? 1.49 : 1.5);
+    }
+    for (const auto& [row, od] : {std::pair{1, 0.5}, std::pair{2, 0.9}, std::pair{3, 0.6}, std::pair{4, 0.9}})
+        plate.Set(8, row, od);
+    QMimeData mime;
+    mime.setText(plate.Lines().join(QStringLiteral("\r\n")));
+    ASSERT_TRUE(data->LoadFromClipboardData(&mime));
+
+    addBlock(KTCellBlockElm::kStandardList, {{6, 1}, {6, 2}, {6, 3}, {6, 4}});
+    addBlock(KTCellBlockElm::kStandardList, {{7, 1}, {7, 2}, {7, 3}, {7, 4}});
+    KTCellBlockBase* four = addBlock(2, {{8, 1}, {8, 2}, {8, 3}, {8, 4}});
+    KTCellBlockBase* twoTie = addBlock(0, {{1, 1}, {1, 2}});
+    KTCellBlockBase* threeLow = addBlock(1, {{1, 5}, {2, 5}, {3, 5}});
+    KTCellBlockBase* twoHighNil = addBlock(0, {{1, 3}, {1, 4}});
+    KTCellBlockBase* threeAtHalf = addBlock(1, {{1, 6}, {2, 6}, {3, 6}});
+    TTextGrid grid;
+    data->CopyRawDataToGrid(grid);
+    data->LoadAllBlockValues(grid);
+
+    ASSERT_TRUE(fit());
+    EXPECT_EQ(regression.Count(), 3);
+    EXPECT_EQ(data->CriteriaType(), 2);
+    for (const int type : {0, 1, 2})
+        EXPECT_TRUE(data->HasSamples(type)) << type;
+    EXPECT_EQ(data->GetCriteria(0)->Samples().Count(), 2);
+    EXPECT_EQ(data->GetCriteria(1)->Samples().GetItem(1), threeAtHalf);
+
+    EXPECT_EQ(PlateTest::ResultTexts(*twoTie, 4), (QStringList{"1.46", "1.82", "0.36", "POSITIVE"}));
+    EXPECT_EQ(PlateTest::ResultTexts(*twoHighNil, 4), (QStringList{"8.00", "8.40", "0.40", "NEGATIVE"}));
+    EXPECT_EQ(PlateTest::ResultTexts(*threeLow, 6),
+              (QStringList{"1.00", "1.20", "1.49", "0.20", "0.49", "INDETERMINATE"}));
+    EXPECT_EQ(PlateTest::ResultTexts(*threeAtHalf, 6),
+              (QStringList{"1.00", "1.20", "1.50", "0.20", "0.50", "NEGATIVE"}));
+    EXPECT_EQ(PlateTest::ResultTexts(*four),
+              (QStringList{"0.50", "0.90", "0.60", "0.90", "0.40", "0.10", "0.40", "POSITIVE*"}));
+
+    // With the criteria type fixed only that edition calculates.
+    for (KTCellBlockBase* block : data->Samples())
+        block->PointTexts.fill(QString());
+    GetConfigManager()->CriteriaFixed = 1;
+    GetConfigManager()->FixedCriteriaType = 2;
+    ASSERT_TRUE(fit());
+    EXPECT_EQ(four->GetPointText(7), QStringLiteral("POSITIVE*"));
+    EXPECT_EQ(twoTie->GetPointText(3), QString());
+    EXPECT_EQ(threeLow->GetPointText(5), QString());
 }
 
 } // namespace
