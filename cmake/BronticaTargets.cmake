@@ -34,4 +34,9 @@ function(brontica_add_test name folder)
     BRONTICA_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # brontica_tests builds every test executable and nothing else.
+  if(NOT TARGET brontica_tests)
+    add_custom_target(brontica_tests)
+  endif()
+  add_dependencies(brontica_tests ${name})
 endfunction()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the tests and runs them headless: first a normal build, then a build
-# with AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or
-# sanitizer report fails the run.
+# with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets
+# of the parsers for a bounded time each (scripts/fuzz.sh; the seconds per
+# target are BRONTICA_FUZZ_SECONDS, 60 unless set). Any failure, sanitizer
+# report or fuzzer finding fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -15,20 +17,36 @@ run_suite() {
   ctest --test-dir "$build" --output-on-failure -j "$jobs"
 }
 
-echo "== Tests"
-run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Elapsed time of the run so far, for the stage headings.
+elapsed() { printf '%dm%02ds' $((SECONDS / 60)) $((SECONDS % 60)); }
 
-echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+# The builds here carry no more debug information than the sanitizers need
+# for line numbers in their reports: full debug information costs a fifth of
+# the build time.
+echo "== Tests"
+run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
+
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer (at $(elapsed))"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 asan="$root/build/asan"
-cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DBRONTICA_SANITIZE=ON >/dev/null
-cmake --build "$asan" -j "$jobs"
+cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DBRONTICA_SANITIZE=ON >/dev/null
+cmake --build "$asan" -j "$jobs" --target brontica_tests
 # One process per test executable: a sanitizer start-up per test case would
 # cost more than the tests themselves.
+ran=0
 for test in "$asan"/tests/test_*; do
   [ -f "$test" ] && [ -x "$test" ] || continue
   echo "-- $(basename "$test")"
   "$test" --gtest_brief=1
+  ran=$((ran + 1))
 done
+if [ "$ran" -eq 0 ]; then
+  echo "No test executable in $asan/tests" >&2
+  exit 1
+fi
+
+echo "== Fuzz targets (at $(elapsed))"
+bash "$root/scripts/fuzz.sh" "${BRONTICA_FUZZ_SECONDS:-60}"
+echo "== Done in $(elapsed)"

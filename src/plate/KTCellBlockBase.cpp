@@ -75,13 +75,13 @@ bool KTCellBlockBase::SetValueFromText(int i, const QString& text)
         return false;
     double value = 0.0;
     if (!text.isEmpty() && ReadSystemNumber(text, value)) {
-        Values[i] = {value, WellStatus::Number};
+        Values[i] = {value, WellStatus::Number, text};
         return true;
     }
     if (IsNotSampledWord(text))
-        Values[i] = {0.0, WellStatus::NotSampled};
+        Values[i] = {0.0, WellStatus::NotSampled, text};
     else
-        Values[i] = {kNotANumberValue, WellStatus::NotANumber};
+        Values[i] = {kNotANumberValue, WellStatus::NotANumber, text};
     return false;
 }
 

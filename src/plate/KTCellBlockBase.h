@@ -26,6 +26,9 @@ struct TWellValue
 {
     double Value = 0.0;
     std::uint8_t Status = WellStatus::Number;
+    // The text the value was read from: a data file keeps it for a well
+    // that is not a number, so that the well reads back as it was.
+    QString Text;
 };
 
 // One standard (a replicate column of the standard series) or one subject's

@@ -188,7 +188,7 @@ void TCombinedFileHandler::writeBlock(QStringList& lines, int k, const KTCellBlo
         const KTCellBlockElm& well = wells[static_cast<std::size_t>(i)];
         lines << QStringLiteral("Point") + QString::number(i) + QLatin1Char('=') + QString::number(well.Col)
                 + QLatin1Char('|') + QString::number(well.Row) + QLatin1Char('|') + QString::number(well.PanelId)
-                + QLatin1Char('|') + wellText(block, i, well);
+                + QLatin1Char('|') + wellText(block, i);
     }
     lines << QStringLiteral("CriteriaType=") + QString::number(block.CriteriaType)
           << QStringLiteral("FixedID=") + QString::number(block.FixedID) << QStringLiteral("ID=") + block.Name
@@ -196,9 +196,10 @@ void TCombinedFileHandler::writeBlock(QStringList& lines, int k, const KTCellBlo
 }
 
 // A well's value as written: the catalogue's not-sampled word for a
-// not-sampled well, the raw text for a well whose text was not a number (so
-// both read back the same), otherwise the number.
-QString TCombinedFileHandler::wellText(const KTCellBlockBase& block, int i, const KTCellBlockElm& well) const
+// not-sampled well, the text a well that is not a number was read from (the
+// raw data's text may differ: the raw data parse also reads "." as the
+// decimal separator), otherwise the number.
+QString TCombinedFileHandler::wellText(const KTCellBlockBase& block, int i) const
 {
     if (i >= static_cast<int>(block.Values.size()))
         return generalFloatText(0.0);
@@ -206,7 +207,7 @@ QString TCombinedFileHandler::wellText(const KTCellBlockBase& block, int i, cons
     case WellStatus::NotSampled:
         return TxtNS();
     case WellStatus::NotANumber:
-        return data().RawData(well.Col - 1, well.Row - 1);
+        return block.Values[static_cast<std::size_t>(i)].Text;
     default:
         return generalFloatText(block.GetValue(i));
     }

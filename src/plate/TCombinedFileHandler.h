@@ -10,7 +10,6 @@
 #include <memory>
 
 class KTCellBlockBase;
-class KTCellBlockElm;
 class TBronticaData;
 class TSystemInfo;
 
@@ -92,7 +91,7 @@ private:
     void load(const QString& fileName);
     QStringList buildLines();
     void writeBlock(QStringList& lines, int k, const KTCellBlockBase& block, int blockType) const;
-    QString wellText(const KTCellBlockBase& block, int i, const KTCellBlockElm& well) const;
+    QString wellText(const KTCellBlockBase& block, int i) const;
     void apply(const TRunFileContent& content);
     TRunFileReader::TOptions readerOptions(bool strict) const;
     TBronticaData& data() const;

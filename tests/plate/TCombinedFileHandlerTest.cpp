@@ -378,6 +378,43 @@ TEST_F(FileHandlerTest, ACommaWrittenFileRecordsItsSeparators)
     EXPECT_EQ(handler.FileDecimalSeparator(), QLatin1Char(','));
 }
 
+// A file that records no decimal separator, read where "," is the separator:
+// its "." values are no numbers to the wells (OD 4.0), while the raw data
+// parse reads them. Saving must write what the wells were read from, or the
+// saved file would calculate otherwise.
+TEST_F(FileHandlerTest, AFileWithoutItsDecimalSeparatorSavesWhatItsWellsRead)
+{
+    SystemLocale::setOverride(PlateTest::CommaLocale());
+    WriteLines(path, {QStringLiteral("[GeneralInfo]"), QStringLiteral("CurveType=0"),
+                      QStringLiteral("RunDate=01/12/2023"), QStringLiteral("RunNumber=R17"),
+                      QStringLiteral("KitBatchNumber=K2024-03"), QStringLiteral("Operator=Ann"),
+                      QStringLiteral("DataRows=9"), QStringLiteral("DataCols=3"), QStringLiteral("DateSeperator=/"),
+                      QString(), QStringLiteral("[Cell0]"), QStringLiteral("Point0=1|1|1|1.5"),
+                      QStringLiteral("Point1=1|2|2|1.5"), QStringLiteral("Point2=1|3|3|1.5"),
+                      QStringLiteral("Point3=1|4|4|1.5"), QStringLiteral("CriteriaType=8"), QStringLiteral("FixedID=0"),
+                      QStringLiteral("ID=Std 1"), QStringLiteral("BlockType=1"), QString(), QStringLiteral("[Cell1]"),
+                      QStringLiteral("Point0=2|1|1|0.3"), QStringLiteral("Point1=2|2|2|0.3"),
+                      QStringLiteral("Point2=2|3|3|0.3"), QStringLiteral("Point3=2|4|4|0.3"),
+                      QStringLiteral("CriteriaType=2"), QStringLiteral("FixedID=1"), QStringLiteral("ID=ID 1"),
+                      QStringLiteral("BlockType=0")});
+    handler.LoadData(path);
+    ASSERT_EQ(data->Samples().GetItem(0)->GetValueStatus(0), WellStatus::NotANumber);
+    EXPECT_EQ(data->RawData(1, 0), QStringLiteral("0,300"));
+
+    const QString saved = dir.filePath(QStringLiteral("saved.tdf"));
+    handler.SaveData(saved);
+    auto again = NewPlate();
+    TSystemInfo againInfo;
+    TCombinedFileHandler reader;
+    reader.SetData(again.get());
+    reader.SetSysInfo(&againInfo);
+    reader.LoadData(saved);
+    EXPECT_EQ(Describe(*again), Describe(*data));
+    const QString savedAgain = dir.filePath(QStringLiteral("again.tdf"));
+    reader.SaveData(savedAgain);
+    EXPECT_EQ(ReadBytes(savedAgain), ReadBytes(saved));
+}
+
 // ---- Files that cannot be loaded ----------------------------------------------
 
 struct RefusedCase
