@@ -23,7 +23,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   -DBRONTICA_BUILD_FUZZ=ON -DBRONTICA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target brontica_fuzzers
