@@ -37,9 +37,7 @@ QString numbered(const QString& prefix, int counter)
 
 QString NextSampleName()
 {
-    const QString& prefix = state().samplePrefix;
-    const QString idWord = TxtID();
-    return numbered(prefix.isEmpty() || prefix == idWord ? idWord : prefix, state().sampleCounter);
+    return numbered(GetSampleNamePrefix(), state().sampleCounter);
 }
 
 void IncSampleCounter()

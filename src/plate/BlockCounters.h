@@ -9,10 +9,9 @@
 // standard blocks, the subject-name prefix, the colour cycles and the label
 // mode of the plate grid. Only the GUI thread uses it.
 
-// The name for a new subject block: the prefix, a blank and the subject
-// counter. While the prefix is the catalogue's "ID" word (or was never set)
-// the word is fetched anew, so it follows a language change. The counter is
-// not advanced: call IncSampleCounter once the name is used.
+// The name for a new subject block: GetSampleNamePrefix, a blank and the
+// subject counter. The counter is not advanced: call IncSampleCounter once
+// the name is used.
 QString NextSampleName();
 void IncSampleCounter();
 int SampleCounter();

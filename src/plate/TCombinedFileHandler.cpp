@@ -299,10 +299,7 @@ void TCombinedFileHandler::apply(const TRunFileContent& content)
         return;
     if (!d.LoadFromStringGridData(grid))
         throw BronticaError(QStringLiteral("The raw data of the file could not be read."));
-    for (KTCellBlockBase* block : d.Samples())
-        block->LoadValues(m_workGrid);
-    for (KTCellBlockBase* block : d.Standards())
-        block->LoadValues(m_workGrid);
+    d.LoadAllBlockValues(m_workGrid);
 }
 
 TCombinedFileHandler* GetFileHandler()
