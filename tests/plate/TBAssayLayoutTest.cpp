@@ -23,15 +23,11 @@ namespace {
 class TBAssayTest : public PlateTest::FourTubeFixture
 {
 protected:
-    // The default layout on a grid of the given extents.
+    // The default layout on a grid of the given extents; it adds no captions.
     TBlockLayout layout(int colCount = 13, int rowCount = 9)
     {
-        data->SetColCount(colCount);
-        data->SetRowCount(rowCount);
-        TBlockLayout laid;
-        QStringList captions;
-        data->BuildDefaultLayout(laid, captions);
-        EXPECT_TRUE(captions.isEmpty());
+        TBlockLayout laid = DefaultLayout(colCount, rowCount);
+        EXPECT_TRUE(Captions.isEmpty());
         return laid;
     }
 };
