@@ -137,20 +137,8 @@ TEST_F(TBAssayTest, DefaultLayoutOfFourStandards)
 
     const TBRBlockPanelList& tubes = *GetFourTubePanelList();
     for (int n = 1; n <= 22; ++n) {
-        const KTCellBlockBase& subject = *laid.Subjects[n - 1];
         const auto [col, firstRow] = PlateTest::PlateTexts::SubjectPosition(n);
-        SCOPED_TRACE(n);
-        EXPECT_EQ(subject.FixedID, n);
-        EXPECT_EQ(subject.Name, QStringLiteral("ID ") + QString::number(n));
-        EXPECT_EQ(subject.CriteriaType, 2);
-        EXPECT_FALSE(subject.IsStandard);
-        ASSERT_EQ(subject.PointCount(), 4);
-        for (int k = 0; k < 4; ++k) {
-            const KTCellBlockElm& well = subject.GetPoints()[k];
-            EXPECT_EQ(well.Col, col);
-            EXPECT_EQ(well.Row, firstRow + k);
-            EXPECT_EQ(well.Panel(), tubes.GetPanel(k));
-        }
+        PlateTest::ExpectLayoutSubject(*laid.Subjects[n - 1], n, 2, 4, tubes, {col, firstRow}, 0, 1);
     }
     // Subject 11 is the lower half of column 6, below the first standard.
     EXPECT_EQ(laid.Subjects[10]->GetPoints()[0].Col, 6);

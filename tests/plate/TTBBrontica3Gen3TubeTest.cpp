@@ -152,18 +152,8 @@ TEST_F(ThreeTubeTest, DefaultLayoutOfFourStandards)
 
     const TBRBlockPanelList& tubes = *GetThreeTubePanelList();
     for (int n = 1; n <= 28; ++n) {
-        const KTCellBlockBase& subject = *laid.Subjects[n - 1];
         const auto [firstCol, row] = subjectPosition(n);
-        SCOPED_TRACE(n);
-        EXPECT_EQ(subject.FixedID, n);
-        EXPECT_EQ(subject.Name, QStringLiteral("ID ") + QString::number(n));
-        EXPECT_EQ(subject.CriteriaType, 1);
-        ASSERT_EQ(subject.PointCount(), 3);
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(subject.GetPoints()[k].Col, firstCol + k);
-            EXPECT_EQ(subject.GetPoints()[k].Row, row);
-            EXPECT_EQ(subject.GetPoints()[k].Panel(), tubes.GetPanel(k));
-        }
+        PlateTest::ExpectLayoutSubject(*laid.Subjects[n - 1], n, 1, 3, tubes, {firstCol, row}, 1, 0);
     }
     // The subjects of the standards' group start at row 5.
     EXPECT_EQ(laid.Subjects[8]->GetPoints()[0].Col, 4);
