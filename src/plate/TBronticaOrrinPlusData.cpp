@@ -17,7 +17,6 @@ constexpr int kMitogenResponse = 50; // Mitogen at least 0.50 above Nil
 
 // The guide starts 5 mm left of the canvas's left offset.
 constexpr int kGuideLeft = -5;
-constexpr int kTableFontSize = 8;
 constexpr int kLeftTop = TReportDevice::TextAlignLeft | TReportDevice::TextAlignTop;
 // The footnote is indented by the width of six blanks.
 const QString kFootnoteIndent = QStringLiteral("      ");
@@ -67,13 +66,9 @@ int TBronticaOrrinPlusData::DrawInterpretationGuide(BronticaCanvas& canvas, int,
     const QString note = TxtNoteDiagnosingOrExcludingTuberculosis();
     y = canvas.DrawWrappedText(note, kGuideLeft, boldRun(note), y, canvas.RightLimit()) + canvas.LineHeight();
 
-    canvas.SetFontSize(kTableFontSize);
-    QFont regular = canvas.Font();
-    regular.setPointSize(kTableFontSize);
-    regular.setBold(false);
-    regular.setItalic(false);
-    QFont bold = regular;
-    bold.setBold(true);
+    QFont regular;
+    QFont bold;
+    SetCriteriaTableFonts(canvas, regular, bold);
     y = BuildCriteriaTable(regular, bold)->Draw(canvas, y, kGuideLeft) + canvas.LineHeight();
 
     const int indent =

@@ -20,7 +20,6 @@ constexpr int kTbResponse = 35; // TB Antigen at least 0.35 above Nil
 constexpr int kStandardHeight = 4;
 // The guide starts 5 mm left of the canvas's left offset.
 constexpr int kGuideLeft = -5;
-constexpr int kTableFontSize = 8;
 constexpr int kLeftTop = TReportDevice::TextAlignLeft | TReportDevice::TextAlignTop;
 // Only the two lowest standards are checked replicate by replicate; the
 // three-lowest rule is kept for editions that switch this off.
@@ -141,13 +140,9 @@ int TTBBrontica3GenData::DrawGuide(BronticaCanvas& canvas, int y, const QString&
     canvas.TextOutMm(heading, kGuideLeft, y, kLeftTop, false);
     y += 2 * canvas.LineHeight();
 
-    canvas.SetFontSize(kTableFontSize);
-    QFont regular = canvas.Font();
-    regular.setPointSize(kTableFontSize);
-    regular.setBold(false);
-    regular.setItalic(false);
-    QFont bold = regular;
-    bold.setBold(true);
+    QFont regular;
+    QFont bold;
+    SetCriteriaTableFonts(canvas, regular, bold);
     y = BuildCriteriaTable(regular, bold)->Draw(canvas, y, kGuideLeft);
 
     for (int i = 0; i < paragraphs.size(); ++i) {

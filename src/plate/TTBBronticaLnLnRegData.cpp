@@ -28,6 +28,8 @@ constexpr double kCovarianceNoise = 1e-12;
 constexpr double kLargestConcentration = 1e12;
 // Concentrations are rounded to hundredths.
 const double kCent = std::pow(10.0, -2);
+// Point size of the guides' criteria tables.
+constexpr int kTableFontSize = 8;
 
 const QString kErrText = QStringLiteral("ERR");
 
@@ -252,6 +254,17 @@ const TTBBronticaLnLnRegData::TResultWords& TTBBronticaLnLnRegData::ResultWords(
         m_words.DataMissing = locale.toUpper(TxtDataMissing());
     }
     return m_words;
+}
+
+void TTBBronticaLnLnRegData::SetCriteriaTableFonts(BronticaCanvas& canvas, QFont& regular, QFont& bold)
+{
+    canvas.SetFontSize(kTableFontSize);
+    regular = canvas.Font();
+    regular.setPointSize(kTableFontSize);
+    regular.setBold(false);
+    regular.setItalic(false);
+    bold = regular;
+    bold.setBold(true);
 }
 
 void TTBBronticaLnLnRegData::StoreCents(KTCellBlockBase& block, int column, double cents, bool overRange,
