@@ -2,7 +2,6 @@
 
 #include "BronticaCanvas.h"
 #include "CatalogueGetters.h"
-#include "ProgramStrings.h"
 #include "TBronticaWarningTable.h"
 #include "TReportDevice.h"
 #include "TTranslationFrm.h"
@@ -39,6 +38,12 @@ QStringList tbPositiveLines()
 {
     return {TxtGE0Point35() + QLatin1Char(' ') + TxtAnd() + QLatin1Char(' '),
             TxtGE25Pct() + QLatin1Char(' ') + TxtOfNil()};
+}
+
+// The headings of the tube columns, in tube order.
+QStringList tubeHeadings()
+{
+    return {TxtNil(), TxtTB1(), TxtTB2(), TxtMitogen()};
 }
 
 // One style run making the whole text bold.
@@ -88,47 +93,15 @@ int TBronticaOrrinPlusData::DrawInterpretationGuide(BronticaCanvas& canvas, int,
 
 QString TBronticaOrrinPlusData::InputColumnHeader(int i)
 {
-    QString header;
-    switch (((i % TubeCount) + TubeCount) % TubeCount) {
-    case NilTube:
-        header = TxtNil();
-        break;
-    case TB1Tube:
-        header = TxtTB1();
-        break;
-    case TB2Tube:
-        header = TxtTB2();
-        break;
-    default:
-        header = TxtMitogen();
-        break;
-    }
-    return TTranslationFrm::PassThroughText(header);
+    const int tube = ((i % TubeCount) + TubeCount) % TubeCount;
+    return TTranslationFrm::PassThroughText(tubeHeadings().at(tube));
 }
 
 QString TBronticaOrrinPlusData::ResultColumnHeader(int i)
 {
-    if (i >= 0 && i < TubeCount)
-        return InputColumnHeader(i);
-    QString header;
-    switch (i) {
-    case 4:
-        header = TxtTB1Nil();
-        break;
-    case 5:
-        header = TxtTB2Nil();
-        break;
-    case 6:
-        header = TxtMitogenNil();
-        break;
-    case 7:
-        header = TxtResult();
-        break;
-    default:
-        header = LoadProgramString(ProgramString::UnknownRow);
-        break;
-    }
-    return TTranslationFrm::PassThroughText(header);
+    const QStringList headings =
+        tubeHeadings() + QStringList{TxtTB1Nil(), TxtTB2Nil(), TxtMitogenNil(), TxtResult()};
+    return TTranslationFrm::PassThroughText(PickHeading(i, headings));
 }
 
 QString TBronticaOrrinPlusData::Interpret(const TSubjectValues& subject)

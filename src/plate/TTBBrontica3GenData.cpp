@@ -3,7 +3,6 @@
 #include "BronticaCanvas.h"
 #include "CatalogueGetters.h"
 #include "ErrorReporter.h"
-#include "ProgramStrings.h"
 #include "TBronticaRow.h"
 #include "TBronticaWarningTable.h"
 #include "TReportDevice.h"
@@ -127,11 +126,6 @@ bool TTBBrontica3GenData::ValidateTubeBlock(const KTCellBlockBase& block, const 
     }
     subjectAllowed = true;
     return true;
-}
-
-QString TTBBrontica3GenData::PickHeading(int i, const QStringList& headings)
-{
-    return i >= 0 && i < headings.size() ? headings.at(i) : LoadProgramString(ProgramString::UnknownRow);
 }
 
 int TTBBrontica3GenData::DrawGuide(BronticaCanvas& canvas, int y, const QString& heading,

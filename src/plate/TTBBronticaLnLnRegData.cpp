@@ -3,6 +3,7 @@
 #include "BronticaCanvas.h"
 #include "CatalogueGetters.h"
 #include "PlateNumberText.h"
+#include "ProgramStrings.h"
 #include "SystemLocale.h"
 #include "TCentsText.h"
 #include "TLinearRegression.h"
@@ -254,6 +255,11 @@ const TTBBronticaLnLnRegData::TResultWords& TTBBronticaLnLnRegData::ResultWords(
         m_words.DataMissing = locale.toUpper(TxtDataMissing());
     }
     return m_words;
+}
+
+QString TTBBronticaLnLnRegData::PickHeading(int i, const QStringList& headings)
+{
+    return i >= 0 && i < headings.size() ? headings.at(i) : LoadProgramString(ProgramString::UnknownRow);
 }
 
 void TTBBronticaLnLnRegData::SetCriteriaTableFonts(BronticaCanvas& canvas, QFont& regular, QFont& bold)

@@ -108,6 +108,9 @@ protected:
     // runs they are read once for the whole plate.
     const TResultWords& ResultWords();
 
+    // Heading i of the list; "Unknown Row" outside it.
+    static QString PickHeading(int i, const QStringList& headings);
+
     // The editions' guides set their criteria tables in 8 point type: the
     // canvas is switched to it, and regular and bold are its plain and bold
     // fonts.
