@@ -158,6 +158,19 @@ inline void ExpectLayoutSubject(const KTCellBlockBase& subject, int n, int crite
     }
 }
 
+// Checks standard block s (from 0) of a default layout: a standard named
+// "Std " s + 1 of four wells down the column from row 1.
+inline void ExpectLayoutStandard(const KTCellBlockBase& standard, int s, int column)
+{
+    SCOPED_TRACE(s);
+    EXPECT_TRUE(standard.IsStandard);
+    EXPECT_EQ(standard.Name, QStringLiteral("Std ") + QString::number(s + 1));
+    ASSERT_EQ(standard.PointCount(), 4);
+    EXPECT_EQ(standard.GetPoints()[0].Col, column);
+    EXPECT_EQ(standard.GetPoints()[0].Row, 1);
+    EXPECT_EQ(standard.GetPoints()[3].Row, 4);
+}
+
 // A chart series that records its points.
 class RecordingSeries : public TPointSeries
 {

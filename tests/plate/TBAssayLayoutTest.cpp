@@ -147,11 +147,7 @@ TEST_F(TBAssayTest, DefaultLayoutOfFourStandards)
 
     for (int s = 0; s < 2; ++s) {
         const KTCellBlockBase& standard = *laid.Standards[s];
-        EXPECT_TRUE(standard.IsStandard);
-        EXPECT_EQ(standard.Name, QStringLiteral("Std ") + QString::number(s + 1));
-        ASSERT_EQ(standard.PointCount(), 4);
-        EXPECT_EQ(standard.GetPoints()[0].Col, 6 + s);
-        EXPECT_EQ(standard.GetPoints()[3].Row, 4);
+        ASSERT_NO_FATAL_FAILURE(PlateTest::ExpectLayoutStandard(standard, s, 6 + s));
         EXPECT_EQ(standard.GetCellText(standard.GetPoints()[0]), QStringLiteral("S1"));
     }
     EXPECT_EQ(SampleCounter(), 23);

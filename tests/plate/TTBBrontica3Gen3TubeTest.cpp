@@ -160,14 +160,8 @@ TEST_F(ThreeTubeTest, DefaultLayoutOfFourStandards)
     EXPECT_EQ(laid.Subjects[8]->GetPoints()[0].Row, 5);
     EXPECT_EQ(laid.Subjects[0]->GetCellText(laid.Subjects[0]->GetPoints()[2]), QStringLiteral("1M"));
 
-    for (int s = 0; s < 3; ++s) {
-        const KTCellBlockBase& standard = *laid.Standards[s];
-        EXPECT_TRUE(standard.IsStandard);
-        EXPECT_EQ(standard.Name, QStringLiteral("Std ") + QString::number(s + 1));
-        ASSERT_EQ(standard.PointCount(), 4);
-        EXPECT_EQ(standard.GetPoints()[0].Col, 4 + s);
-        EXPECT_EQ(standard.GetPoints()[3].Row, 4);
-    }
+    for (int s = 0; s < 3; ++s)
+        PlateTest::ExpectLayoutStandard(*laid.Standards[s], s, 4 + s);
     const QStringList triple{"Nil", "TB Ag", "Mitogen"};
     EXPECT_EQ(Captions, triple + triple + triple + triple);
 }
