@@ -2,7 +2,6 @@
 
 #include "BronticaCanvas.h"
 #include "CatalogueGetters.h"
-#include "ProgramStrings.h"
 #include "TBronticaWarningTable.h"
 #include "TReportDevice.h"
 #include "TTranslationFrm.h"
@@ -17,7 +16,6 @@ constexpr int kMitogenResponse = 50; // Mitogen at least 0.50 above Nil
 
 // The guide starts 5 mm left of the canvas's left offset.
 constexpr int kGuideLeft = -5;
-constexpr int kTableFontSize = 8;
 constexpr int kLeftTop = TReportDevice::TextAlignLeft | TReportDevice::TextAlignTop;
 // The footnote is indented by the width of six blanks.
 const QString kFootnoteIndent = QStringLiteral("      ");
@@ -40,6 +38,12 @@ QStringList tbPositiveLines()
 {
     return {TxtGE0Point35() + QLatin1Char(' ') + TxtAnd() + QLatin1Char(' '),
             TxtGE25Pct() + QLatin1Char(' ') + TxtOfNil()};
+}
+
+// The headings of the tube columns, in tube order.
+QStringList tubeHeadings()
+{
+    return {TxtNil(), TxtTB1(), TxtTB2(), TxtMitogen()};
 }
 
 // One style run making the whole text bold.
@@ -67,13 +71,9 @@ int TBronticaOrrinPlusData::DrawInterpretationGuide(BronticaCanvas& canvas, int,
     const QString note = TxtNoteDiagnosingOrExcludingTuberculosis();
     y = canvas.DrawWrappedText(note, kGuideLeft, boldRun(note), y, canvas.RightLimit()) + canvas.LineHeight();
 
-    canvas.SetFontSize(kTableFontSize);
-    QFont regular = canvas.Font();
-    regular.setPointSize(kTableFontSize);
-    regular.setBold(false);
-    regular.setItalic(false);
-    QFont bold = regular;
-    bold.setBold(true);
+    QFont regular;
+    QFont bold;
+    SetCriteriaTableFonts(canvas, regular, bold);
     y = BuildCriteriaTable(regular, bold)->Draw(canvas, y, kGuideLeft) + canvas.LineHeight();
 
     const int indent =
@@ -93,47 +93,15 @@ int TBronticaOrrinPlusData::DrawInterpretationGuide(BronticaCanvas& canvas, int,
 
 QString TBronticaOrrinPlusData::InputColumnHeader(int i)
 {
-    QString header;
-    switch (((i % TubeCount) + TubeCount) % TubeCount) {
-    case NilTube:
-        header = TxtNil();
-        break;
-    case TB1Tube:
-        header = TxtTB1();
-        break;
-    case TB2Tube:
-        header = TxtTB2();
-        break;
-    default:
-        header = TxtMitogen();
-        break;
-    }
-    return TTranslationFrm::PassThroughText(header);
+    const int tube = ((i % TubeCount) + TubeCount) % TubeCount;
+    return TTranslationFrm::PassThroughText(tubeHeadings().at(tube));
 }
 
 QString TBronticaOrrinPlusData::ResultColumnHeader(int i)
 {
-    if (i >= 0 && i < TubeCount)
-        return InputColumnHeader(i);
-    QString header;
-    switch (i) {
-    case 4:
-        header = TxtTB1Nil();
-        break;
-    case 5:
-        header = TxtTB2Nil();
-        break;
-    case 6:
-        header = TxtMitogenNil();
-        break;
-    case 7:
-        header = TxtResult();
-        break;
-    default:
-        header = LoadProgramString(ProgramString::UnknownRow);
-        break;
-    }
-    return TTranslationFrm::PassThroughText(header);
+    const QStringList headings =
+        tubeHeadings() + QStringList{TxtTB1Nil(), TxtTB2Nil(), TxtMitogenNil(), TxtResult()};
+    return TTranslationFrm::PassThroughText(PickHeading(i, headings));
 }
 
 QString TBronticaOrrinPlusData::Interpret(const TSubjectValues& subject)

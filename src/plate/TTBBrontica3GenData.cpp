@@ -3,7 +3,6 @@
 #include "BronticaCanvas.h"
 #include "CatalogueGetters.h"
 #include "ErrorReporter.h"
-#include "ProgramStrings.h"
 #include "TBronticaRow.h"
 #include "TBronticaWarningTable.h"
 #include "TReportDevice.h"
@@ -20,7 +19,6 @@ constexpr int kTbResponse = 35; // TB Antigen at least 0.35 above Nil
 constexpr int kStandardHeight = 4;
 // The guide starts 5 mm left of the canvas's left offset.
 constexpr int kGuideLeft = -5;
-constexpr int kTableFontSize = 8;
 constexpr int kLeftTop = TReportDevice::TextAlignLeft | TReportDevice::TextAlignTop;
 // Only the two lowest standards are checked replicate by replicate; the
 // three-lowest rule is kept for editions that switch this off.
@@ -130,24 +128,15 @@ bool TTBBrontica3GenData::ValidateTubeBlock(const KTCellBlockBase& block, const 
     return true;
 }
 
-QString TTBBrontica3GenData::PickHeading(int i, const QStringList& headings)
-{
-    return i >= 0 && i < headings.size() ? headings.at(i) : LoadProgramString(ProgramString::UnknownRow);
-}
-
 int TTBBrontica3GenData::DrawGuide(BronticaCanvas& canvas, int y, const QString& heading,
                                    const QStringList& paragraphs, int markedUp)
 {
     canvas.TextOutMm(heading, kGuideLeft, y, kLeftTop, false);
     y += 2 * canvas.LineHeight();
 
-    canvas.SetFontSize(kTableFontSize);
-    QFont regular = canvas.Font();
-    regular.setPointSize(kTableFontSize);
-    regular.setBold(false);
-    regular.setItalic(false);
-    QFont bold = regular;
-    bold.setBold(true);
+    QFont regular;
+    QFont bold;
+    SetCriteriaTableFonts(canvas, regular, bold);
     y = BuildCriteriaTable(regular, bold)->Draw(canvas, y, kGuideLeft);
 
     for (int i = 0; i < paragraphs.size(); ++i) {

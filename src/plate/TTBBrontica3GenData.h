@@ -78,8 +78,6 @@ protected:
     // accepted shape is set.
     bool ValidateTubeBlock(const KTCellBlockBase& block, const TBlockRule& rule, bool& subjectAllowed,
                            bool& standardAllowed) const;
-    // Heading i of the list; "Unknown Row" outside it.
-    static QString PickHeading(int i, const QStringList& headings);
 
     // The guide of the tube editions, from 5 mm left of the canvas's left
     // offset (whatever x the caller has) and from y down: the heading, the

@@ -3,6 +3,7 @@
 #include "BronticaCanvas.h"
 #include "CatalogueGetters.h"
 #include "PlateNumberText.h"
+#include "ProgramStrings.h"
 #include "SystemLocale.h"
 #include "TCentsText.h"
 #include "TLinearRegression.h"
@@ -28,6 +29,8 @@ constexpr double kCovarianceNoise = 1e-12;
 constexpr double kLargestConcentration = 1e12;
 // Concentrations are rounded to hundredths.
 const double kCent = std::pow(10.0, -2);
+// Point size of the guides' criteria tables.
+constexpr int kTableFontSize = 8;
 
 const QString kErrText = QStringLiteral("ERR");
 
@@ -252,6 +255,22 @@ const TTBBronticaLnLnRegData::TResultWords& TTBBronticaLnLnRegData::ResultWords(
         m_words.DataMissing = locale.toUpper(TxtDataMissing());
     }
     return m_words;
+}
+
+QString TTBBronticaLnLnRegData::PickHeading(int i, const QStringList& headings)
+{
+    return i >= 0 && i < headings.size() ? headings.at(i) : LoadProgramString(ProgramString::UnknownRow);
+}
+
+void TTBBronticaLnLnRegData::SetCriteriaTableFonts(BronticaCanvas& canvas, QFont& regular, QFont& bold)
+{
+    canvas.SetFontSize(kTableFontSize);
+    regular = canvas.Font();
+    regular.setPointSize(kTableFontSize);
+    regular.setBold(false);
+    regular.setItalic(false);
+    bold = regular;
+    bold.setBold(true);
 }
 
 void TTBBronticaLnLnRegData::StoreCents(KTCellBlockBase& block, int column, double cents, bool overRange,

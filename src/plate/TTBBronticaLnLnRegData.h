@@ -2,6 +2,8 @@
 
 #include "TTBBronticaDataBasePrivate.h"
 
+#include <QFont>
+
 #include <array>
 #include <functional>
 
@@ -105,6 +107,14 @@ protected:
     // The result words of the current language. While CalculateTubeResults
     // runs they are read once for the whole plate.
     const TResultWords& ResultWords();
+
+    // Heading i of the list; "Unknown Row" outside it.
+    static QString PickHeading(int i, const QStringList& headings);
+
+    // The editions' guides set their criteria tables in 8 point type: the
+    // canvas is switched to it, and regular and bold are its plain and bold
+    // fonts.
+    static void SetCriteriaTableFonts(BronticaCanvas& canvas, QFont& regular, QFont& bold);
 
 private:
     // Stores the text of a value in hundredths, or "ERR" above 100000 and,

@@ -6,6 +6,7 @@
 #include "PlateTestSupport.h"
 
 #include "KTCellBlockRect.h"
+#include "TBRBlockPanelList.h"
 #include "TBronticaData.h"
 #include "TBronticaOrrinPlusData.h"
 #include "TLinearRegression.h"
@@ -134,6 +135,40 @@ inline QStringList ResultTexts(const KTCellBlockBase& block, int count = 8)
     for (int i = 0; i < count; ++i)
         texts.append(block.GetPointText(i));
     return texts;
+}
+
+// Checks subject n (from 1) of a default layout: fixed id n, name "ID n",
+// the criteria type, not a standard, and its wells, one per tile, the first at
+// first and each next one columnStep columns and rowStep rows on.
+inline void ExpectLayoutSubject(const KTCellBlockBase& subject, int n, int criteriaType, int wells,
+                                const TBRBlockPanelList& tiles, const KTCellBlockElm& first, int columnStep,
+                                int rowStep)
+{
+    SCOPED_TRACE(n);
+    EXPECT_EQ(subject.FixedID, n);
+    EXPECT_EQ(subject.Name, QStringLiteral("ID ") + QString::number(n));
+    EXPECT_EQ(subject.CriteriaType, criteriaType);
+    EXPECT_FALSE(subject.IsStandard);
+    ASSERT_EQ(subject.PointCount(), wells);
+    for (int k = 0; k < wells; ++k) {
+        const KTCellBlockElm& well = subject.GetPoints()[k];
+        EXPECT_EQ(well.Col, first.Col + k * columnStep);
+        EXPECT_EQ(well.Row, first.Row + k * rowStep);
+        EXPECT_EQ(well.Panel(), tiles.GetPanel(k));
+    }
+}
+
+// Checks standard block s (from 0) of a default layout: a standard named
+// "Std " s + 1 of four wells down the column from row 1.
+inline void ExpectLayoutStandard(const KTCellBlockBase& standard, int s, int column)
+{
+    SCOPED_TRACE(s);
+    EXPECT_TRUE(standard.IsStandard);
+    EXPECT_EQ(standard.Name, QStringLiteral("Std ") + QString::number(s + 1));
+    ASSERT_EQ(standard.PointCount(), 4);
+    EXPECT_EQ(standard.GetPoints()[0].Col, column);
+    EXPECT_EQ(standard.GetPoints()[0].Row, 1);
+    EXPECT_EQ(standard.GetPoints()[3].Row, 4);
 }
 
 // A chart series that records its points.

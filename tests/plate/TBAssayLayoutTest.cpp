@@ -23,15 +23,11 @@ namespace {
 class TBAssayTest : public PlateTest::FourTubeFixture
 {
 protected:
-    // The default layout on a grid of the given extents.
+    // The default layout on a grid of the given extents; it adds no captions.
     TBlockLayout layout(int colCount = 13, int rowCount = 9)
     {
-        data->SetColCount(colCount);
-        data->SetRowCount(rowCount);
-        TBlockLayout laid;
-        QStringList captions;
-        data->BuildDefaultLayout(laid, captions);
-        EXPECT_TRUE(captions.isEmpty());
+        TBlockLayout laid = DefaultLayout(colCount, rowCount);
+        EXPECT_TRUE(Captions.isEmpty());
         return laid;
     }
 };
@@ -141,20 +137,8 @@ TEST_F(TBAssayTest, DefaultLayoutOfFourStandards)
 
     const TBRBlockPanelList& tubes = *GetFourTubePanelList();
     for (int n = 1; n <= 22; ++n) {
-        const KTCellBlockBase& subject = *laid.Subjects[n - 1];
         const auto [col, firstRow] = PlateTest::PlateTexts::SubjectPosition(n);
-        SCOPED_TRACE(n);
-        EXPECT_EQ(subject.FixedID, n);
-        EXPECT_EQ(subject.Name, QStringLiteral("ID ") + QString::number(n));
-        EXPECT_EQ(subject.CriteriaType, 2);
-        EXPECT_FALSE(subject.IsStandard);
-        ASSERT_EQ(subject.PointCount(), 4);
-        for (int k = 0; k < 4; ++k) {
-            const KTCellBlockElm& well = subject.GetPoints()[k];
-            EXPECT_EQ(well.Col, col);
-            EXPECT_EQ(well.Row, firstRow + k);
-            EXPECT_EQ(well.Panel(), tubes.GetPanel(k));
-        }
+        PlateTest::ExpectLayoutSubject(*laid.Subjects[n - 1], n, 2, 4, tubes, {col, firstRow}, 0, 1);
     }
     // Subject 11 is the lower half of column 6, below the first standard.
     EXPECT_EQ(laid.Subjects[10]->GetPoints()[0].Col, 6);
@@ -163,11 +147,7 @@ TEST_F(TBAssayTest, DefaultLayoutOfFourStandards)
 
     for (int s = 0; s < 2; ++s) {
         const KTCellBlockBase& standard = *laid.Standards[s];
-        EXPECT_TRUE(standard.IsStandard);
-        EXPECT_EQ(standard.Name, QStringLiteral("Std ") + QString::number(s + 1));
-        ASSERT_EQ(standard.PointCount(), 4);
-        EXPECT_EQ(standard.GetPoints()[0].Col, 6 + s);
-        EXPECT_EQ(standard.GetPoints()[3].Row, 4);
+        ASSERT_NO_FATAL_FAILURE(PlateTest::ExpectLayoutStandard(standard, s, 6 + s));
         EXPECT_EQ(standard.GetCellText(standard.GetPoints()[0]), QStringLiteral("S1"));
     }
     EXPECT_EQ(SampleCounter(), 23);

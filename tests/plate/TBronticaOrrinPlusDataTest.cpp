@@ -8,7 +8,6 @@
 #include "KTCellBlockRectCombined.h"
 #include "TBronticaOrrinPlusData.h"
 #include "TBronticaWarningTable.h"
-#include "TLinearRegression.h"
 
 #include <gtest/gtest.h>
 
@@ -29,31 +28,16 @@ protected:
         PlateTexts plate = PlateTest::IdentityPlate();
         plate.SetSubject(1, wells);
         PlateTest::LoadWithDefaultLayout(*data, plate);
-        return fitAndRead();
+        return PlateTest::FitAndReadFirst(*data, 8);
     }
-
-    QStringList fitAndRead()
-    {
-        PlateTest::RecordingSeries series;
-        TLinearRegression regression;
-        TStringGridData table;
-        EXPECT_TRUE(data->FitStandardCurve(series, regression, table));
-        return PlateTest::ResultTexts(*data->Samples().GetItem(0));
-    }
-
 };
 
 // ---- Subjects -----------------------------------------------------------------
 
-struct SubjectCase
-{
-    const char* name;
-    QStringList wells; // Nil, TB1, TB2, Mitogen ODs, equal to their IU/mL
-    QStringList results;
-};
-void PrintTo(const SubjectCase& c, std::ostream* os) { *os << c.name; }
+// Wells: Nil, TB1, TB2 and Mitogen ODs, equal to their IU/mL.
+using PlateTest::TubeCase;
 
-class SubjectResultTest : public FourTubeTest, public ::testing::WithParamInterface<SubjectCase>
+class SubjectResultTest : public FourTubeTest, public ::testing::WithParamInterface<TubeCase>
 {
 };
 
@@ -66,55 +50,55 @@ INSTANTIATE_TEST_SUITE_P(
     Subjects, SubjectResultTest,
     ::testing::Values(
         // TB1 - Nil 0.40 against q = 12 (12.5 to the even 12).
-        SubjectCase{"Positive", {"0.500", "0.900", "0.600", "5.000"},
-                    {"0.50", "0.90", "0.60", "5.00", "0.40", "0.10", "4.50", "POSITIVE"}},
-        SubjectCase{"PositiveWithWeakMitogen", {"0.500", "0.900", "0.600", "0.900"},
-                    {"0.50", "0.90", "0.60", "0.90", "0.40", "0.10", "0.40", "POSITIVE*"}},
-        SubjectCase{"TB2AlonePositive", {"0.200", "0.200", "0.600", "2.000"},
-                    {"0.20", "0.20", "0.60", "2.00", "0.00", "0.40", "1.80", "POSITIVE"}},
+        TubeCase{"Positive", {"0.500", "0.900", "0.600", "5.000"},
+                 {"0.50", "0.90", "0.60", "5.00", "0.40", "0.10", "4.50", "POSITIVE"}},
+        TubeCase{"PositiveWithWeakMitogen", {"0.500", "0.900", "0.600", "0.900"},
+                 {"0.50", "0.90", "0.60", "0.90", "0.40", "0.10", "0.40", "POSITIVE*"}},
+        TubeCase{"TB2AlonePositive", {"0.200", "0.200", "0.600", "2.000"},
+                 {"0.20", "0.20", "0.60", "2.00", "0.00", "0.40", "1.80", "POSITIVE"}},
         // 0.40 above Nil but below a quarter of it (q = 50).
-        SubjectCase{"BelowQuarterOfNil", {"2.000", "2.400", "2.100", "3.000"},
-                    {"2.00", "2.40", "2.10", "3.00", "0.40", "0.10", "1.00", "NEGATIVE"}},
-        SubjectCase{"BelowQuarterOfNilWeakMitogen", {"2.000", "2.400", "2.100", "2.300"},
-                    {"2.00", "2.40", "2.10", "2.30", "0.40", "0.10", "0.30", "INDETERMINATE"}},
+        TubeCase{"BelowQuarterOfNil", {"2.000", "2.400", "2.100", "3.000"},
+                 {"2.00", "2.40", "2.10", "3.00", "0.40", "0.10", "1.00", "NEGATIVE"}},
+        TubeCase{"BelowQuarterOfNilWeakMitogen", {"2.000", "2.400", "2.100", "2.300"},
+                 {"2.00", "2.40", "2.10", "2.30", "0.40", "0.10", "0.30", "INDETERMINATE"}},
         // q = 36.5 rounds to the even 36, which TB1 - Nil 0.36 reaches.
-        SubjectCase{"QuarterOfNilTiesToEven", {"1.460", "1.820", "1.460", "3.000"},
-                    {"1.46", "1.82", "1.46", "3.00", "0.36", "0.00", "1.54", "POSITIVE"}},
-        SubjectCase{"AtBothThresholds", {"1.400", "1.750", "1.400", "3.000"},
-                    {"1.40", "1.75", "1.40", "3.00", "0.35", "0.00", "1.60", "POSITIVE"}},
-        SubjectCase{"ThresholdButBelowQuarter", {"1.440", "1.790", "1.440", "3.000"},
-                    {"1.44", "1.79", "1.44", "3.00", "0.35", "0.00", "1.56", "NEGATIVE"}},
-        SubjectCase{"MitogenAtHalf", {"0.100", "0.100", "0.100", "0.600"},
-                    {"0.10", "0.10", "0.10", "0.60", "0.00", "0.00", "0.50", "NEGATIVE"}},
-        SubjectCase{"MitogenBelowHalf", {"0.100", "0.100", "0.100", "0.590"},
-                    {"0.10", "0.10", "0.10", "0.59", "0.00", "0.00", "0.49", "INDETERMINATE"}},
-        SubjectCase{"NilAtLimit", {"8.000", "8.000", "8.000", "9.000"},
-                    {"8.00", "8.00", "8.00", "9.00", "0.00", "0.00", "1.00", "NEGATIVE"}},
-        SubjectCase{"NilAboveLimit", {"8.010", "9.000", "9.000", "9.000"},
-                    {"8.01", "9.00", "9.00", "9.00", "0.99", "0.99", "0.99", "INDETERMINATE"}},
-        SubjectCase{"HighNilWhateverTheTubes", {"8.500", "9.500", "9.500", "9.900"},
-                    {"8.50", "9.50", "9.50", "9.90", "1.00", "1.00", "1.40", "INDETERMINATE"}},
-        SubjectCase{"OverRange", {"0.500", "15.200", "0.600", "12.000"},
-                    {"0.50", "> 10", "0.60", "> 10", "> 10", "0.10", "> 10", "POSITIVE"}},
-        SubjectCase{"NotSampledTube", {"0.500", "N/S", "0.600", "5.000"},
-                    {"0.50", "N/S", "0.60", "5.00", "-", "-", "-", "DATA MISSING"}},
-        SubjectCase{"BlankTube", {"0.500", "0.900", "", "5.000"},
-                    {"0.50", "0.90", "N/S", "5.00", "-", "-", "-", "DATA MISSING"}},
+        TubeCase{"QuarterOfNilTiesToEven", {"1.460", "1.820", "1.460", "3.000"},
+                 {"1.46", "1.82", "1.46", "3.00", "0.36", "0.00", "1.54", "POSITIVE"}},
+        TubeCase{"AtBothThresholds", {"1.400", "1.750", "1.400", "3.000"},
+                 {"1.40", "1.75", "1.40", "3.00", "0.35", "0.00", "1.60", "POSITIVE"}},
+        TubeCase{"ThresholdButBelowQuarter", {"1.440", "1.790", "1.440", "3.000"},
+                 {"1.44", "1.79", "1.44", "3.00", "0.35", "0.00", "1.56", "NEGATIVE"}},
+        TubeCase{"MitogenAtHalf", {"0.100", "0.100", "0.100", "0.600"},
+                 {"0.10", "0.10", "0.10", "0.60", "0.00", "0.00", "0.50", "NEGATIVE"}},
+        TubeCase{"MitogenBelowHalf", {"0.100", "0.100", "0.100", "0.590"},
+                 {"0.10", "0.10", "0.10", "0.59", "0.00", "0.00", "0.49", "INDETERMINATE"}},
+        TubeCase{"NilAtLimit", {"8.000", "8.000", "8.000", "9.000"},
+                 {"8.00", "8.00", "8.00", "9.00", "0.00", "0.00", "1.00", "NEGATIVE"}},
+        TubeCase{"NilAboveLimit", {"8.010", "9.000", "9.000", "9.000"},
+                 {"8.01", "9.00", "9.00", "9.00", "0.99", "0.99", "0.99", "INDETERMINATE"}},
+        TubeCase{"HighNilWhateverTheTubes", {"8.500", "9.500", "9.500", "9.900"},
+                 {"8.50", "9.50", "9.50", "9.90", "1.00", "1.00", "1.40", "INDETERMINATE"}},
+        TubeCase{"OverRange", {"0.500", "15.200", "0.600", "12.000"},
+                 {"0.50", "> 10", "0.60", "> 10", "> 10", "0.10", "> 10", "POSITIVE"}},
+        TubeCase{"NotSampledTube", {"0.500", "N/S", "0.600", "5.000"},
+                 {"0.50", "N/S", "0.60", "5.00", "-", "-", "-", "DATA MISSING"}},
+        TubeCase{"BlankTube", {"0.500", "0.900", "", "5.000"},
+                 {"0.50", "0.90", "N/S", "5.00", "-", "-", "-", "DATA MISSING"}},
         // Text that is no number counts as an OD of 4.0.
-        SubjectCase{"TextCountsAsFour", {"0.500", "OVER", "0.600", "5.000"},
-                    {"0.50", "4.00", "0.60", "5.00", "3.50", "0.10", "4.50", "POSITIVE"}},
-        SubjectCase{"ZeroOD", {"0.000", "0.400", "0.000", "1.000"},
-                    {"0.00", "0.40", "0.00", "1.00", "0.40", "0.00", "1.00", "POSITIVE"}},
-        SubjectCase{"NegativeOD", {"-0.010", "0.400", "-0.200", "1.000"},
-                    {"0.00", "0.40", "0.00", "1.00", "0.40", "0.00", "1.00", "POSITIVE"}},
+        TubeCase{"TextCountsAsFour", {"0.500", "OVER", "0.600", "5.000"},
+                 {"0.50", "4.00", "0.60", "5.00", "3.50", "0.10", "4.50", "POSITIVE"}},
+        TubeCase{"ZeroOD", {"0.000", "0.400", "0.000", "1.000"},
+                 {"0.00", "0.40", "0.00", "1.00", "0.40", "0.00", "1.00", "POSITIVE"}},
+        TubeCase{"NegativeOD", {"-0.010", "0.400", "-0.200", "1.000"},
+                 {"0.00", "0.40", "0.00", "1.00", "0.40", "0.00", "1.00", "POSITIVE"}},
         // Above 100000 a result is an error, and the subject has no result.
-        SubjectCase{"ErrorValue", {"0.500", "100000.010", "0.600", "5.000"},
-                    {"0.50", "ERR", "0.60", "5.00", "> 10", "0.10", "N/A", "N/A"}},
-        SubjectCase{"ErrorInTheNilTube", {"100000.010", "0.900", "0.600", "5.000"},
-                    {"ERR", "0.90", "0.60", "5.00", "-99999.11", "-99999.41", "N/A", "N/A"}},
-        SubjectCase{"AtTheErrorLimit", {"100000.000", "0.900", "0.600", "5.000"},
-                    {"> 10", "0.90", "0.60", "5.00", "-99999.10", "-99999.40", "-99995.00", "INDETERMINATE"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        TubeCase{"ErrorValue", {"0.500", "100000.010", "0.600", "5.000"},
+                 {"0.50", "ERR", "0.60", "5.00", "> 10", "0.10", "N/A", "N/A"}},
+        TubeCase{"ErrorInTheNilTube", {"100000.010", "0.900", "0.600", "5.000"},
+                 {"ERR", "0.90", "0.60", "5.00", "-99999.11", "-99999.41", "N/A", "N/A"}},
+        TubeCase{"AtTheErrorLimit", {"100000.000", "0.900", "0.600", "5.000"},
+                 {"> 10", "0.90", "0.60", "5.00", "-99999.10", "-99999.40", "-99995.00", "INDETERMINATE"}}),
+    PlateTest::CaseName<::testing::TestParamInfo<TubeCase>>);
 
 TEST_F(FourTubeTest, CommaLocaleWritesAndReadsCommas)
 {
@@ -137,7 +121,8 @@ TEST_F(FourTubeTest, MissingWellsGiveNotAvailable)
         oneWell.RemovePoint(KTCellBlockElm(oneWell.GetPoints()[k]));
     oneWell.SetValueCount(1);
 
-    EXPECT_EQ(fitAndRead(), (QStringList{"0.50", "0.90", "0.60", "N/A", "0.40", "0.10", "N/A", "N/A"}));
+    EXPECT_EQ(PlateTest::FitAndReadFirst(*data, 8),
+              (QStringList{"0.50", "0.90", "0.60", "N/A", "0.40", "0.10", "N/A", "N/A"}));
     EXPECT_EQ(PlateTest::ResultTexts(oneWell), (QStringList{"0.50", "N/A", "N/A", "N/A", "N/A", "N/A", "N/A", "N/A"}));
 }
 

@@ -134,18 +134,8 @@ TEST_F(TwoTubeTest, DefaultLayoutOfFourStandards)
 
     const TBRBlockPanelList& tubes = *GetTwoTubePanelList();
     for (int n = 1; n <= 44; ++n) {
-        const KTCellBlockBase& subject = *laid.Subjects[n - 1];
         const auto [col, firstRow] = subjectPosition(n);
-        SCOPED_TRACE(n);
-        EXPECT_EQ(subject.FixedID, n);
-        EXPECT_EQ(subject.Name, QStringLiteral("ID ") + QString::number(n));
-        EXPECT_EQ(subject.CriteriaType, 0);
-        ASSERT_EQ(subject.PointCount(), 2);
-        for (int k = 0; k < 2; ++k) {
-            EXPECT_EQ(subject.GetPoints()[k].Col, col);
-            EXPECT_EQ(subject.GetPoints()[k].Row, firstRow + k);
-            EXPECT_EQ(subject.GetPoints()[k].Panel(), tubes.GetPanel(k));
-        }
+        PlateTest::ExpectLayoutSubject(*laid.Subjects[n - 1], n, 0, 2, tubes, {col, firstRow}, 0, 1);
     }
     // Columns 6 and 7 hold two subjects each, in rows 5 to 8.
     EXPECT_EQ(laid.Subjects[20]->GetPoints()[0].Col, 6);
@@ -153,15 +143,8 @@ TEST_F(TwoTubeTest, DefaultLayoutOfFourStandards)
     EXPECT_EQ(laid.Subjects[22]->GetPoints()[0].Col, 7);
     EXPECT_EQ(laid.Subjects[0]->GetCellText(laid.Subjects[0]->GetPoints()[1]), QStringLiteral("1A"));
 
-    for (int s = 0; s < 2; ++s) {
-        const KTCellBlockBase& standard = *laid.Standards[s];
-        EXPECT_TRUE(standard.IsStandard);
-        EXPECT_EQ(standard.Name, QStringLiteral("Std ") + QString::number(s + 1));
-        ASSERT_EQ(standard.PointCount(), 4);
-        EXPECT_EQ(standard.GetPoints()[0].Col, 6 + s);
-        EXPECT_EQ(standard.GetPoints()[0].Row, 1);
-        EXPECT_EQ(standard.GetPoints()[3].Row, 4);
-    }
+    for (int s = 0; s < 2; ++s)
+        PlateTest::ExpectLayoutStandard(*laid.Standards[s], s, 6 + s);
     EXPECT_EQ(Captions, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
     EXPECT_EQ(SampleCounter(), 45);
 }

@@ -152,32 +152,16 @@ TEST_F(ThreeTubeTest, DefaultLayoutOfFourStandards)
 
     const TBRBlockPanelList& tubes = *GetThreeTubePanelList();
     for (int n = 1; n <= 28; ++n) {
-        const KTCellBlockBase& subject = *laid.Subjects[n - 1];
         const auto [firstCol, row] = subjectPosition(n);
-        SCOPED_TRACE(n);
-        EXPECT_EQ(subject.FixedID, n);
-        EXPECT_EQ(subject.Name, QStringLiteral("ID ") + QString::number(n));
-        EXPECT_EQ(subject.CriteriaType, 1);
-        ASSERT_EQ(subject.PointCount(), 3);
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(subject.GetPoints()[k].Col, firstCol + k);
-            EXPECT_EQ(subject.GetPoints()[k].Row, row);
-            EXPECT_EQ(subject.GetPoints()[k].Panel(), tubes.GetPanel(k));
-        }
+        PlateTest::ExpectLayoutSubject(*laid.Subjects[n - 1], n, 1, 3, tubes, {firstCol, row}, 1, 0);
     }
     // The subjects of the standards' group start at row 5.
     EXPECT_EQ(laid.Subjects[8]->GetPoints()[0].Col, 4);
     EXPECT_EQ(laid.Subjects[8]->GetPoints()[0].Row, 5);
     EXPECT_EQ(laid.Subjects[0]->GetCellText(laid.Subjects[0]->GetPoints()[2]), QStringLiteral("1M"));
 
-    for (int s = 0; s < 3; ++s) {
-        const KTCellBlockBase& standard = *laid.Standards[s];
-        EXPECT_TRUE(standard.IsStandard);
-        EXPECT_EQ(standard.Name, QStringLiteral("Std ") + QString::number(s + 1));
-        ASSERT_EQ(standard.PointCount(), 4);
-        EXPECT_EQ(standard.GetPoints()[0].Col, 4 + s);
-        EXPECT_EQ(standard.GetPoints()[3].Row, 4);
-    }
+    for (int s = 0; s < 3; ++s)
+        PlateTest::ExpectLayoutStandard(*laid.Standards[s], s, 4 + s);
     const QStringList triple{"Nil", "TB Ag", "Mitogen"};
     EXPECT_EQ(Captions, triple + triple + triple + triple);
 }
