@@ -1,6 +1,7 @@
 #include "TTranslationFrm.h"
 
 #include "BronticaError.h"
+#include "ExceptionGuard.h"
 #include "ProgramResources.h"
 #include "RtfReader.h"
 #include "WideStringTools.h"
@@ -90,12 +91,9 @@ void TTranslationFrm::LoadLocale(const QString& name)
         }
         if (name != englishName())
             BuildToolTipMapping();
-    } catch (const BronticaError& e) {
+    } catch (const std::exception&) {
         throw BronticaError(QStringLiteral("Failed to load resource ") + QString::number(expected)
-                            + QStringLiteral(". Error: ") + e.message());
-    } catch (const std::exception& e) {
-        throw BronticaError(QStringLiteral("Failed to load resource ") + QString::number(expected)
-                            + QStringLiteral(". Error: ") + QString::fromLocal8Bit(e.what()));
+                            + QStringLiteral(". Error: ") + ExceptionMessage(std::current_exception()));
     }
 }
 
