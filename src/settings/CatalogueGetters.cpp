@@ -76,7 +76,7 @@ QString TxtOfNil() { return TxtOf() + QLatin1Char(' ') + TxtNil(); }
 QString TxtGE0Point35AndLT25PctOfNil()
 {
     return TxtGE0Point35() + QLatin1Char(' ') + TxtAnd() + QLatin1Char(' ') + TxtLT25Pct() + QLatin1Char(' ')
-        + TxtOf() + QLatin1Char(' ') + TxtNil();
+        + TxtOfNil();
 }
 QString TxtGE0Point35AndLT25PctOfNilValue()
 {

@@ -18,20 +18,25 @@ QString ExceptionMessage(const std::exception_ptr& error)
     }
 }
 
+void ReportException(const std::exception_ptr& error)
+{
+    const QString message = ExceptionMessage(error);
+    // Reporting may itself fail (no memory, a presenter that raises): the
+    // text then goes to stderr so that nothing escapes.
+    try {
+        ShowError(message);
+    } catch (...) {
+        QTextStream(stderr) << message << Qt::endl;
+    }
+}
+
 bool GuardExceptions(const std::function<void()>& work)
 {
     try {
         work();
         return true;
     } catch (...) {
-        const QString message = ExceptionMessage(std::current_exception());
-        // Reporting may itself fail (no memory, a presenter that raises): the
-        // text then goes to stderr so that nothing escapes.
-        try {
-            ShowError(message);
-        } catch (...) {
-            QTextStream(stderr) << message << Qt::endl;
-        }
+        ReportException(std::current_exception());
         return false;
     }
 }

@@ -31,6 +31,12 @@ QString applicationTitle()
     return QCoreApplication::applicationName();
 }
 
+// The caption of the dialog kind; the program's title for a custom dialog.
+QString defaultCaption(TMsgDlgType type)
+{
+    return type == mtCustom ? applicationTitle() : GetMessageCaption(type);
+}
+
 TModalResult present(const QString& text, TMsgDlgType type, const TMsgDlgButtons& buttons, const QString& caption,
                      int helpContext)
 {
@@ -136,8 +142,7 @@ TModalResult ShowMessageDlg(const QString& text, TMsgDlgType type, const TMsgDlg
 {
     if (automationActive())
         throw BronticaError(text);
-    const QString caption = type == mtCustom ? applicationTitle() : GetMessageCaption(type);
-    return present(text, type, buttons, caption, helpContext);
+    return present(text, type, buttons, defaultCaption(type), helpContext);
 }
 
 TModalResult MessageDlgWithCaption(const QString& text, TMsgDlgType type, const TMsgDlgButtons& buttons,
@@ -145,10 +150,7 @@ TModalResult MessageDlgWithCaption(const QString& text, TMsgDlgType type, const 
 {
     if (automationActive())
         throw BronticaError(text);
-    QString shown = caption;
-    if (shown.isEmpty())
-        shown = type == mtCustom ? applicationTitle() : GetMessageCaption(type);
-    return present(text, type, buttons, shown, 0);
+    return present(text, type, buttons, caption.isEmpty() ? defaultCaption(type) : caption, 0);
 }
 
 void SetMessageDialogPresenter(MessageDialogPresenter p)

@@ -13,14 +13,24 @@ namespace {
 // Longest exponent accepted: wider ones would only make texts of thousands of zeros.
 constexpr int kMaxExponentDigits = 4;
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+EConvertError notAnInteger(const QString& original)
+{
+    return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(original));
+}
+
 std::int64_t parseDigits(const QString& digits, const QString& original)
 {
     std::int64_t value = 0;
     for (const QChar c : digits) {
-        if (!c.isDigit() || c.unicode() > '9')
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(original));
+        if (!isAsciiDigit(c))
+            throw notAnInteger(original);
         if (__builtin_mul_overflow(value, 10, &value) || __builtin_add_overflow(value, c.unicode() - '0', &value))
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(original));
+            throw notAnInteger(original);
     }
     return value;
 }
@@ -29,7 +39,7 @@ std::int64_t scaledBy(std::int64_t value, int decimals, const QString& original)
 {
     for (int i = 0; i < decimals; ++i) {
         if (__builtin_mul_overflow(value, 10, &value))
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(original));
+            throw notAnInteger(original);
     }
     return value;
 }
@@ -67,7 +77,7 @@ QString ExpandScientific(const QString& text)
     for (const QChar c : mantissa) {
         if (c == decimal)
             seenSeparator = true;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+        if (isAsciiDigit(c)) {
             digits += c;
             if (!seenSeparator)
                 ++integerDigits;
@@ -78,7 +88,7 @@ QString ExpandScientific(const QString& text)
         const bool negativeExponent = x.mid(ePos, 2) == QLatin1String("E-");
         QString exponentDigits;
         for (const QChar c : x.mid(ePos + (negativeExponent ? 2 : 1))) {
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            if (isAsciiDigit(c))
                 exponentDigits += c;
         }
         if (exponentDigits.size() > kMaxExponentDigits)
@@ -127,7 +137,7 @@ QString RoundExpandedText(const QString& text, int decimals)
     // v = the value scaled by 10^decimals and truncated, plus one when the next digit is 5 or more.
     std::int64_t v = scaledBy(parseDigits(body.left(s - 1), text), decimals, text);
     if (__builtin_add_overflow(v, parseDigits(body.mid(s, decimals), text), &v))
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw notAnInteger(text);
     if (body.at(s + decimals) >= QLatin1Char('5'))
         ++v;
     const QString t = QString::number(v);
@@ -140,11 +150,6 @@ QString RoundExpandedText(const QString& text, int decimals)
 }
 
 namespace {
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 // Half-up rounding of a plain decimal text (sign, digits, one separator) by
 // direct digit arithmetic; False for any other form, which goes the long way.
 bool roundPlainDecimal(QStringView text, QChar textSeparator, QChar outSeparator, int decimals, QString& result)

@@ -15,15 +15,9 @@
 namespace {
 const QString baseGroup;
 
-struct ControlsSwitch
-{
-    bool on = false;
-    QString file;
-};
-
-// "WriteControlsToFile=<file>" as the first parameter, with exactly that word
-// before the first "="; an empty file name leaves the dump off.
-ControlsSwitch parseControlsSwitch(const QStringList& parameters)
+// The file of "WriteControlsToFile=<file>" as the first parameter, with
+// exactly that word before the first "="; empty (the dump stays off) otherwise.
+QString controlsFileOf(const QStringList& parameters)
 {
     if (parameters.isEmpty())
         return {};
@@ -31,8 +25,7 @@ ControlsSwitch parseControlsSwitch(const QStringList& parameters)
     const qsizetype equals = first.indexOf(QLatin1Char('='));
     if (equals < 0 || first.left(equals) != QLatin1String("WriteControlsToFile"))
         return {};
-    const QString file = first.mid(equals + 1);
-    return {!file.isEmpty(), file};
+    return first.mid(equals + 1);
 }
 
 QStringList commandLineParameters()
@@ -62,8 +55,8 @@ TBronticaConfigManager::TBronticaConfigManager()
 TBronticaConfigManager::TBronticaConfigManager(std::unique_ptr<RegistryStore> registry,
                                                const QStringList& parameters)
     : PdfDir(GetPdfFolder())
-    , WriteControlsMode(parseControlsSwitch(parameters).on ? 1 : 0)
-    , ControlsFile(parseControlsSwitch(parameters).file)
+    , ControlsFile(controlsFileOf(parameters))
+    , WriteControlsMode(ControlsFile.isEmpty() ? 0 : 1)
     , m_registry(std::move(registry))
 {
 }

@@ -54,9 +54,10 @@ public:
     TAutomationProcess* AutomationProcess = nullptr;
     // Set while the automation runs: user-facing messages go to its log.
     std::uint8_t AutomationActive = 0;
-    // The control dump was asked for on the command line, and its file.
-    const std::uint8_t WriteControlsMode;
+    // The file of the control dump asked for on the command line (empty when
+    // it was not), and whether it was.
     const QString ControlsFile;
+    const std::uint8_t WriteControlsMode;
     // The plate grid and the standard-curve chart as the report prints them.
     QImage PlateBMP;
     QImage ChartBMP;

@@ -1,8 +1,10 @@
 #include "TTranslationFrm.h"
 
 #include "BronticaError.h"
+#include "ExceptionGuard.h"
 #include "ProgramResources.h"
 #include "RtfReader.h"
+#include "WideStringTools.h"
 
 #include <QHash>
 
@@ -25,13 +27,6 @@ QString namePart(const QString& line)
 {
     const int eq = line.indexOf(QLatin1Char('='));
     return eq < 0 ? line : line.left(eq);
-}
-
-// The part of an entry line after its first "=" (empty when it has none).
-QString valuePart(const QString& line)
-{
-    const int eq = line.indexOf(QLatin1Char('='));
-    return eq < 0 ? QString() : line.mid(eq + 1);
 }
 
 int idOf(const QString& name)
@@ -96,12 +91,9 @@ void TTranslationFrm::LoadLocale(const QString& name)
         }
         if (name != englishName())
             BuildToolTipMapping();
-    } catch (const BronticaError& e) {
+    } catch (const std::exception&) {
         throw BronticaError(QStringLiteral("Failed to load resource ") + QString::number(expected)
-                            + QStringLiteral(". Error: ") + e.message());
-    } catch (const std::exception& e) {
-        throw BronticaError(QStringLiteral("Failed to load resource ") + QString::number(expected)
-                            + QStringLiteral(". Error: ") + QString::fromLocal8Bit(e.what()));
+                            + QStringLiteral(". Error: ") + ExceptionMessage(std::current_exception()));
     }
 }
 
@@ -114,7 +106,7 @@ void TTranslationFrm::BuildToolTipMapping()
     for (const QString& line : english) {
         const QString id = namePart(line);
         if (!englishById.contains(id))
-            englishById.insert(id, valuePart(line));
+            englishById.insert(id, ValuePart(line));
     }
     for (const QString& entry : m_entryLines) {
         const auto found = englishById.constFind(namePart(entry));
@@ -124,7 +116,7 @@ void TTranslationFrm::BuildToolTipMapping()
         tip.remove(QLatin1Char('.'));
         tip.remove(QLatin1Char('&'));
         tip = withLineBreaks(tip.trimmed());
-        const QString translated = withLineBreaks(valuePart(entry));
+        const QString translated = withLineBreaks(ValuePart(entry));
         // An empty caption gets no tooltip.
         if (!translated.isEmpty() && !tip.isEmpty())
             m_toolTipMapping.append(qMakePair(translated, tip));
@@ -135,7 +127,7 @@ QString TTranslationFrm::GetText(int id) const
 {
     if (id < 1 || id > m_entryLines.size())
         return QString();
-    return withLineBreaks(valuePart(m_entryLines.at(id - 1)));
+    return withLineBreaks(ValuePart(m_entryLines.at(id - 1)));
 }
 
 QString TTranslationFrm::PassThroughText(const QString& text)

@@ -241,11 +241,6 @@ bool StringGrid::mouseToCell(const QPoint& pos, int& col, int& row) const
     return true;
 }
 
-bool StringGrid::setCurrentCell(int col, int row)
-{
-    return moveCurrent(col, row);
-}
-
 void StringGrid::setEditing(bool on)
 {
     if (!on)
@@ -344,7 +339,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
             if (m_editing && !m_editorMode)
                 showEditor();
         } else {
-            moveCurrent(col, row);
+            setCurrentCell(col, row);
         }
     }
     Q_EMIT mousePressed(event);
@@ -602,7 +597,7 @@ bool StringGrid::askSelect(int col, int row)
     return callGuarded("select cell", m_onSelectCell, col, row);
 }
 
-bool StringGrid::moveCurrent(int col, int row)
+bool StringGrid::setCurrentCell(int col, int row)
 {
     if (!contains(col, row) || isFixed(col, row))
         return false;
@@ -644,7 +639,7 @@ bool StringGrid::navigate(QKeyEvent* event)
     default: return false;
     }
     event->accept();
-    moveCurrent(col, row);
+    setCurrentCell(col, row);
     return true;
 }
 

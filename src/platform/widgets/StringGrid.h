@@ -190,7 +190,6 @@ private:
     void paintCell(QPainter& painter, const QRect& rect, int col, int row);
     void drawDefaultCell(QPainter& painter, const QRect& rect, int col, int row, CellState state) const;
     bool askSelect(int col, int row);
-    bool moveCurrent(int col, int row);
     bool navigate(QKeyEvent* event);
     void forwardToEditor(QKeyEvent* event);
     void openEditorOnCurrent();

@@ -11,7 +11,12 @@ BronticaApplication::BronticaApplication(int& argc, char** argv)
 
 bool BronticaApplication::notify(QObject* receiver, QEvent* event)
 {
-    bool handled = false;
-    GuardExceptions([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    // Caught here rather than through GuardExceptions: this runs for every
+    // event, and a std::function holding the call would be built each time.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportException(std::current_exception());
+        return false;
+    }
 }
