@@ -12,6 +12,13 @@ void SetPanelColour(QWidget* panel, TColor colour)
     panel->setAutoFillBackground(true);
 }
 
+void SetTextColour(QWidget* widget, TColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(colour));
+    widget->setPalette(palette);
+}
+
 QWidget* MakeColourBar(QWidget* parent, const QString& name, int level)
 {
     // Heights from the window's edge inwards.

@@ -8,6 +8,9 @@ class QWidget;
 // Fills the widget's background with the colour (0x00BBGGRR).
 void SetPanelColour(QWidget* panel, TColor colour);
 
+// Gives the widget's text the colour (0x00BBGGRR).
+void SetTextColour(QWidget* widget, TColor colour);
+
 // The colours of the bars along the top and the bottom of the program's
 // windows, from the outer bar inwards.
 namespace BarColour {

@@ -55,9 +55,7 @@ void TLanguageSelectionFrm::BuildControls()
     large.setPointSizeF(large.pointSizeF() * 2.0);
     large.setBold(true);
     lblAnalysisSoftware->setFont(large);
-    QPalette dark = lblAnalysisSoftware->palette();
-    dark.setColor(QPalette::WindowText, ToQColor(BarColour::Dark));
-    lblAnalysisSoftware->setPalette(dark);
+    SetTextColour(lblAnalysisSoftware, BarColour::Dark);
 
     lblAllFormatsUse = new QLabel(this);
     lblAllFormatsUse->setObjectName(QStringLiteral("lblAllFormatsUse"));

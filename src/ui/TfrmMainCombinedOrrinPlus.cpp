@@ -90,13 +90,6 @@ void createFolder(const QString& folder)
     if (!EnsureFolder(folder, false))
         ShowError(TxtCouldNotCreate() + QLatin1Char(' ') + folder);
 }
-
-void setTextColour(QWidget* widget, TColor colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(colour));
-    widget->setPalette(palette);
-}
 }
 
 const QString& TfrmMainCombinedOrrinPlus::FormName()
@@ -195,7 +188,7 @@ void TfrmMainCombinedOrrinPlus::PlaceOnScreen()
 void TfrmMainCombinedOrrinPlus::SetupChartTitle()
 {
     SetControlText(lblChartTitle, TxtCalculatedPlots());
-    setTextColour(lblChartTitle, 0xFF0000);
+    SetTextColour(lblChartTitle, 0xFF0000);
     Chart1->chart()->setTitle(QStringLiteral("    "));
 }
 
@@ -230,7 +223,7 @@ void TfrmMainCombinedOrrinPlus::InitialiseForm()
     QFont bold = lblInvestigateWashCriteria->font();
     bold.setBold(true);
     lblInvestigateWashCriteria->setFont(bold);
-    setTextColour(lblInvestigateWashCriteria, 0xFF0000);
+    SetTextColour(lblInvestigateWashCriteria, 0xFF0000);
     lblResultGridFootnote->hide();
     lblInvestigateWashCriteria->hide();
 

@@ -94,13 +94,6 @@ QIcon arrowIcon(bool right)
     }
     return icon;
 }
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 }
 
 void TfrmMainCombinedOrrinPlus::BuildControls()
@@ -161,7 +154,7 @@ QWidget* TfrmMainCombinedOrrinPlus::BuildRunDetailsPage()
     QFont headerFont = lblRunDetailsHeaderText->font();
     headerFont.setPointSizeF(headerFont.pointSizeF() * 1.25);
     lblRunDetailsHeaderText->setFont(headerFont);
-    setTextColour(lblRunDetailsHeaderText, ToQColor(BarColour::Dark));
+    SetTextColour(lblRunDetailsHeaderText, BarColour::Dark);
     lblUSAVersion = named(new QLabel(pnlRunDetailsHeaderText), "lblUSAVersion");
     const int imageHeight = imgHeaderText->height();
     const int lineHeight = QFontMetrics(headerFont).height();
