@@ -523,20 +523,23 @@ void TfrmMainCombinedOrrinPlus::LayoutRunDetailsPage()
     CentreRunDetailsFields();
 }
 
+// The captions and the edits of the run details.
+QList<QWidget*> TfrmMainCombinedOrrinPlus::RunDetailsFields() const
+{
+    return {runDateLa, runNumberLa, kbNumberLa, operatorLa, GetRunDatePicker(),
+            GetRunNumberEdit(), GetKitBatchEdit(), GetOperatorEdit()};
+}
+
 void TfrmMainCombinedOrrinPlus::MoveRunDetailsFields(int delta)
 {
-    for (QWidget* field : {static_cast<QWidget*>(runDateLa), static_cast<QWidget*>(runNumberLa),
-                           static_cast<QWidget*>(kbNumberLa), static_cast<QWidget*>(operatorLa),
-                           static_cast<QWidget*>(GetRunDatePicker()), static_cast<QWidget*>(GetRunNumberEdit()),
-                           static_cast<QWidget*>(GetKitBatchEdit()), static_cast<QWidget*>(GetOperatorEdit())})
+    for (QWidget* field : RunDetailsFields())
         field->move(field->x(), field->y() + delta);
 }
 
 // The run details, as a block, centred across the page under the header.
 void TfrmMainCombinedOrrinPlus::CentreRunDetailsFields()
 {
-    const QList<QWidget*> fields = {runDateLa, runNumberLa, kbNumberLa, operatorLa, GetRunDatePicker(),
-                                    GetRunNumberEdit(), GetKitBatchEdit(), GetOperatorEdit()};
+    const QList<QWidget*> fields = RunDetailsFields();
     int left = INT_MAX;
     int right = INT_MIN;
     for (const QWidget* field : fields) {

@@ -6,6 +6,7 @@
 #include "TBronticaCombinedData.h"
 #include "TColor.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -270,6 +271,7 @@ private:
     void PlaceOnScreen();
 
     void RunDetailsTextChange();
+    QList<QWidget*> RunDetailsFields() const;
     void MoveRunDetailsFields(int delta);
     void CentreRunDetailsFields();
     void WriteControlDump();
