@@ -630,13 +630,19 @@ void TfrmMainCombinedOrrinPlus::TntFormActivate()
 {
     if (ActivatedOnce)
         return;
-    const QPoint saved = GetConfigManager()->LoadWindowPosition(FormName());
-    if (saved.x() != -1 && saved.y() != -1)
-        move(saved);
+    MoveToStoredPosition();
     PlaceToolWindows();
     ActivatedOnce = 1;
     ActivationLeft = x();
     ActivationTop = y();
+}
+
+// Moves the window to its stored position, when one is stored.
+void TfrmMainCombinedOrrinPlus::MoveToStoredPosition()
+{
+    const QPoint saved = GetConfigManager()->LoadWindowPosition(FormName());
+    if (saved.x() != -1 && saved.y() != -1)
+        move(saved);
 }
 
 void TfrmMainCombinedOrrinPlus::PlaceToolWindows()
@@ -680,11 +686,8 @@ void TfrmMainCombinedOrrinPlus::showEvent(QShowEvent* event)
     GuardExceptions([this, event] {
         // The stored position is taken at the first activation; taking it
         // before the window first appears spares it a jump.
-        if (!ActivatedOnce && !event->spontaneous()) {
-            const QPoint saved = GetConfigManager()->LoadWindowPosition(FormName());
-            if (saved.x() != -1 && saved.y() != -1)
-                move(saved);
-        }
+        if (!ActivatedOnce && !event->spontaneous())
+            MoveToStoredPosition();
         SetFormCaption();
     });
 }

@@ -269,6 +269,7 @@ private:
     void SelectDefaultCriteria();
     void CreateWorkingFolders();
     void PlaceOnScreen();
+    void MoveToStoredPosition();
 
     void RunDetailsTextChange();
     QList<QWidget*> RunDetailsFields() const;
