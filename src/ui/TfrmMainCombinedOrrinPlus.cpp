@@ -84,6 +84,15 @@ QString resultGridFootnote()
     return QStringLiteral("# ") + TxtNonNumericalODValueEntered();
 }
 
+// Empties every cell of the grid.
+void clearCells(StringGrid* grid)
+{
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int col = 0; col < grid->colCount(); ++col)
+            grid->setCell(col, row, QString());
+    }
+}
+
 // Makes the folder with its missing parents; says so when it cannot.
 void createFolder(const QString& folder)
 {
@@ -269,17 +278,10 @@ void TfrmMainCombinedOrrinPlus::ClearResults(bool clearFormat, bool clearData)
     ResultsCleared = true;
     DataSaved = 1;
     RunValid = 0;
-    if (clearData) {
-        for (int row = 0; row < concGd->rowCount(); ++row) {
-            for (int col = 0; col < concGd->colCount(); ++col)
-                concGd->setCell(col, row, QString());
-        }
-    }
+    if (clearData)
+        clearCells(concGd);
     Chart1->clear();
-    for (int row = 0; row < resultGd->rowCount(); ++row) {
-        for (int col = 0; col < resultGd->colCount(); ++col)
-            resultGd->setCell(col, row, QString());
-    }
+    clearCells(resultGd);
     Data->FreeAllBlocks();
     if (clearData)
         SetSampleNamePrefix(TxtID());
