@@ -407,9 +407,10 @@ QWidget* TfrmMainCombinedOrrinPlus::BuildCommandPanel()
                                QStringLiteral("2nd Generation JAP"), QStringLiteral("3rd Generation 3 Tube Jap")});
     calcTypeRbGroup->hide();
 
-    // Level with the top of the pages, below their tabs.
+    // The top margin, level with the pages below their tabs, comes with the
+    // owner-drawn tabs (InitialiseForm).
     auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, PageControl1->tabBar()->sizeHint().height() + 8, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     for (QPushButton* button : {newTestPb, loadPb, saveAsPb})
         layout->addWidget(button);
