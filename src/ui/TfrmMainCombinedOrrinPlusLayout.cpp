@@ -126,16 +126,8 @@ void TfrmMainCombinedOrrinPlus::BuildControls()
     middle->addWidget(PageControl1, 1);
     middle->addWidget(Panel1);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    root->addWidget(pnlTopLine1);
-    root->addWidget(pnlTopLine2);
-    root->addWidget(pnlTopLine3);
-    root->addLayout(middle, 1);
-    root->addWidget(pnlBottomLine3);
-    root->addWidget(pnlBottomLine2);
-    root->addWidget(pnlBottomLine1);
+    LayOutBetweenBars(this, middle, {pnlTopLine1, pnlTopLine2, pnlTopLine3},
+                      {pnlBottomLine3, pnlBottomLine2, pnlBottomLine1});
 
     ConnectHandlers();
 }
