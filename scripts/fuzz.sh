@@ -29,9 +29,7 @@ cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
 cmake --build "$build" -j "$jobs" --target brontica_fuzzers
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
+source "$root/scripts/sanitizer_env.sh"
 
 # Runs one target; its output goes to build/fuzz/logs/<target>.log.
 fuzz_one() {

@@ -27,9 +27,9 @@ echo "== Tests"
 run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer (at $(elapsed))"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
+source "$root/scripts/sanitizer_env.sh"
+# A plain test program ends with an abort at the first report.
+export ASAN_OPTIONS="$ASAN_OPTIONS:abort_on_error=1"
 asan="$root/build/asan"
 cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DBRONTICA_SANITIZE=ON >/dev/null
 cmake --build "$asan" -j "$jobs" --target brontica_tests

@@ -25,18 +25,21 @@ void LoadLocaleOrKeepCurrent(const QString& name)
     }
 }
 
+void LoadOfferedLocale(const QString& name)
+{
+    TTranslationFrm* translation = GetTranslationFrm();
+    translation->LoadLocale(translation->IndexOfLocale(name) == -1 ? kEnglishLocale : name);
+}
+
 bool LoadStartupLocale(std::unique_ptr<TLanguageSelectionFrm> dialog)
 {
     TBronticaConfigManager* settings = GetConfigManager();
-    TTranslationFrm* translation = GetTranslationFrm();
     try {
-        const QString name = settings->ReadLocaleSetting();
-        // A language that is not offered (any more) gives way to English.
-        translation->LoadLocale(translation->IndexOfLocale(name) == -1 ? kEnglishLocale : name);
+        LoadOfferedLocale(settings->ReadLocaleSetting());
     } catch (const std::exception&) {
         ShowError(QStringLiteral("Invalid Locale ") + settings->ReadLocaleSetting() + QStringLiteral(". Defaulting ") +
                   QStringLiteral("to English."));
-        translation->LoadLocale(kEnglishLocale);
+        GetTranslationFrm()->LoadLocale(kEnglishLocale);
     }
     return ShowModal(*dialog) == QDialog::Accepted;
 }

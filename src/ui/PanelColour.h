@@ -2,11 +2,17 @@
 
 #include "TColor.h"
 
+#include <array>
+
+class QLayout;
 class QString;
 class QWidget;
 
 // Fills the widget's background with the colour (0x00BBGGRR).
 void SetPanelColour(QWidget* panel, TColor colour);
+
+// Gives the widget's text the colour (0x00BBGGRR).
+void SetTextColour(QWidget* widget, TColor colour);
 
 // The colours of the bars along the top and the bottom of the program's
 // windows, from the outer bar inwards.
@@ -21,3 +27,8 @@ QWidget* MakeColourBar(QWidget* parent, const QString& name, int level);
 
 // Gives three bars, from the outer one inwards, their colours.
 void ColourBars(QWidget* outer, QWidget* middle, QWidget* inner);
+
+// Lays the window out edge to edge, from the top down: the bars along the
+// top, the content taking the room left, the bars along the bottom.
+void LayOutBetweenBars(QWidget* window, QLayout* content, const std::array<QWidget*, 3>& top,
+                       const std::array<QWidget*, 3>& bottom);

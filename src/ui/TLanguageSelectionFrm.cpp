@@ -55,9 +55,7 @@ void TLanguageSelectionFrm::BuildControls()
     large.setPointSizeF(large.pointSizeF() * 2.0);
     large.setBold(true);
     lblAnalysisSoftware->setFont(large);
-    QPalette dark = lblAnalysisSoftware->palette();
-    dark.setColor(QPalette::WindowText, ToQColor(BarColour::Dark));
-    lblAnalysisSoftware->setPalette(dark);
+    SetTextColour(lblAnalysisSoftware, BarColour::Dark);
 
     lblAllFormatsUse = new QLabel(this);
     lblAllFormatsUse->setObjectName(QStringLiteral("lblAllFormatsUse"));
@@ -113,16 +111,8 @@ void TLanguageSelectionFrm::BuildControls()
     body->addStretch(3);
     body->addLayout(buttonRow);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    root->addWidget(pnlTopLine1);
-    root->addWidget(pnlTopLine2);
-    root->addWidget(pnlTopLine3);
-    root->addLayout(body, 1);
-    root->addWidget(pnlBottomLine3);
-    root->addWidget(pnlBottomLine2);
-    root->addWidget(pnlBottomLine1);
+    LayOutBetweenBars(this, body, {pnlTopLine1, pnlTopLine2, pnlTopLine3},
+                      {pnlBottomLine3, pnlBottomLine2, pnlBottomLine1});
 
     connect(btnOk, &QPushButton::clicked, this, [this] {
         GuardExceptions([this] { btnOkClick(); });

@@ -56,12 +56,11 @@ void TProgramStartup::InitialiseUnits()
 // (the language dialog's own loading says so).
 void TProgramStartup::LoadSavedLocale()
 {
-    TTranslationFrm* translation = GetTranslationFrm();
     const QString name = GetConfigManager()->ReadLocaleSetting();
     try {
-        translation->LoadLocale(translation->IndexOfLocale(name) == -1 ? kEnglishLocale : name);
+        LoadOfferedLocale(name);
     } catch (const std::exception&) {
-        translation->LoadLocale(kEnglishLocale);
+        GetTranslationFrm()->LoadLocale(kEnglishLocale);
     }
 }
 

@@ -84,18 +84,20 @@ QString resultGridFootnote()
     return QStringLiteral("# ") + TxtNonNumericalODValueEntered();
 }
 
+// Empties every cell of the grid.
+void clearCells(StringGrid* grid)
+{
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int col = 0; col < grid->colCount(); ++col)
+            grid->setCell(col, row, QString());
+    }
+}
+
 // Makes the folder with its missing parents; says so when it cannot.
 void createFolder(const QString& folder)
 {
     if (!EnsureFolder(folder, false))
         ShowError(TxtCouldNotCreate() + QLatin1Char(' ') + folder);
-}
-
-void setTextColour(QWidget* widget, TColor colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(colour));
-    widget->setPalette(palette);
 }
 }
 
@@ -195,7 +197,7 @@ void TfrmMainCombinedOrrinPlus::PlaceOnScreen()
 void TfrmMainCombinedOrrinPlus::SetupChartTitle()
 {
     SetControlText(lblChartTitle, TxtCalculatedPlots());
-    setTextColour(lblChartTitle, 0xFF0000);
+    SetTextColour(lblChartTitle, 0xFF0000);
     Chart1->chart()->setTitle(QStringLiteral("    "));
 }
 
@@ -230,7 +232,7 @@ void TfrmMainCombinedOrrinPlus::InitialiseForm()
     QFont bold = lblInvestigateWashCriteria->font();
     bold.setBold(true);
     lblInvestigateWashCriteria->setFont(bold);
-    setTextColour(lblInvestigateWashCriteria, 0xFF0000);
+    SetTextColour(lblInvestigateWashCriteria, 0xFF0000);
     lblResultGridFootnote->hide();
     lblInvestigateWashCriteria->hide();
 
@@ -276,17 +278,10 @@ void TfrmMainCombinedOrrinPlus::ClearResults(bool clearFormat, bool clearData)
     ResultsCleared = true;
     DataSaved = 1;
     RunValid = 0;
-    if (clearData) {
-        for (int row = 0; row < concGd->rowCount(); ++row) {
-            for (int col = 0; col < concGd->colCount(); ++col)
-                concGd->setCell(col, row, QString());
-        }
-    }
+    if (clearData)
+        clearCells(concGd);
     Chart1->clear();
-    for (int row = 0; row < resultGd->rowCount(); ++row) {
-        for (int col = 0; col < resultGd->colCount(); ++col)
-            resultGd->setCell(col, row, QString());
-    }
+    clearCells(resultGd);
     Data->FreeAllBlocks();
     if (clearData)
         SetSampleNamePrefix(TxtID());
@@ -530,20 +525,23 @@ void TfrmMainCombinedOrrinPlus::LayoutRunDetailsPage()
     CentreRunDetailsFields();
 }
 
+// The captions and the edits of the run details.
+QList<QWidget*> TfrmMainCombinedOrrinPlus::RunDetailsFields() const
+{
+    return {runDateLa, runNumberLa, kbNumberLa, operatorLa, GetRunDatePicker(),
+            GetRunNumberEdit(), GetKitBatchEdit(), GetOperatorEdit()};
+}
+
 void TfrmMainCombinedOrrinPlus::MoveRunDetailsFields(int delta)
 {
-    for (QWidget* field : {static_cast<QWidget*>(runDateLa), static_cast<QWidget*>(runNumberLa),
-                           static_cast<QWidget*>(kbNumberLa), static_cast<QWidget*>(operatorLa),
-                           static_cast<QWidget*>(GetRunDatePicker()), static_cast<QWidget*>(GetRunNumberEdit()),
-                           static_cast<QWidget*>(GetKitBatchEdit()), static_cast<QWidget*>(GetOperatorEdit())})
+    for (QWidget* field : RunDetailsFields())
         field->move(field->x(), field->y() + delta);
 }
 
 // The run details, as a block, centred across the page under the header.
 void TfrmMainCombinedOrrinPlus::CentreRunDetailsFields()
 {
-    const QList<QWidget*> fields = {runDateLa, runNumberLa, kbNumberLa, operatorLa, GetRunDatePicker(),
-                                    GetRunNumberEdit(), GetKitBatchEdit(), GetOperatorEdit()};
+    const QList<QWidget*> fields = RunDetailsFields();
     int left = INT_MAX;
     int right = INT_MIN;
     for (const QWidget* field : fields) {
@@ -634,13 +632,19 @@ void TfrmMainCombinedOrrinPlus::TntFormActivate()
 {
     if (ActivatedOnce)
         return;
-    const QPoint saved = GetConfigManager()->LoadWindowPosition(FormName());
-    if (saved.x() != -1 && saved.y() != -1)
-        move(saved);
+    MoveToStoredPosition();
     PlaceToolWindows();
     ActivatedOnce = 1;
     ActivationLeft = x();
     ActivationTop = y();
+}
+
+// Moves the window to its stored position, when one is stored.
+void TfrmMainCombinedOrrinPlus::MoveToStoredPosition()
+{
+    const QPoint saved = GetConfigManager()->LoadWindowPosition(FormName());
+    if (saved.x() != -1 && saved.y() != -1)
+        move(saved);
 }
 
 void TfrmMainCombinedOrrinPlus::PlaceToolWindows()
@@ -684,11 +688,8 @@ void TfrmMainCombinedOrrinPlus::showEvent(QShowEvent* event)
     GuardExceptions([this, event] {
         // The stored position is taken at the first activation; taking it
         // before the window first appears spares it a jump.
-        if (!ActivatedOnce && !event->spontaneous()) {
-            const QPoint saved = GetConfigManager()->LoadWindowPosition(FormName());
-            if (saved.x() != -1 && saved.y() != -1)
-                move(saved);
-        }
+        if (!ActivatedOnce && !event->spontaneous())
+            MoveToStoredPosition();
         SetFormCaption();
     });
 }

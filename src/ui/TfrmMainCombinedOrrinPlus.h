@@ -6,6 +6,7 @@
 #include "TBronticaCombinedData.h"
 #include "TColor.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -268,8 +269,10 @@ private:
     void SelectDefaultCriteria();
     void CreateWorkingFolders();
     void PlaceOnScreen();
+    void MoveToStoredPosition();
 
     void RunDetailsTextChange();
+    QList<QWidget*> RunDetailsFields() const;
     void MoveRunDetailsFields(int delta);
     void CentreRunDetailsFields();
     void WriteControlDump();

@@ -94,13 +94,6 @@ QIcon arrowIcon(bool right)
     }
     return icon;
 }
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 }
 
 void TfrmMainCombinedOrrinPlus::BuildControls()
@@ -133,16 +126,8 @@ void TfrmMainCombinedOrrinPlus::BuildControls()
     middle->addWidget(PageControl1, 1);
     middle->addWidget(Panel1);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    root->addWidget(pnlTopLine1);
-    root->addWidget(pnlTopLine2);
-    root->addWidget(pnlTopLine3);
-    root->addLayout(middle, 1);
-    root->addWidget(pnlBottomLine3);
-    root->addWidget(pnlBottomLine2);
-    root->addWidget(pnlBottomLine1);
+    LayOutBetweenBars(this, middle, {pnlTopLine1, pnlTopLine2, pnlTopLine3},
+                      {pnlBottomLine3, pnlBottomLine2, pnlBottomLine1});
 
     ConnectHandlers();
 }
@@ -161,7 +146,7 @@ QWidget* TfrmMainCombinedOrrinPlus::BuildRunDetailsPage()
     QFont headerFont = lblRunDetailsHeaderText->font();
     headerFont.setPointSizeF(headerFont.pointSizeF() * 1.25);
     lblRunDetailsHeaderText->setFont(headerFont);
-    setTextColour(lblRunDetailsHeaderText, ToQColor(BarColour::Dark));
+    SetTextColour(lblRunDetailsHeaderText, BarColour::Dark);
     lblUSAVersion = named(new QLabel(pnlRunDetailsHeaderText), "lblUSAVersion");
     const int imageHeight = imgHeaderText->height();
     const int lineHeight = QFontMetrics(headerFont).height();
@@ -414,9 +399,10 @@ QWidget* TfrmMainCombinedOrrinPlus::BuildCommandPanel()
                                QStringLiteral("2nd Generation JAP"), QStringLiteral("3rd Generation 3 Tube Jap")});
     calcTypeRbGroup->hide();
 
-    // Level with the top of the pages, below their tabs.
+    // The top margin, level with the pages below their tabs, comes with the
+    // owner-drawn tabs (InitialiseForm).
     auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, PageControl1->tabBar()->sizeHint().height() + 8, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     for (QPushButton* button : {newTestPb, loadPb, saveAsPb})
         layout->addWidget(button);

@@ -43,12 +43,6 @@ protected:
         UiTest::TearDown();
     }
 
-    void ClickTab(int index)
-    {
-        PageTabBar* tabs = form->PageControl1->pageTabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
-    }
-
     std::unique_ptr<TfrmMainCombinedOrrinPlus> form;
 };
 
@@ -408,7 +402,7 @@ TEST_P(PageVeto, LeavingTheRunDetailsNeedsThemValid)
     GetConfigManager()->AppMode = std::uint8_t(c.AppMode);
     QSignalSpy changed(form->PageControl1, &PageControl::pageChanged);
 
-    ClickTab(TfrmMainCombinedOrrinPlus::RawDataPage);
+    ClickTab(*form->PageControl1, TfrmMainCombinedOrrinPlus::RawDataPage);
 
     if (c.Message) {
         EXPECT_EQ(Errors(), QStringList{c.Message()});
@@ -461,7 +455,7 @@ TEST_F(MainWindow, KeyboardPageChangesAskToo)
 TEST_F(MainWindow, OtherPagesAreLeftWithoutAsking)
 {
     form->SetActivePage(TfrmMainCombinedOrrinPlus::SubjectResultsPage);
-    ClickTab(TfrmMainCombinedOrrinPlus::StandardsResultsPage);
+    ClickTab(*form->PageControl1, TfrmMainCombinedOrrinPlus::StandardsResultsPage);
     EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::StandardsResultsPage);
     EXPECT_TRUE(Errors().isEmpty());
     EXPECT_TRUE(form->ValidateRunDetails(true));

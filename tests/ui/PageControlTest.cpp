@@ -25,12 +25,6 @@ protected:
         pages.show();
     }
 
-    void Click(int index)
-    {
-        PageTabBar* tabs = pages.pageTabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
-    }
-
     PageControl pages;
     QList<int> asked;
     bool allow = true;
@@ -40,14 +34,14 @@ protected:
 TEST_F(Pages, UserChangeIsAskedFirstAndThenReported)
 {
     QSignalSpy changed(&pages, &PageControl::pageChanged);
-    Click(2);
+    ClickTab(pages, 2);
     EXPECT_EQ(asked, QList<int>{2});
     EXPECT_EQ(pages.currentIndex(), 2);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.first().first().toInt(), 2);
 
     // A click on the page shown asks nothing.
-    Click(2);
+    ClickTab(pages, 2);
     EXPECT_EQ(asked.size(), 1);
 }
 
@@ -55,9 +49,9 @@ TEST_F(Pages, RefusedOrFailingHandlerKeepsThePage)
 {
     QSignalSpy changed(&pages, &PageControl::pageChanged);
     allow = false;
-    Click(1);
+    ClickTab(pages, 1);
     raise = true;
-    Click(2);
+    ClickTab(pages, 2);
     EXPECT_EQ(pages.currentIndex(), 0);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(Errors(), QStringList{QStringLiteral("refused loudly")});

@@ -7,6 +7,7 @@
 #include "MemoryRegistryStore.h"
 #include "MessageDialogs.h"
 #include "ModalRunner.h"
+#include "PageControl.h"
 #include "StringGrid.h"
 #include "TBronticaConfigManager.h"
 #include "TTranslationFrm.h"
@@ -16,8 +17,16 @@
 
 #include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
+
+// A click on the tab of the page, as the user gives it.
+inline void ClickTab(PageControl& pages, int index)
+{
+    PageTabBar* tabs = pages.pageTabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+}
 
 class UiTest : public ::testing::Test
 {
