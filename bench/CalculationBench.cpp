@@ -13,7 +13,6 @@
 #include "TTextGrid.h"
 #include "TTranslationFrm.h"
 
-#include <QMimeData>
 
 #include <benchmark/benchmark.h>
 
@@ -54,8 +53,7 @@ void BM_CalculateFullPlate(benchmark::State& state)
     GetConfigManager()->FixedCriteriaType = 2;
     GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     auto data = TBronticaData::Create<TBronticaCombinedData>();
-    QMimeData clipboard;
-    clipboard.setText(plateText());
+    const QString text = plateText();
     TTextGrid grid;
     NoSeries series;
     TLinearRegression regression;
@@ -64,15 +62,10 @@ void BM_CalculateFullPlate(benchmark::State& state)
     for (auto _ : state) {
         data->FreeAllBlocks();
         ResetBlockCounters();
-        data->LoadFromClipboardData(&clipboard);
-        TBlockLayout layout;
+        data->LoadFromClipboardText(text);
         QStringList columnCaptions;
         QStringList rowCaptions;
-        data->ApplyLayout(false, QString(), layout, columnCaptions, rowCaptions);
-        for (auto& block : layout.Standards)
-            data->Standards().Add(std::move(block));
-        for (auto& block : layout.Subjects)
-            data->Samples().Add(std::move(block));
+        data->LayOutBlocks(false, QString(), columnCaptions, rowCaptions);
         data->CopyRawDataToGrid(grid);
         data->LoadAllBlockValues(grid);
         valid = data->FitStandardCurve(series, regression, table);

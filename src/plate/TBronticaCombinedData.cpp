@@ -143,9 +143,9 @@ void TBronticaCombinedData::ResetData(bool keepConcentrations)
     forEachEdition([keepConcentrations](TBronticaData& edition) { edition.ResetData(keepConcentrations); });
 }
 
-bool TBronticaCombinedData::LoadFromClipboardData(const QMimeData* dataObject)
+bool TBronticaCombinedData::LoadFromClipboardText(const QString& text)
 {
-    const bool loaded = TTBBronticaLnLnRegData::LoadFromClipboardData(dataObject);
+    const bool loaded = TTBBronticaLnLnRegData::LoadFromClipboardText(text);
     if (loaded)
         HandRawDataToEditions();
     return loaded;

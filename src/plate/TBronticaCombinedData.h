@@ -49,7 +49,7 @@ public:
     // The combined set reads the plate text; when it succeeds every edition
     // takes the same raw matrix and extents (as reading the text again would
     // give it). True when the text was read.
-    bool LoadFromClipboardData(const QMimeData* dataObject) override;
+    bool LoadFromClipboardText(const QString& text) override;
     bool LoadFromStringGridData(const TStringGridData& gridData) override;
 
     // ---- Every edition (lists emptied, nothing freed), then own part ----

@@ -142,21 +142,34 @@ void TBronticaData::SetEightStandards(bool)
 
 bool TBronticaData::LoadFromClipboardData(const QMimeData* dataObject)
 {
-    if (!HasValidExtents()) {
-        SetColCount(kRawColumns);
-        SetRowCount(kPlateTextLines);
-    }
-    ClearCells();
+    if (dataObject && dataObject->hasText())
+        return LoadFromClipboardText(dataObject->text());
+    PrepareRawCells();
     if (!dataObject) {
         ShowError(QStringLiteral("dataObj = nil"));
         m_ok = false;
-    } else if (dataObject->hasText()) {
-        m_ok = ParseRawLines(TWideLineList::SplitLines(dataObject->text()));
     } else if (m_ok) {
         ShowError(TxtInvalidDataOnClipboardData());
         m_ok = false;
     }
     return m_ok;
+}
+
+bool TBronticaData::LoadFromClipboardText(const QString& text)
+{
+    PrepareRawCells();
+    m_ok = ParseRawLines(TWideLineList::SplitLines(text));
+    return m_ok;
+}
+
+// Plate extents when there are none yet, and every raw text emptied.
+void TBronticaData::PrepareRawCells()
+{
+    if (!HasValidExtents()) {
+        SetColCount(kRawColumns);
+        SetRowCount(kPlateTextLines);
+    }
+    ClearCells();
 }
 
 bool TBronticaData::LoadFromStringGridData(const TStringGridData& gridData)
@@ -263,6 +276,20 @@ void TBronticaData::ApplyLayout(bool fromFile, const QString& fileName, TBlockLa
         for (int i = 0; i < count; ++i)
             columnCaptions.append(InputColumnHeader(i));
     }
+}
+
+TBlockLayout TBronticaData::LayOutBlocks(bool fromFile, const QString& fileName, QStringList& columnCaptions,
+                                         QStringList& rowCaptions)
+{
+    TBlockLayout layout;
+    ApplyLayout(fromFile, fileName, layout, columnCaptions, rowCaptions);
+    for (auto& block : layout.Standards)
+        Standards().Add(std::move(block));
+    for (auto& block : layout.Subjects)
+        Samples().Add(std::move(block));
+    layout.Standards.clear();
+    layout.Subjects.clear();
+    return layout;
 }
 
 bool TBronticaData::DefaultEightStandards()

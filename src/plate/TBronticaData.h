@@ -106,7 +106,10 @@ public:
     virtual bool IsResultColumn(int i) = 0;
     // Millimetres.
     virtual int ReportLeftMargin() = 0;
-    virtual bool LoadFromClipboardData(const QMimeData* dataObject);
+    // The text of the clipboard or of a drop; says why when it holds none.
+    bool LoadFromClipboardData(const QMimeData* dataObject);
+    // Plate text as pasted, dropped or typed: 8 lines of values.
+    virtual bool LoadFromClipboardText(const QString& text);
     virtual bool LoadFromStringGridData(const TStringGridData& gridData);
     virtual bool ReadyToCalculate() = 0;
     // The object's own array: writing an element changes the concentrations.
@@ -126,6 +129,11 @@ public:
     // From a layout file (fromFile) or the edition's default layout.
     virtual void ApplyLayout(bool fromFile, const QString& fileName, TBlockLayout& layout,
                              QStringList& columnCaptions, QStringList& rowCaptions);
+    // ApplyLayout, and the blocks it made added to this object's standards
+    // and subjects. Returns the columns and rows the layout covers (its
+    // block lists are empty).
+    TBlockLayout LayOutBlocks(bool fromFile, const QString& fileName, QStringList& columnCaptions,
+                              QStringList& rowCaptions);
     virtual bool ValidateBlockSelection(KTCellBlockBase& block, bool& subjectAllowed, bool& standardAllowed) = 0;
     virtual bool DefaultEightStandards();
     virtual bool HasNegativeRawValue();
@@ -240,4 +248,7 @@ protected:
     int m_rowCount = 0;
     std::uint8_t m_curveType = 0;
     int m_minimumColumns = 1;
+
+private:
+    void PrepareRawCells();
 };

@@ -115,14 +115,9 @@ inline PlateTexts IdentityPlate()
 inline void LoadWithDefaultLayout(TBronticaData& data, const PlateTexts& plate)
 {
     ASSERT_TRUE(data.ParseRawLines(plate.Lines()));
-    TBlockLayout layout;
     QStringList columns;
     QStringList rows;
-    data.ApplyLayout(false, QString(), layout, columns, rows);
-    for (auto& block : layout.Standards)
-        data.Standards().Add(std::move(block));
-    for (auto& block : layout.Subjects)
-        data.Samples().Add(std::move(block));
+    data.LayOutBlocks(false, QString(), columns, rows);
     TTextGrid grid;
     data.CopyRawDataToGrid(grid);
     data.LoadAllBlockValues(grid);

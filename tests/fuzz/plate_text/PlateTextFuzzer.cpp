@@ -32,14 +32,9 @@ public:
 
 void LayDefaultBlocks(TBronticaData& data)
 {
-    TBlockLayout layout;
     QStringList columnCaptions;
     QStringList rowCaptions;
-    data.ApplyLayout(false, QString(), layout, columnCaptions, rowCaptions);
-    for (auto& block : layout.Standards)
-        data.Standards().Add(std::move(block));
-    for (auto& block : layout.Subjects)
-        data.Samples().Add(std::move(block));
+    data.LayOutBlocks(false, QString(), columnCaptions, rowCaptions);
 }
 
 }
