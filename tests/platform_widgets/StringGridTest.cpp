@@ -1,4 +1,5 @@
 #include "StringGrid.h"
+#include "TTextGrid.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -270,6 +271,43 @@ TEST_F(GridFixture, TypingEditsTheCurrentCellAndEscapeGivesTheOldTextBack)
     EXPECT_FALSE(grid.isEditorVisible());
     EXPECT_EQ(grid.cell(1, 1), QStringLiteral("old"));
     EXPECT_EQ(edited.count(), 4);
+}
+
+// Texts held elsewhere: what code, typing and Escape write lands in the
+// held cells, and the grid follows their extents when told.
+TEST_F(GridFixture, HeldCellsAreShownEditedAndFollowed)
+{
+    TTextGrid held(3, 3);
+    held.SetCell(1, 1, QStringLiteral("held"));
+    grid.setCell(2, 2, QStringLiteral("own"));
+    grid.setCells(&held);
+    EXPECT_EQ(grid.colCount(), 3);
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.cell(1, 1), QStringLiteral("held"));
+    EXPECT_TRUE(grid.cell(2, 2).isEmpty()) << "the grid's own texts are not shown over held ones";
+
+    grid.setCell(2, 1, QStringLiteral("0.25"));
+    EXPECT_EQ(held.Cell(2, 1), QStringLiteral("0.25"));
+    grid.setEditing(true);
+    grid.setCurrentCell(1, 1);
+    grid.setFocus();
+    QTest::keyClicks(&grid, QStringLiteral("7"));
+    EXPECT_EQ(held.Cell(1, 1), QStringLiteral("7"));
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    EXPECT_EQ(held.Cell(1, 1), QStringLiteral("held"));
+
+    grid.setColCount(5);
+    EXPECT_EQ(held.ColCount(), 5) << "the grid's extents are the held cells' extents";
+    held.SetRowCount(7);
+    held.SetCell(4, 6, QStringLiteral("late"));
+    grid.cellsChanged();
+    EXPECT_EQ(grid.rowCount(), 7);
+    EXPECT_EQ(grid.cell(4, 6), QStringLiteral("late"));
+
+    grid.setCells(nullptr);
+    EXPECT_TRUE(grid.cell(4, 6).isEmpty());
+    grid.setCell(1, 1, QStringLiteral("mine"));
+    EXPECT_EQ(held.Cell(1, 1), QStringLiteral("held"));
 }
 
 TEST_F(GridFixture, EditorFollowsTheCurrentCellAndKeysReachTheOwner)

@@ -1,6 +1,7 @@
 #include "StringGrid.h"
 
 #include "CellText.h"
+#include "TGridCells.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -121,6 +122,8 @@ void StringGrid::setColCount(int count)
     m_fixedCols = std::min(m_fixedCols, m_colCount - 1);
     m_colWidths.resize(size_t(m_colCount), m_defaultColWidth);
     resizeCells();
+    if (m_source && m_source->ColCount() != m_colCount)
+        m_source->SetColCount(m_colCount);
     extentsChanged();
 }
 
@@ -129,7 +132,36 @@ void StringGrid::setRowCount(int count)
     m_rowCount = std::max(count, 1);
     m_fixedRows = std::min(m_fixedRows, m_rowCount - 1);
     resizeCells();
+    if (m_source && m_source->RowCount() != m_rowCount)
+        m_source->SetRowCount(m_rowCount);
     extentsChanged();
+}
+
+void StringGrid::setCells(TGridCells* cells)
+{
+    m_source = cells;
+    for (std::vector<Cell>& row : m_cells) {
+        for (Cell& cell : row)
+            cell.text.clear();
+    }
+    cellsChanged();
+}
+
+void StringGrid::cellsChanged()
+{
+    if (m_source)
+        takeSourceExtents();
+    if (m_editorMode)
+        m_editor->setText(cell(m_col, m_row));
+    viewport()->update();
+}
+
+void StringGrid::takeSourceExtents()
+{
+    if (m_source->ColCount() != m_colCount)
+        setColCount(m_source->ColCount());
+    if (m_source->RowCount() != m_rowCount)
+        setRowCount(m_source->RowCount());
 }
 
 void StringGrid::setFixedCols(int count)
@@ -146,14 +178,16 @@ void StringGrid::setFixedRows(int count)
 
 QString StringGrid::cell(int col, int row) const
 {
-    return contains(col, row) ? m_cells[size_t(row)][size_t(col)].text : QString();
+    if (!contains(col, row))
+        return QString();
+    return m_source ? m_source->Cell(col, row) : m_cells[size_t(row)][size_t(col)].text;
 }
 
 void StringGrid::setCell(int col, int row, const QString& text)
 {
     if (!contains(col, row))
         return;
-    m_cells[size_t(row)][size_t(col)].text = text;
+    storeText(col, row, text);
     if (m_editorMode && col == m_col && row == m_row)
         m_editor->setText(text);
     updateCell(col, row);
@@ -435,6 +469,14 @@ std::unique_ptr<StringGrid::ObjectHolder> StringGrid::swapHolder(int col, int ro
     return holder;
 }
 
+void StringGrid::storeText(int col, int row, const QString& text)
+{
+    if (m_source)
+        m_source->SetCell(col, row, text);
+    else
+        m_cells[size_t(row)][size_t(col)].text = text;
+}
+
 void StringGrid::resizeCells()
 {
     m_cells.resize(size_t(m_rowCount));
@@ -681,7 +723,7 @@ void StringGrid::editorTextEdited(const QString& text)
 {
     if (!contains(m_col, m_row))
         return;
-    m_cells[size_t(m_row)][size_t(m_col)].text = text;
+    storeText(m_col, m_row, text);
     Q_EMIT cellEdited(m_col, m_row);
 }
 
@@ -689,7 +731,7 @@ void StringGrid::cancelEdit()
 {
     const bool changed = cell(m_col, m_row) != m_editOriginal;
     if (changed) {
-        m_cells[size_t(m_row)][size_t(m_col)].text = m_editOriginal;
+        storeText(m_col, m_row, m_editOriginal);
         m_editor->setText(m_editOriginal);
     }
     hideEditor();

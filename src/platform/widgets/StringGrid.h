@@ -10,6 +10,7 @@
 #include <vector>
 
 class QKeyEvent;
+class TGridCells;
 class QMouseEvent;
 class QPainter;
 class StringGridEditor;
@@ -62,6 +63,14 @@ public:
     void setFixedCols(int count);
     int fixedRows() const { return m_fixedRows; }
     void setFixedRows(int count);
+
+    // The texts of the cells held elsewhere, not owned: the grid shows and
+    // edits them, takes their extents and changes their extents with its
+    // own. nullptr goes back to texts held by the grid (emptied). Whoever
+    // changes the texts or extents without the grid calls cellsChanged().
+    void setCells(TGridCells* cells);
+    TGridCells* cells() const { return m_source; }
+    void cellsChanged();
 
     // Empty outside the grid.
     QString cell(int col, int row) const;
@@ -174,6 +183,8 @@ private:
     };
 
     bool contains(int col, int row) const;
+    void storeText(int col, int row, const QString& text);
+    void takeSourceExtents();
     bool isFixed(int col, int row) const;
     ObjectHolder* holder(int col, int row) const;
     std::unique_ptr<ObjectHolder> swapHolder(int col, int row, std::unique_ptr<ObjectHolder> holder);
@@ -207,6 +218,7 @@ private:
     int m_lineWidth = 1;
     std::vector<int> m_colWidths;
     std::vector<std::vector<Cell>> m_cells; // m_cells[row][col]
+    TGridCells* m_source = nullptr;          // the texts, when held elsewhere
 
     int m_col = 1;
     int m_row = 1;
