@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramWindowBars.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -14,7 +16,7 @@ class QVBoxLayout;
 //
 // Made in two steps: Create() builds the controls and then runs the
 // creation handler, which calls TranslateForm of the complete object.
-class TLanguageSelectionFrm : public QDialog
+class TLanguageSelectionFrm : public QDialog, public ProgramWindowBars
 {
     Q_OBJECT
 
@@ -31,12 +33,6 @@ public:
     QLabel* lblAllFormatsUse;
     QLabel* lblAnalysisSoftware;
     QLabel* imgHeaderText;
-    QWidget* pnlTopLine1;
-    QWidget* pnlTopLine2;
-    QWidget* pnlTopLine3;
-    QWidget* pnlBottomLine1;
-    QWidget* pnlBottomLine2;
-    QWidget* pnlBottomLine3;
 
 protected:
     TLanguageSelectionFrm();

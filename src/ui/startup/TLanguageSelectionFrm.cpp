@@ -4,7 +4,7 @@
 #include "ControlDump.h"
 #include "ControlTranslation.h"
 #include "GuardedSlot.h"
-#include "LoadStartupLocale.h"
+#include "LocaleLoading.h"
 #include "PanelColour.h"
 #include "ProgramPictures.h"
 #include "ProgramStrings.h"
@@ -36,12 +36,7 @@ void TLanguageSelectionFrm::BuildControls()
     setFixedSize(711, 544);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    pnlTopLine1 = MakeColourBar(this, QStringLiteral("pnlTopLine1"), 1);
-    pnlTopLine2 = MakeColourBar(this, QStringLiteral("pnlTopLine2"), 2);
-    pnlTopLine3 = MakeColourBar(this, QStringLiteral("pnlTopLine3"), 3);
-    pnlBottomLine1 = MakeColourBar(this, QStringLiteral("pnlBottomLine1"), 1);
-    pnlBottomLine2 = MakeColourBar(this, QStringLiteral("pnlBottomLine2"), 2);
-    pnlBottomLine3 = MakeColourBar(this, QStringLiteral("pnlBottomLine3"), 3);
+    BuildBars(this);
 
     imgHeaderText = new QLabel(this);
     imgHeaderText->setObjectName(QStringLiteral("imgHeaderText"));
@@ -111,8 +106,7 @@ void TLanguageSelectionFrm::BuildControls()
     body->addStretch(3);
     body->addLayout(buttonRow);
 
-    LayOutBetweenBars(this, body, {pnlTopLine1, pnlTopLine2, pnlTopLine3},
-                      {pnlBottomLine3, pnlBottomLine2, pnlBottomLine1});
+    LayOutBetweenBars(this, body);
 
     connect(btnOk, &QPushButton::clicked, this, [this] {
         GuardExceptions([this] { btnOkClick(); });
@@ -125,8 +119,7 @@ void TLanguageSelectionFrm::BuildControls()
 
 void TLanguageSelectionFrm::FormCreate()
 {
-    ColourBars(pnlTopLine1, pnlTopLine2, pnlTopLine3);
-    ColourBars(pnlBottomLine1, pnlBottomLine2, pnlBottomLine3);
+    ColourBars();
     TranslateForm();
     WriteControlsToFile(QStringLiteral("LanguageSelect"), this, nullptr, true, false);
 

@@ -2,9 +2,6 @@
 
 #include "TColor.h"
 
-#include <array>
-
-class QLayout;
 class QString;
 class QWidget;
 
@@ -28,7 +25,3 @@ QWidget* MakeColourBar(QWidget* parent, const QString& name, int level);
 // Gives three bars, from the outer one inwards, their colours.
 void ColourBars(QWidget* outer, QWidget* middle, QWidget* inner);
 
-// Lays the window out edge to edge, from the top down: the bars along the
-// top, the content taking the room left, the bars along the bottom.
-void LayOutBetweenBars(QWidget* window, QLayout* content, const std::array<QWidget*, 3>& top,
-                       const std::array<QWidget*, 3>& bottom);

@@ -6,7 +6,11 @@
 #include "PageControl.h"
 #include "SystemLocale.h"
 #include "RadioGroup.h"
+#include "RawDataPage.h"
+#include "RunSession.h"
+#include "TBronticaCombinedData.h"
 #include "UiRounding.h"
+#include "TfrmMainCombinedOrrinPlus.h"
 #include "UiTestSupport.h"
 
 #include <QAbstractButton>
@@ -14,7 +18,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,44 +61,44 @@ QString CaptionOf(TfrmMainCombinedOrrinPlus& form, QWidget* control)
         return label->text();
     if (auto* group = qobject_cast<QGroupBox*>(control))
         return group->title();
-    return form.PageControl1->tabText(form.PageControl1->indexOf(control));
+    return form.Pages()->tabText(form.Pages()->indexOf(control));
 }
 
 // ---- Set-up ----
 
 TEST_F(MainWindow, StartsOnTheRunDetailsWithTheCommandsOfAnEmptyRun)
 {
-    EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RunDetailsPage);
+    EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RunDetailsPageIndex);
     const struct
     {
         QAbstractButton* Button;
         bool Enabled;
     } commands[] = {
-        {form->newTestPb, true},        {form->loadPb, true},          {form->aboutPb, true},
-        {form->closepb, true},          {form->pastePb, true},         {form->btnManualDataEntry, true},
-        {form->defFormatPb, true},      {form->btnManualFormat, true}, {form->btnLoadFormat, true},
-        {form->btnSaveFormat, true},    {form->viewTestCodesPb, true}, {form->prevFormatPb, false},
-        {form->calcCurvePb, false},     {form->printPb, false},        {form->resultsExportPb, false},
-        {form->rawDataExportPb, false}, {form->saveAsPb, false},       {form->clearResultsPb, false},
+        {Control<QPushButton>(*form, "newTestPb"), true},        {Control<QPushButton>(*form, "loadPb"), true},          {Control<QPushButton>(*form, "aboutPb"), true},
+        {Control<QPushButton>(*form, "closepb"), true},          {Control<QPushButton>(*form, "pastePb"), true},         {Control<QPushButton>(*form, "btnManualDataEntry"), true},
+        {Control<QPushButton>(*form, "defFormatPb"), true},      {Control<QPushButton>(*form, "btnManualFormat"), true}, {Control<QPushButton>(*form, "btnLoadFormat"), true},
+        {Control<QPushButton>(*form, "btnSaveFormat"), true},    {Control<QPushButton>(*form, "viewTestCodesPb"), true}, {Control<QPushButton>(*form, "prevFormatPb"), false},
+        {Control<QPushButton>(*form, "calcCurvePb"), false},     {Control<QPushButton>(*form, "printPb"), false},        {Control<QPushButton>(*form, "resultsExportPb"), false},
+        {Control<QPushButton>(*form, "rawDataExportPb"), false}, {Control<QPushButton>(*form, "saveAsPb"), false},       {Control<QPushButton>(*form, "clearResultsPb"), false},
     };
     for (const auto& command : commands)
         EXPECT_EQ(command.Button->isEnabled(), command.Enabled) << command.Button->objectName().toStdString();
-    EXPECT_TRUE(form->clearResultsPb->isHidden());
-    EXPECT_TRUE(form->calcTypeRbGroup->isHidden());
-    EXPECT_EQ(form->calcTypeRbGroup->itemIndex(), 4);
-    EXPECT_TRUE(form->stdConcGd->isHidden());
-    EXPECT_TRUE(form->pnlStandardCurveSelection->isHidden());
-    EXPECT_TRUE(form->lblResultGridFootnote->isHidden());
+    EXPECT_TRUE(Control<QPushButton>(*form, "clearResultsPb")->isHidden());
+    EXPECT_TRUE(Control<RadioGroup>(*form, "calcTypeRbGroup")->isHidden());
+    EXPECT_EQ(Control<RadioGroup>(*form, "calcTypeRbGroup")->itemIndex(), 4);
+    EXPECT_TRUE(Control<StringGrid>(*form, "stdConcGd")->isHidden());
+    EXPECT_TRUE(Control<QWidget>(*form, "pnlStandardCurveSelection")->isHidden());
+    EXPECT_TRUE(Control<QLabel>(*form, "lblResultGridFootnote")->isHidden());
     EXPECT_EQ(form->GetRunDatePicker()->date(), QDate::currentDate());
-    EXPECT_EQ(form->DataSaved, 1);
-    EXPECT_EQ(form->RunValid, 0);
-    EXPECT_EQ(form->LastGridCol, -1);
-    EXPECT_EQ(form->LastGridRow, -1);
-    EXPECT_EQ(form->rawDataGd->colCount(), 13);
-    EXPECT_EQ(form->rawDataGd->rowCount(), 9);
-    EXPECT_EQ(form->rawDataGd->colWidth(5), 50);
-    EXPECT_EQ(form->rawDataGd->defaultRowHeight(), 38);
-    EXPECT_EQ(form->resultGd->colWidth(0), RoundHalfEven(form->resultGd->colWidth(1) * 1.5));
+    EXPECT_EQ(form->Session().DataSaved, 1);
+    EXPECT_EQ(form->Session().RunValid, 0);
+    EXPECT_EQ(form->RawData()->LastGridCol, -1);
+    EXPECT_EQ(form->RawData()->LastGridRow, -1);
+    EXPECT_EQ(Control<StringGrid>(*form, "rawDataGd")->colCount(), 13);
+    EXPECT_EQ(Control<StringGrid>(*form, "rawDataGd")->rowCount(), 9);
+    EXPECT_EQ(Control<StringGrid>(*form, "rawDataGd")->colWidth(5), 50);
+    EXPECT_EQ(Control<StringGrid>(*form, "rawDataGd")->defaultRowHeight(), 38);
+    EXPECT_EQ(Control<StringGrid>(*form, "resultGd")->colWidth(0), RoundHalfEven(Control<StringGrid>(*form, "resultGd")->colWidth(1) * 1.5));
     EXPECT_EQ(form->FormatSaveDialog.InitialDir, GetFormatFolder());
     EXPECT_EQ(form->FormatSaveDialog.DefaultExt, QStringLiteral("tff"));
     EXPECT_EQ(form->SaveDialog1.InitialDir, GetSaveFolder());
@@ -102,20 +108,20 @@ TEST_F(MainWindow, FixesTheFourTubeCriteria)
 {
     EXPECT_EQ(GetConfigManager()->CriteriaFixed, 1);
     EXPECT_EQ(GetConfigManager()->FixedCriteriaType, 2);
-    EXPECT_TRUE(form->rbOrrinVialon->isChecked());
-    EXPECT_EQ(form->Data->CriteriaType(), 2);
+    EXPECT_TRUE(Control<QRadioButton>(*form, "rbOrrinVialon")->isChecked());
+    EXPECT_EQ(form->Session().Data().CriteriaType(), 2);
     // A criteria radio passes its criteria type to the data set.
-    form->rb3Vialon->click();
-    EXPECT_EQ(form->Data->CriteriaType(), 1);
-    EXPECT_TRUE(form->pnlSampleSelection->isHidden());
-    EXPECT_EQ(form->rb2Vialon->property("Tag").toInt(), 0);
-    EXPECT_EQ(form->rb3Vialon->property("Tag").toInt(), 1);
-    EXPECT_EQ(form->rbOrrinVialon->property("Tag").toInt(), 2);
+    Control<QRadioButton>(*form, "rb3Vialon")->click();
+    EXPECT_EQ(form->Session().Data().CriteriaType(), 1);
+    EXPECT_TRUE(Control<QWidget>(*form, "pnlSampleSelection")->isHidden());
+    EXPECT_EQ(Control<QRadioButton>(*form, "rb2Vialon")->property("Tag").toInt(), 0);
+    EXPECT_EQ(Control<QRadioButton>(*form, "rb3Vialon")->property("Tag").toInt(), 1);
+    EXPECT_EQ(Control<QRadioButton>(*form, "rbOrrinVialon")->property("Tag").toInt(), 2);
 }
 
 TEST_F(MainWindow, OwnerDrawnTabsOf150Pixels)
 {
-    PageTabBar* tabs = form->PageControl1->pageTabBar();
+    PageTabBar* tabs = form->Pages()->pageTabBar();
     EXPECT_TRUE(tabs->isOwnerDraw());
     ASSERT_EQ(tabs->count(), 4);
     for (int i = 0; i < tabs->count(); ++i)
@@ -137,9 +143,9 @@ TEST_F(MainWindow, BarsInTheProgramsColours)
         EXPECT_EQ(bar.Bar->palette().color(QPalette::Window), bar.Colour) << bar.Bar->objectName().toStdString();
         EXPECT_TRUE(bar.Bar->autoFillBackground());
     }
-    EXPECT_EQ(form->lblChartTitle->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    EXPECT_EQ(form->lblChartTitle->text(), TxtCalculatedPlots());
-    EXPECT_EQ(form->Chart1->chart()->title(), QStringLiteral("    "));
+    EXPECT_EQ(Control<QLabel>(*form, "lblChartTitle")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(Control<QLabel>(*form, "lblChartTitle")->text(), TxtCalculatedPlots());
+    EXPECT_EQ(Control<ChartView>(*form, "Chart1")->chart()->title(), QStringLiteral("    "));
 }
 
 // ---- Working folders ----
@@ -188,7 +194,7 @@ protected:
 TEST_F(Captions, LanguageKeyRecaptionsEveryControlFromItsCatalogueText)
 {
     QSignalSpy switched(form.get(), &TfrmMainCombinedOrrinPlus::LanguageSwitched);
-    QTest::keyRelease(form->operatorEdNormal, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyPress(Control<QLineEdit>(*form, "operatorEdNormal"), Qt::Key_I, Qt::ControlModifier);
 
     EXPECT_EQ(switched.count(), 1);
     EXPECT_EQ(Stored(QString(), QStringLiteral("Locale")), QStringLiteral("LOCALE_ITALIAN"));
@@ -197,37 +203,37 @@ TEST_F(Captions, LanguageKeyRecaptionsEveryControlFromItsCatalogueText)
         QWidget* Control;
         const char* Caption;
     } captions[] = {
-        {form->closepb, "T9"},           {form->newTestPb, "T10"},          {form->saveAsPb, "T145"},
-        {form->loadPb, "T153"},          {form->printPb, "T13"},            {form->resultsExportPb, "T14"},
-        {form->rawDataExportPb, "T15"},  {form->aboutPb, "T16"},            {form->runDetailsSheet, "T17"},
-        {form->rawDataSheet, "T18"},     {form->resultsSheet, "T19"},       {form->samplesSheet, "T20"},
-        {form->runDateLa, "T23"},        {form->runNumberLa, "T44"},        {form->kbNumberLa, "T45"},
-        {form->operatorLa, "T46"},       {form->stdConcLa, "T21"},          {form->pastePb, "T59"},
-        {form->defFormatPb, "T60"},      {form->prevFormatPb, "T61"},       {form->viewTestCodesPb, "T62"},
-        {form->calcCurvePb, "T63"},      {form->clearResultsPb, "C&lear Results"},
-        {form->curveDetailsGb, "T82"},   {form->interceptLa, "T83"},        {form->slopeLa, "T84"},
-        {form->corrCoeffLa, "T85"},      {form->calcResultsGb, "T86"},      {form->btnManualFormat, "T158"},
-        {form->btnManualDataEntry, "T157"}, {form->btnLoadFormat, "T154"},  {form->btnSaveFormat, "T155"},
-        {form->lblDisplayResults, "T186"}, {form->rb2Vialon, "T160"},       {form->rb3Vialon, "T161"},
-        {form->rbOrrinVialon, "T283"},   {form->lblResultGridFootnote, "# T285"},
-        {form->lblRunDetailsHeaderText, "T282"},
+        {Control<QPushButton>(*form, "closepb"), "T9"},           {Control<QPushButton>(*form, "newTestPb"), "T10"},          {Control<QPushButton>(*form, "saveAsPb"), "T145"},
+        {Control<QPushButton>(*form, "loadPb"), "T153"},          {Control<QPushButton>(*form, "printPb"), "T13"},            {Control<QPushButton>(*form, "resultsExportPb"), "T14"},
+        {Control<QPushButton>(*form, "rawDataExportPb"), "T15"},  {Control<QPushButton>(*form, "aboutPb"), "T16"},            {Control<QWidget>(*form, "runDetailsSheet"), "T17"},
+        {Control<QWidget>(*form, "rawDataSheet"), "T18"},     {Control<QWidget>(*form, "resultsSheet"), "T19"},       {Control<QWidget>(*form, "samplesSheet"), "T20"},
+        {Control<QLabel>(*form, "runDateLa"), "T23"},        {Control<QLabel>(*form, "runNumberLa"), "T44"},        {Control<QLabel>(*form, "kbNumberLa"), "T45"},
+        {Control<QLabel>(*form, "operatorLa"), "T46"},       {Control<QLabel>(*form, "stdConcLa"), "T21"},          {Control<QPushButton>(*form, "pastePb"), "T59"},
+        {Control<QPushButton>(*form, "defFormatPb"), "T60"},      {Control<QPushButton>(*form, "prevFormatPb"), "T61"},       {Control<QPushButton>(*form, "viewTestCodesPb"), "T62"},
+        {Control<QPushButton>(*form, "calcCurvePb"), "T63"},      {Control<QPushButton>(*form, "clearResultsPb"), "C&lear Results"},
+        {Control<QGroupBox>(*form, "curveDetailsGb"), "T82"},   {Control<QLabel>(*form, "interceptLa"), "T83"},        {Control<QLabel>(*form, "slopeLa"), "T84"},
+        {Control<QLabel>(*form, "corrCoeffLa"), "T85"},      {Control<QGroupBox>(*form, "calcResultsGb"), "T86"},      {Control<QPushButton>(*form, "btnManualFormat"), "T158"},
+        {Control<QPushButton>(*form, "btnManualDataEntry"), "T157"}, {Control<QPushButton>(*form, "btnLoadFormat"), "T154"},  {Control<QPushButton>(*form, "btnSaveFormat"), "T155"},
+        {Control<QLabel>(*form, "lblDisplayResults"), "T186"}, {Control<QRadioButton>(*form, "rb2Vialon"), "T160"},       {Control<QRadioButton>(*form, "rb3Vialon"), "T161"},
+        {Control<QRadioButton>(*form, "rbOrrinVialon"), "T283"},   {Control<QLabel>(*form, "lblResultGridFootnote"), "# T285"},
+        {Control<QLabel>(*form, "lblRunDetailsHeaderText"), "T282"},
     };
     for (const auto& caption : captions)
         EXPECT_EQ(CaptionOf(*form, caption.Control), QString::fromLatin1(caption.Caption))
             << caption.Control->objectName().toStdString();
     // With the language's charset, and the English text as the tooltip.
-    EXPECT_EQ(form->closepb->property("fontCharset").toInt(), 1);
-    EXPECT_EQ(form->closepb->toolTip(), QStringLiteral("Close"));
-    EXPECT_EQ(form->runNumberLa->toolTip(), QStringLiteral("Run Number"));
+    EXPECT_EQ(Control<QPushButton>(*form, "closepb")->property("fontCharset").toInt(), 1);
+    EXPECT_EQ(Control<QPushButton>(*form, "closepb")->toolTip(), QStringLiteral("Close"));
+    EXPECT_EQ(Control<QLabel>(*form, "runNumberLa")->toolTip(), QStringLiteral("Run Number"));
 }
 
 TEST_F(MainWindow, EnglishCaptionsCarryNoTooltip)
 {
-    EXPECT_EQ(form->closepb->text(), QStringLiteral("&Close"));
-    EXPECT_EQ(form->loadPb->text(), QStringLiteral("&Load File"));
-    EXPECT_EQ(form->saveAsPb->text(), QStringLiteral("&Save File"));
-    EXPECT_EQ(form->PageControl1->tabText(2), QStringLiteral("Standards Results"));
-    EXPECT_TRUE(form->closepb->toolTip().isEmpty());
+    EXPECT_EQ(Control<QPushButton>(*form, "closepb")->text(), QStringLiteral("&Close"));
+    EXPECT_EQ(Control<QPushButton>(*form, "loadPb")->text(), QStringLiteral("&Load File"));
+    EXPECT_EQ(Control<QPushButton>(*form, "saveAsPb")->text(), QStringLiteral("&Save File"));
+    EXPECT_EQ(form->Pages()->tabText(2), QStringLiteral("Standards Results"));
+    EXPECT_TRUE(Control<QPushButton>(*form, "closepb")->toolTip().isEmpty());
 }
 
 // ---- Language hot keys ----
@@ -253,12 +259,12 @@ TEST_P(HotKeys, SwitchOnlyWithControlAndTheirKey)
 {
     const HotKeyCase& c = GetParam();
     QSignalSpy switched(form.get(), &TfrmMainCombinedOrrinPlus::LanguageSwitched);
-    QTest::keyRelease(form.get(), Qt::Key(c.Key), c.Modifiers);
+    QTest::keyPress(form.get(), Qt::Key(c.Key), c.Modifiers);
 
     if (c.Locale) {
         EXPECT_EQ(GetTranslationFrm()->CurrentLocaleName(), QString::fromLatin1(c.Locale));
         EXPECT_EQ(Stored(QString(), QStringLiteral("Locale")), QString::fromLatin1(c.Locale));
-        EXPECT_EQ(form->closepb->text(), TxtClose());
+        EXPECT_EQ(Control<QPushButton>(*form, "closepb")->text(), TxtClose());
         EXPECT_EQ(switched.count(), 1);
     } else {
         EXPECT_EQ(GetTranslationFrm()->CurrentLocaleName(), QStringLiteral("LOCALE_ENGLISH"));
@@ -283,28 +289,88 @@ INSTANTIATE_TEST_SUITE_P(
                       HotKeyCase{"AltGDoesNothing", Qt::Key_G, Qt::AltModifier, nullptr}),
     [](const ::testing::TestParamInfo<HotKeyCase>& info) { return std::string(info.param.Name); });
 
+// The switch comes as the key goes down, once however long it is held, and
+// wherever the focus is: Ctrl+E reaches the window even from a line edit,
+// which would take it as the end of its line.
+TEST_F(MainWindow, LanguageKeysSwitchOnTheKeyGoingDownOnce)
+{
+    QSignalSpy switched(form.get(), &TfrmMainCombinedOrrinPlus::LanguageSwitched);
+    auto* runNumber = Control<QLineEdit>(*form, "runNoEdNormal");
+    QTest::keyRelease(runNumber, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(switched.count(), 0) << "a release alone switches nothing";
+
+    QTest::keyPress(runNumber, Qt::Key_G, Qt::ControlModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier, QString(), true);
+    QApplication::sendEvent(runNumber, &repeat);
+    QTest::keyRelease(runNumber, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(switched.count(), 1);
+    EXPECT_EQ(GetTranslationFrm()->CurrentLocaleName(), QStringLiteral("LOCALE_GERMAN"));
+
+    runNumber->setText(QStringLiteral("R17"));
+    runNumber->setCursorPosition(0);
+    QTest::keyClick(runNumber, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(switched.count(), 2);
+    EXPECT_EQ(GetTranslationFrm()->CurrentLocaleName(), QStringLiteral("LOCALE_ENGLISH"));
+    EXPECT_EQ(runNumber->cursorPosition(), 0) << "the edit never saw the key";
+}
+
 TEST_F(MainWindow, GreekKeyGivesGreekCaptionsWithTheGreekCharset)
 {
-    QTest::keyRelease(form->runNoEdNormal, Qt::Key_9, Qt::ControlModifier);
+    QTest::keyPress(Control<QLineEdit>(*form, "runNoEdNormal"), Qt::Key_9, Qt::ControlModifier);
 
     EXPECT_EQ(GetTranslationFrm()->CurrentLocaleName(), QStringLiteral("LOCALE_GREEK"));
-    EXPECT_EQ(form->PageControl1->tabText(1), TxtRawData());
-    EXPECT_EQ(form->lblRunDetailsHeaderText->text(), TxtForUseWithTheTarsivel());
-    for (QWidget* control : {static_cast<QWidget*>(form->closepb), static_cast<QWidget*>(form->runNumberLa),
-                             static_cast<QWidget*>(form->rawDataGd), static_cast<QWidget*>(form->qaResultsLa)})
+    EXPECT_EQ(form->Pages()->tabText(1), TxtRawData());
+    EXPECT_EQ(Control<QLabel>(*form, "lblRunDetailsHeaderText")->text(), TxtForUseWithTheTarsivel());
+    for (QWidget* control : {static_cast<QWidget*>(Control<QPushButton>(*form, "closepb")), static_cast<QWidget*>(Control<QLabel>(*form, "runNumberLa")),
+                             static_cast<QWidget*>(Control<StringGrid>(*form, "rawDataGd")), static_cast<QWidget*>(Control<QLabel>(*form, "qaResultsLa"))})
         EXPECT_EQ(control->property("fontCharset").toInt(), 161) << control->objectName().toStdString();
 }
 
 TEST_F(MainWindow, LanguageThatCannotBeLoadedIsReportedWithoutEscaping)
 {
     CatalogueOverride broken(QStringLiteral("LOCALE_GERMAN"), {"x=not a catalogue line"});
-    QTest::keyRelease(form.get(), Qt::Key_G, Qt::ControlModifier);
+    QTest::keyPress(form.get(), Qt::Key_G, Qt::ControlModifier);
 
     ASSERT_EQ(Errors().size(), 1);
     EXPECT_TRUE(Errors().first().startsWith(QStringLiteral("Failed to load resource "))) << Errors().first().toStdString();
     // The language loaded before stays, and so do the captions.
     EXPECT_EQ(GetTranslationFrm()->CurrentLocaleName(), QStringLiteral("LOCALE_ENGLISH"));
-    EXPECT_EQ(form->closepb->text(), QStringLiteral("&Close"));
+    EXPECT_EQ(Control<QPushButton>(*form, "closepb")->text(), QStringLiteral("&Close"));
+}
+
+// ---- The session behind the window ----
+
+// The four grids show the session's texts; what the user types on the run
+// details page is the session's; its state decides the commands.
+TEST_F(MainWindow, PagesShowTheSessionAndItsStateDecidesTheCommands)
+{
+    RunSession& session = form->Session();
+    session.PlateGrid().SetCell(3, 2, QStringLiteral("0.512"));
+    session.SubjectResults().SetCell(1, 1, QStringLiteral("NEGATIVE"));
+    Q_EMIT session.PlateChanged();
+    Q_EMIT session.ResultsChanged();
+    EXPECT_EQ(Control<StringGrid>(*form, "rawDataGd")->cell(3, 2), QStringLiteral("0.512"));
+    EXPECT_EQ(Control<StringGrid>(*form, "resultGd")->cell(1, 1), QStringLiteral("NEGATIVE"));
+    EXPECT_EQ(Control<StringGrid>(*form, "stdConcGd")->cell(1, 0), session.StandardConcentrations().Cell(1, 0));
+
+    Control<QLineEdit>(*form, "operatorEdNormal")->setText(QStringLiteral("AN"));
+    EXPECT_EQ(session.Details().Operator, QStringLiteral("AN"));
+    EXPECT_EQ(session.Details().RunDate, QDate::currentDate());
+    RunDetails details = session.Details();
+    details.KitBatchNumber = QStringLiteral("KB9");
+    session.SetDetails(details);
+    EXPECT_EQ(Control<QLineEdit>(*form, "kitBatchNoEdNormal")->text(), QStringLiteral("KB9"));
+
+    session.ResultsShown = true;
+    session.CalculateAllowed = true;
+    session.NotifyStateChanged();
+    for (const char* name : {"printPb", "resultsExportPb", "rawDataExportPb", "saveAsPb", "calcCurvePb"})
+        EXPECT_TRUE(Control<QPushButton>(*form, name)->isEnabled()) << name;
+    form->ClearResults(false, false);
+    for (const char* name : {"printPb", "resultsExportPb", "rawDataExportPb", "saveAsPb", "calcCurvePb"})
+        EXPECT_FALSE(Control<QPushButton>(*form, name)->isEnabled()) << name;
+    EXPECT_TRUE(Control<StringGrid>(*form, "resultGd")->cell(1, 1).isEmpty());
+    EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RawDataPageIndex);
 }
 
 // ---- Caption ----
@@ -328,28 +394,28 @@ TEST_F(MainWindow, CaptionPrefixAndLineBreaksRemoved)
 TEST_F(MainWindow, ArrowsFollowThePage)
 {
     // First page, run details not given: no left arrow, the right one disabled.
-    EXPECT_TRUE(form->btnPageLeft->isHidden());
-    EXPECT_FALSE(form->btnPageRight->isHidden());
-    EXPECT_FALSE(form->btnPageRight->isEnabled());
+    EXPECT_TRUE(Control<QToolButton>(*form, "btnPageLeft")->isHidden());
+    EXPECT_FALSE(Control<QToolButton>(*form, "btnPageRight")->isHidden());
+    EXPECT_FALSE(Control<QToolButton>(*form, "btnPageRight")->isEnabled());
 
     FillRunDetails(*form);
-    EXPECT_TRUE(form->btnPageRight->isEnabled());
-    form->operatorEdNormal->clear();
-    EXPECT_FALSE(form->btnPageRight->isEnabled());
-    form->operatorEdNormal->setText(QStringLiteral("AN"));
+    EXPECT_TRUE(Control<QToolButton>(*form, "btnPageRight")->isEnabled());
+    Control<QLineEdit>(*form, "operatorEdNormal")->clear();
+    EXPECT_FALSE(Control<QToolButton>(*form, "btnPageRight")->isEnabled());
+    Control<QLineEdit>(*form, "operatorEdNormal")->setText(QStringLiteral("AN"));
 
     for (int page = 0; page < 4; ++page) {
         form->SetActivePage(page);
-        EXPECT_EQ(form->btnPageLeft->isHidden(), page == 0) << page;
-        EXPECT_EQ(form->btnPageRight->isHidden(), page == 3) << page;
-        EXPECT_TRUE(form->btnPageRight->isEnabled()) << page;
+        EXPECT_EQ(Control<QToolButton>(*form, "btnPageLeft")->isHidden(), page == 0) << page;
+        EXPECT_EQ(Control<QToolButton>(*form, "btnPageRight")->isHidden(), page == 3) << page;
+        EXPECT_TRUE(Control<QToolButton>(*form, "btnPageRight")->isEnabled()) << page;
         // The arrows sit at the bottom of the page shown, above its own panel.
-        QWidget* sheet = form->PageControl1->widget(page);
-        EXPECT_EQ(form->pnlNavigation->parentWidget(), sheet) << page;
+        QWidget* sheet = form->Pages()->widget(page);
+        EXPECT_EQ(Control<QWidget>(*form, "pnlNavigation")->parentWidget(), sheet) << page;
         auto* layout = qobject_cast<QVBoxLayout*>(sheet->layout());
-        const int at = layout->indexOf(form->pnlNavigation);
-        const int expected = page == 1   ? layout->indexOf(form->Panel3)
-                             : page == 3 ? layout->indexOf(form->Panel2)
+        const int at = layout->indexOf(Control<QWidget>(*form, "pnlNavigation"));
+        const int expected = page == 1   ? layout->indexOf(Control<QWidget>(*form, "Panel3"))
+                             : page == 3 ? layout->indexOf(Control<QWidget>(*form, "Panel2"))
                                          : layout->count();
         EXPECT_EQ(at + 1, expected) << page;
     }
@@ -358,10 +424,10 @@ TEST_F(MainWindow, ArrowsFollowThePage)
 TEST_F(MainWindow, ArrowButtonsStepThroughThePages)
 {
     FillRunDetails(*form);
-    form->btnPageRight->click();
-    form->btnPageRight->click();
+    Control<QToolButton>(*form, "btnPageRight")->click();
+    Control<QToolButton>(*form, "btnPageRight")->click();
     EXPECT_EQ(form->ActivePageIndex(), 2);
-    form->btnPageLeft->click();
+    Control<QToolButton>(*form, "btnPageLeft")->click();
     EXPECT_EQ(form->ActivePageIndex(), 1);
 }
 
@@ -394,29 +460,29 @@ TEST_P(PageVeto, LeavingTheRunDetailsNeedsThemValid)
 {
     const VetoCase& c = GetParam();
     FillRunDetails(*form);
-    form->runNoEdNormal->setText(QString::fromLatin1(c.RunNumber));
-    form->kitBatchNoEdNormal->setText(QString::fromLatin1(c.KitBatch));
-    form->operatorEdNormal->setText(QString::fromLatin1(c.Operator));
+    Control<QLineEdit>(*form, "runNoEdNormal")->setText(QString::fromLatin1(c.RunNumber));
+    Control<QLineEdit>(*form, "kitBatchNoEdNormal")->setText(QString::fromLatin1(c.KitBatch));
+    Control<QLineEdit>(*form, "operatorEdNormal")->setText(QString::fromLatin1(c.Operator));
     if (c.BlankConcentrationRow >= 0)
-        form->stdConcGd->setCell(1, c.BlankConcentrationRow, QString());
+        Control<StringGrid>(*form, "stdConcGd")->setCell(1, c.BlankConcentrationRow, QString());
     GetConfigManager()->AppMode = std::uint8_t(c.AppMode);
-    QSignalSpy changed(form->PageControl1, &PageControl::pageChanged);
+    QSignalSpy changed(form->Pages(), &PageControl::pageChanged);
 
-    ClickTab(*form->PageControl1, TfrmMainCombinedOrrinPlus::RawDataPage);
+    ClickTab(*form->Pages(), TfrmMainCombinedOrrinPlus::RawDataPageIndex);
 
     if (c.Message) {
         EXPECT_EQ(Errors(), QStringList{c.Message()});
-        EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RunDetailsPage);
+        EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RunDetailsPageIndex);
         EXPECT_EQ(changed.count(), 0);
         if (c.BlankConcentrationRow >= 0) {
-            EXPECT_EQ(form->stdConcGd->col(), 1);
-            EXPECT_EQ(form->stdConcGd->row(), c.BlankConcentrationRow);
+            EXPECT_EQ(Control<StringGrid>(*form, "stdConcGd")->col(), 1);
+            EXPECT_EQ(Control<StringGrid>(*form, "stdConcGd")->row(), c.BlankConcentrationRow);
         }
     } else {
         EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RawDataPage);
+        EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RawDataPageIndex);
         EXPECT_EQ(changed.count(), 1);
-        EXPECT_EQ(form->pnlNavigation->parentWidget(), form->rawDataSheet);
+        EXPECT_EQ(Control<QWidget>(*form, "pnlNavigation")->parentWidget(), Control<QWidget>(*form, "rawDataSheet"));
     }
 }
 
@@ -438,25 +504,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindow, KeyboardPageChangesAskToo)
 {
     form->show();
-    PageTabBar* tabs = form->PageControl1->pageTabBar();
+    PageTabBar* tabs = form->Pages()->pageTabBar();
     QTest::keyClick(tabs, Qt::Key_Right);
-    QTest::keyClick(form->PageControl1, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(form->Pages(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(form->ActivePageIndex(), 0);
     EXPECT_EQ(Errors().size(), 2);
 
     FillRunDetails(*form);
     QTest::keyClick(tabs, Qt::Key_Right);
     EXPECT_EQ(form->ActivePageIndex(), 1);
-    QTest::keyClick(form->PageControl1, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form->Pages(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(form->ActivePageIndex(), 0);
     EXPECT_EQ(Errors().size(), 2);
 }
 
 TEST_F(MainWindow, OtherPagesAreLeftWithoutAsking)
 {
-    form->SetActivePage(TfrmMainCombinedOrrinPlus::SubjectResultsPage);
-    ClickTab(*form->PageControl1, TfrmMainCombinedOrrinPlus::StandardsResultsPage);
-    EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::StandardsResultsPage);
+    form->SetActivePage(TfrmMainCombinedOrrinPlus::SubjectResultsPageIndex);
+    ClickTab(*form->Pages(), TfrmMainCombinedOrrinPlus::StandardsResultsPageIndex);
+    EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::StandardsResultsPageIndex);
     EXPECT_TRUE(Errors().isEmpty());
     EXPECT_TRUE(form->ValidateRunDetails(true));
 }
@@ -464,7 +530,7 @@ TEST_F(MainWindow, OtherPagesAreLeftWithoutAsking)
 TEST_F(MainWindow, OnlyTheThreeRunDetailEditsAreChecked)
 {
     QString message;
-    EXPECT_THROW(form->IsValidControlTextRunDetails(form->slopeEd, &message), BronticaError);
+    EXPECT_THROW(form->IsValidControlTextRunDetails(Control<QLineEdit>(*form, "slopeEd"), &message), BronticaError);
 }
 
 // ---- Run details layout ----
@@ -475,17 +541,17 @@ TEST_F(MainWindow, HeaderAndRunDetailsSitInTheMiddleOfTheirPage)
     form->show();
     QTest::qWait(1);
     for (int pass = 0; pass < 2; ++pass) {
-        const QWidget* sheet = form->runDetailsSheet;
-        const QWidget* header = form->pnlRunDetailsHeaderText;
+        const QWidget* sheet = Control<QWidget>(*form, "runDetailsSheet");
+        const QWidget* header = Control<QWidget>(*form, "pnlRunDetailsHeaderText");
         const QDateEdit* runDate = form->GetRunDatePicker();
         const int block = runDate->y() + runDate->height() - header->y();
         EXPECT_EQ(header->y(), RoundHalfEven(sheet->height() / 2.0 - block / 2.0) - 22);
         EXPECT_EQ(header->x(), RoundHalfEven(sheet->width() / 2.0) - RoundHalfEven(header->width() / 2.0));
-        EXPECT_EQ(header->width(), form->imgHeaderText->width());
-        const QLabel* line = form->lblRunDetailsHeaderText;
+        EXPECT_EQ(header->width(), Control<QLabel>(*form, "imgHeaderText")->width());
+        const QLabel* line = Control<QLabel>(*form, "lblRunDetailsHeaderText");
         EXPECT_EQ(line->x(), RoundHalfEven(header->width() / 2.0) - RoundHalfEven(line->width() / 2.0));
-        EXPECT_GT(form->runNumberLa->y(), header->y() + header->height());
-        EXPECT_TRUE(form->lblUSAVersion->text().isEmpty());
+        EXPECT_GT(Control<QLabel>(*form, "runNumberLa")->y(), header->y() + header->height());
+        EXPECT_TRUE(Control<QLabel>(*form, "lblUSAVersion")->text().isEmpty());
         // A smaller window keeps the block together in the middle.
         form->resize(1100, 700);
         QTest::qWait(1);
@@ -562,7 +628,7 @@ TEST_F(MainWindow, ClosingSaysSo)
 {
     QSignalSpy closed(form.get(), &TfrmMainCombinedOrrinPlus::FormClosed);
     form->show();
-    form->closepb->click();
+    Control<QPushButton>(*form, "closepb")->click();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(form->isVisible());
 }
@@ -581,26 +647,26 @@ TEST_F(MainWindow, StandardConcentrationsComeFromTheDataSet)
         CommaLocale() { SystemLocale::setOverride(QLocale(QLocale::German, QLocale::Germany)); }
         ~CommaLocale() { SystemLocale::clearOverride(); }
     } comma;
-    form->runNoEdNormal->setText(QStringLiteral("R17"));
+    Control<QLineEdit>(*form, "runNoEdNormal")->setText(QStringLiteral("R17"));
     form->ClearResults(false, true);
 
-    ASSERT_EQ(form->stdConcGd->rowCount(), 4);
+    ASSERT_EQ(Control<StringGrid>(*form, "stdConcGd")->rowCount(), 4);
     const QStringList concentrations = {"4,00", "1,00", "0,25", "0,00"};
     for (int row = 0; row < 4; ++row) {
-        EXPECT_EQ(form->stdConcGd->cell(0, row), form->Data->StandardLabel(row));
-        EXPECT_EQ(form->stdConcGd->cell(1, row), concentrations.at(row));
+        EXPECT_EQ(Control<StringGrid>(*form, "stdConcGd")->cell(0, row), form->Session().Data().StandardLabel(row));
+        EXPECT_EQ(Control<StringGrid>(*form, "stdConcGd")->cell(1, row), concentrations.at(row));
     }
-    EXPECT_TRUE(form->runNoEdNormal->text().isEmpty());
+    EXPECT_TRUE(Control<QLineEdit>(*form, "runNoEdNormal")->text().isEmpty());
 
-    form->Data->GetStandardConcentrations().back() = -1;
+    form->Session().Data().GetStandardConcentrations().back() = -1;
     form->ClearResults(true, false);
-    EXPECT_TRUE(form->stdConcGd->cell(1, 3).isEmpty());
-    EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RawDataPage);
-    form->SetActivePage(TfrmMainCombinedOrrinPlus::RunDetailsPage);
-    form->runNoEdNormal->setText(QStringLiteral("R17"));
-    form->kitBatchNoEdNormal->setText(QStringLiteral("KB1"));
-    form->operatorEdNormal->setText(QStringLiteral("AN"));
-    EXPECT_FALSE(form->btnPageRight->isEnabled());
+    EXPECT_TRUE(Control<StringGrid>(*form, "stdConcGd")->cell(1, 3).isEmpty());
+    EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RawDataPageIndex);
+    form->SetActivePage(TfrmMainCombinedOrrinPlus::RunDetailsPageIndex);
+    Control<QLineEdit>(*form, "runNoEdNormal")->setText(QStringLiteral("R17"));
+    Control<QLineEdit>(*form, "kitBatchNoEdNormal")->setText(QStringLiteral("KB1"));
+    Control<QLineEdit>(*form, "operatorEdNormal")->setText(QStringLiteral("AN"));
+    EXPECT_FALSE(Control<QToolButton>(*form, "btnPageRight")->isEnabled());
 }
 
 }

@@ -2,7 +2,6 @@
 
 #include <QPalette>
 #include <QString>
-#include <QVBoxLayout>
 #include <QWidget>
 
 void SetPanelColour(QWidget* panel, TColor colour)
@@ -35,17 +34,4 @@ void ColourBars(QWidget* outer, QWidget* middle, QWidget* inner)
     SetPanelColour(outer, BarColour::Light);
     SetPanelColour(middle, BarColour::White);
     SetPanelColour(inner, BarColour::Dark);
-}
-
-void LayOutBetweenBars(QWidget* window, QLayout* content, const std::array<QWidget*, 3>& top,
-                       const std::array<QWidget*, 3>& bottom)
-{
-    auto* root = new QVBoxLayout(window);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    for (QWidget* bar : top)
-        root->addWidget(bar);
-    root->addLayout(content, 1);
-    for (QWidget* bar : bottom)
-        root->addWidget(bar);
 }

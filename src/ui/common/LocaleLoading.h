@@ -1,17 +1,6 @@
 #pragma once
 
-#include "TLanguageSelectionFrm.h"
-
 #include <QString>
-
-#include <memory>
-
-// The language of the start: loads the stored language (English when it is
-// not offered, and English after the message "Invalid Locale ..." when it
-// cannot be loaded), then shows the language dialog modally and frees it.
-// True when the dialog was left with OK; anything else means the program is
-// to end.
-bool LoadStartupLocale(std::unique_ptr<TLanguageSelectionFrm> dialog);
 
 // Loads the language, or English when the language is not offered (any
 // more); raises when the catalogue cannot be loaded.

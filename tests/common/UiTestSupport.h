@@ -11,7 +11,6 @@
 #include "StringGrid.h"
 #include "TBronticaConfigManager.h"
 #include "TTranslationFrm.h"
-#include "TfrmMainCombinedOrrinPlus.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,19 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
+
+// The window's control of that object name; the test fails at once when the
+// window has none of that name and type.
+template <class T>
+T* Control(QWidget& window, const char* name)
+{
+    T* control = window.findChild<T*>(QString::fromLatin1(name));
+    if (!control)
+        throw std::runtime_error(std::string("no control named ") + name);
+    return control;
+}
 
 // A click on the tab of the page, as the user gives it.
 inline void ClickTab(PageControl& pages, int index)
@@ -64,11 +76,11 @@ protected:
 
     // Run details that pass the check (the standard concentrations come
     // with the window).
-    static void FillRunDetails(TfrmMainCombinedOrrinPlus& form)
+    static void FillRunDetails(QWidget& form)
     {
-        form.runNoEdNormal->setText(QStringLiteral("R17"));
-        form.kitBatchNoEdNormal->setText(QStringLiteral("KB4471"));
-        form.operatorEdNormal->setText(QStringLiteral("AN"));
+        Control<QLineEdit>(form, "runNoEdNormal")->setText(QStringLiteral("R17"));
+        Control<QLineEdit>(form, "kitBatchNoEdNormal")->setText(QStringLiteral("KB4471"));
+        Control<QLineEdit>(form, "operatorEdNormal")->setText(QStringLiteral("AN"));
     }
 
 private:

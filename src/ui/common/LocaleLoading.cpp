@@ -1,11 +1,6 @@
-#include "LoadStartupLocale.h"
+#include "LocaleLoading.h"
 
-#include "ErrorReporter.h"
-#include "ModalRunner.h"
-#include "TBronticaConfigManager.h"
 #include "TTranslationFrm.h"
-
-#include <exception>
 
 void LoadLocaleOrKeepCurrent(const QString& name)
 {
@@ -29,17 +24,4 @@ void LoadOfferedLocale(const QString& name)
 {
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(translation->IndexOfLocale(name) == -1 ? kEnglishLocale : name);
-}
-
-bool LoadStartupLocale(std::unique_ptr<TLanguageSelectionFrm> dialog)
-{
-    TBronticaConfigManager* settings = GetConfigManager();
-    try {
-        LoadOfferedLocale(settings->ReadLocaleSetting());
-    } catch (const std::exception&) {
-        ShowError(QStringLiteral("Invalid Locale ") + settings->ReadLocaleSetting() + QStringLiteral(". Defaulting ") +
-                  QStringLiteral("to English."));
-        GetTranslationFrm()->LoadLocale(kEnglishLocale);
-    }
-    return ShowModal(*dialog) == QDialog::Accepted;
 }

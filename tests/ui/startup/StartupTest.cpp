@@ -6,6 +6,7 @@
 #include "TLanguageSelectionOrrinPlusFrm.h"
 #include "TBronticaData.h"
 #include "TProgramStartup.h"
+#include "TfrmMainCombinedOrrinPlus.h"
 #include "UiTestSupport.h"
 
 #include <QComboBox>
@@ -128,16 +129,16 @@ TEST_F(StartupLocale, GreekChosenCaptionsTheMainWindowInGreek)
     EXPECT_EQ(GetTranslationFrm()->CurrentLocaleName(), kGreek);
     EXPECT_EQ(GetTranslationFrm()->GetLocaleCharset(), 161);
     TfrmMainCombinedOrrinPlus* form = startup.MainForm();
-    EXPECT_EQ(form->closepb->text(), TxtClose());
-    EXPECT_EQ(form->PageControl1->tabText(0), TxtRunDetails());
-    EXPECT_EQ(form->runNumberLa->text(), TxtRunNumber());
-    EXPECT_EQ(form->closepb->property("fontCharset").toInt(), 161);
-    EXPECT_EQ(form->runDetailsSheet->property("fontCharset").toInt(), 161);
+    EXPECT_EQ(Control<QPushButton>(*form, "closepb")->text(), TxtClose());
+    EXPECT_EQ(form->Pages()->tabText(0), TxtRunDetails());
+    EXPECT_EQ(Control<QLabel>(*form, "runNumberLa")->text(), TxtRunNumber());
+    EXPECT_EQ(Control<QPushButton>(*form, "closepb")->property("fontCharset").toInt(), 161);
+    EXPECT_EQ(Control<QWidget>(*form, "runDetailsSheet")->property("fontCharset").toInt(), 161);
 
     // The same captions are not the English ones.
     GetTranslationFrm()->LoadLocale(kEnglishLocale);
-    EXPECT_NE(form->closepb->text(), TxtClose());
-    EXPECT_NE(form->runNumberLa->text(), TxtRunNumber());
+    EXPECT_NE(Control<QPushButton>(*form, "closepb")->text(), TxtClose());
+    EXPECT_NE(Control<QLabel>(*form, "runNumberLa")->text(), TxtRunNumber());
 }
 
 // An offered language whose catalogue cannot be read: English, after one

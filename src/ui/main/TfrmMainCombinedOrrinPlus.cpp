@@ -1,0 +1,343 @@
+#include "TfrmMainCombinedOrrinPlus.h"
+
+#include "BlockCounters.h"
+#include "CatalogueGetters.h"
+#include "ChartView.h"
+#include "CommandColumn.h"
+#include "CommandStates.h"
+#include "ControlDump.h"
+#include "ControlTranslation.h"
+#include "ErrorReporter.h"
+#include "ExceptionGuard.h"
+#include "FileOperations.h"
+#include "FolderLayout.h"
+#include "GuardedSlot.h"
+#include "LocaleLoading.h"
+#include "PageControl.h"
+#include "PageNavigation.h"
+#include "ProgramPictures.h"
+#include "ProgramStrings.h"
+#include "ProgramTitle.h"
+#include "RadioGroup.h"
+#include "RawDataPage.h"
+#include "RunDetailsPage.h"
+#include "RunSession.h"
+#include "StandardsResultsPage.h"
+#include "StringGrid.h"
+#include "SubjectResultsPage.h"
+#include "TBronticaCombinedData.h"
+#include "TBronticaConfigManager.h"
+
+namespace {
+// The catalogue names of the language hot keys (with Ctrl).
+QString localeOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_I: return QStringLiteral("LOCALE_ITALIAN");
+    case Qt::Key_G: return QStringLiteral("LOCALE_GERMAN");
+    case Qt::Key_F: return QStringLiteral("LOCALE_FRENCH");
+    case Qt::Key_S: return QStringLiteral("LOCALE_SPANISH");
+    case Qt::Key_E: return QStringLiteral("LOCALE_ENGLISH");
+    case Qt::Key_9: return QStringLiteral("LOCALE_GREEK");
+    default: return QString();
+    }
+}
+}
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QChart>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QDateEdit>
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+
+const QString& TfrmMainCombinedOrrinPlus::FormName()
+{
+    static const QString name = QStringLiteral("frmMainCombinedOrrinPlus");
+    return name;
+}
+
+std::unique_ptr<TfrmMainCombinedOrrinPlus> TfrmMainCombinedOrrinPlus::Create()
+{
+    std::unique_ptr<TfrmMainCombinedOrrinPlus> form(new TfrmMainCombinedOrrinPlus());
+    form->FormCreate();
+    return form;
+}
+
+TfrmMainCombinedOrrinPlus::TfrmMainCombinedOrrinPlus() : m_session(std::make_unique<RunSession>())
+{
+    BuildControls();
+    // The language hot keys work wherever the focus is in this window.
+    qApp->installEventFilter(this);
+}
+
+TfrmMainCombinedOrrinPlus::~TfrmMainCombinedOrrinPlus()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    // An unmoved window (or one never shown) leaves the stored position alone.
+    GuardExceptions([this] {
+        if (ActivatedOnce && (x() != ActivationLeft || y() != ActivationTop))
+            GetConfigManager()->SaveWindowPosition(FormName(), x(), y());
+    });
+}
+
+// ---- Criteria ----
+
+void TfrmMainCombinedOrrinPlus::rb2VialonClick(QAbstractButton* sender)
+{
+    m_session->SetCriteriaType(std::uint8_t(sender->property("Tag").toInt()));
+}
+
+// ---- Results ----
+
+void TfrmMainCombinedOrrinPlus::ClearResults(bool clearFormat, bool clearData)
+{
+    m_standardsResultsPage->Chart()->clear();
+    m_session->ClearResults(clearFormat, clearData);
+    SetActivePage(clearData ? RunDetailsPageIndex : RawDataPageIndex);
+    UpdateCommandStates();
+}
+
+void TfrmMainCombinedOrrinPlus::ResetGrids(bool clearFormat, bool clearData)
+{
+    m_session->ResetGrids(clearFormat, clearData);
+}
+
+void TfrmMainCombinedOrrinPlus::ShowConcentrationColumn(bool show)
+{
+    StringGrid* concentrations = m_runDetailsPage->StandardConcentrationsGrid();
+    concentrations->setVisible(!show);
+    m_runDetailsPage->StandardConcentrationsLabel()->setVisible(!concentrations->isHidden());
+    m_standardsResultsPage->StandardsGrid()->setColCount(5);
+}
+
+void TfrmMainCombinedOrrinPlus::UpdateCommandStates()
+{
+    const CommandStates states = m_session->Commands();
+    m_rawDataPage->ApplyCommandStates(states);
+    m_commandColumn->ApplyCommandStates(states);
+}
+
+// ---- Captions ----
+
+void TfrmMainCombinedOrrinPlus::Localise()
+{
+    m_commandColumn->Localise();
+    SetControlText(m_runDetailsPage, TxtRunDetails());
+    SetControlText(m_rawDataPage, TxtRawData());
+    SetControlText(m_standardsResultsPage, TxtStandardsResults());
+    SetControlText(m_subjectResultsPage, TxtSubjectResults());
+    for (MainPage* page : std::initializer_list<MainPage*>{m_runDetailsPage, m_rawDataPage, m_standardsResultsPage,
+                                                          m_subjectResultsPage})
+        page->Localise();
+}
+
+void TfrmMainCombinedOrrinPlus::SwitchLanguage(const QString& localeName)
+{
+    GetConfigManager()->WriteLocaleSetting(localeName);
+    LoadLocaleOrKeepCurrent(localeName);
+    Localise();
+    LayoutRunDetailsPage();
+    Q_EMIT LanguageSwitched();
+}
+
+bool TfrmMainCombinedOrrinPlus::HandleLanguageKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!(modifiers & Qt::ControlModifier))
+        return false;
+    const QString locale = localeOfKey(key);
+    if (locale.isEmpty())
+        return false;
+    SwitchLanguage(locale);
+    return true;
+}
+
+void TfrmMainCombinedOrrinPlus::SetFormCaption()
+{
+    // What the About window shows as the application's name.
+    const QString applicationName = TxtProductTitlePlus();
+    const QString prefix = TxtId259();
+    setWindowTitle(VersionedTitle(prefix.isEmpty() ? applicationName : prefix + QLatin1Char(' ') + applicationName));
+}
+
+// ---- Run details ----
+
+QLineEdit* TfrmMainCombinedOrrinPlus::GetOperatorEdit() const
+{
+    return m_runDetailsPage->OperatorEdit();
+}
+
+QLineEdit* TfrmMainCombinedOrrinPlus::GetKitBatchEdit() const
+{
+    return m_runDetailsPage->KitBatchEdit();
+}
+
+QLineEdit* TfrmMainCombinedOrrinPlus::GetRunNumberEdit() const
+{
+    return m_runDetailsPage->RunNumberEdit();
+}
+
+QDateEdit* TfrmMainCombinedOrrinPlus::GetRunDatePicker() const
+{
+    return m_runDetailsPage->RunDatePicker();
+}
+
+bool TfrmMainCombinedOrrinPlus::IsValidControlTextRunDetails(QWidget* control, QString* message)
+{
+    return m_runDetailsPage->IsValidControlTextRunDetails(control, message);
+}
+
+bool TfrmMainCombinedOrrinPlus::ValidateRunDetails(bool showMessage)
+{
+    if (ActivePageIndex() != RunDetailsPageIndex)
+        return true;
+    QString message;
+    // In the automatic mode the run number comes from the file's name.
+    QWidget* fault = m_runDetailsPage->FirstInvalidField(GetConfigManager()->AppMode == 1, &message);
+    if (!fault)
+        return true;
+    if (showMessage && !message.isEmpty()) {
+        ShowError(message);
+        fault->setFocus();
+    }
+    return false;
+}
+
+void TfrmMainCombinedOrrinPlus::LayoutRunDetailsPage()
+{
+    m_runDetailsPage->LayoutRunDetailsPage();
+}
+
+// ---- Pages and navigation ----
+
+int TfrmMainCombinedOrrinPlus::ActivePageIndex() const
+{
+    return PageControl1->currentIndex();
+}
+
+void TfrmMainCombinedOrrinPlus::SetActivePage(int index)
+{
+    PageControl1->setCurrentIndex(index);
+    UpdateNavigation();
+}
+
+void TfrmMainCombinedOrrinPlus::UpdateNavigation()
+{
+    const int active = ActivePageIndex();
+    m_navigation->MoveTo(dynamic_cast<MainPage*>(PageControl1->widget(active)));
+    m_navigation->Update(active, PageControl1->count(), active < PageControl1->count() - 1 && ValidateRunDetails(false));
+}
+
+bool TfrmMainCombinedOrrinPlus::PageControl1Changing(int)
+{
+    return ValidateRunDetails(true);
+}
+
+void TfrmMainCombinedOrrinPlus::PageControl1Change()
+{
+    UpdateNavigation();
+    PageControl1->update();
+}
+
+void TfrmMainCombinedOrrinPlus::btnPageLeftClick()
+{
+    SetActivePage(ActivePageIndex() - 1);
+}
+
+void TfrmMainCombinedOrrinPlus::btnPageRightClick()
+{
+    SetActivePage(ActivePageIndex() + 1);
+}
+
+// ---- Activation, position, tool windows ----
+
+void TfrmMainCombinedOrrinPlus::TntFormActivate()
+{
+    if (ActivatedOnce)
+        return;
+    MoveToStoredPosition();
+    PlaceToolWindows();
+    ActivatedOnce = 1;
+    ActivationLeft = x();
+    ActivationTop = y();
+}
+
+// Moves the window to its stored position, when one is stored.
+void TfrmMainCombinedOrrinPlus::MoveToStoredPosition()
+{
+    const QPoint saved = GetConfigManager()->LoadWindowPosition(FormName());
+    if (saved.x() != -1 && saved.y() != -1)
+        move(saved);
+}
+
+void TfrmMainCombinedOrrinPlus::PlaceToolWindows()
+{
+    const QRect frame = frameGeometry();
+    for (QWidget* tool : {FormatToolbar.data(), ManualDataEntryForm.data()}) {
+        if (tool)
+            tool->move(frame.x() + frame.width() - tool->frameGeometry().width(), frame.y());
+    }
+}
+
+void TfrmMainCombinedOrrinPlus::AppMinimize()
+{
+    for (QWidget* tool : {FormatToolbar.data(), ManualDataEntryForm.data()}) {
+        if (tool && tool->isVisible())
+            tool->hide();
+    }
+}
+
+// ---- Events ----
+
+// The language keys are taken as they go down, before the control with the
+// focus sees them (a line edit would take Ctrl+E as the end of its line); a
+// key held down switches once.
+bool TfrmMainCombinedOrrinPlus::eventFilter(QObject* watched, QEvent* event)
+{
+    bool handled = false;
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat())
+            GuardExceptions([&] { handled = HandleLanguageKey(key->key(), key->modifiers()); });
+    }
+    return handled || QWidget::eventFilter(watched, event);
+}
+
+void TfrmMainCombinedOrrinPlus::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    GuardExceptions([this, event] {
+        // The stored position is taken at the first activation; taking it
+        // before the window first appears spares it a jump.
+        if (!ActivatedOnce && !event->spontaneous())
+            MoveToStoredPosition();
+        SetFormCaption();
+    });
+}
+
+void TfrmMainCombinedOrrinPlus::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Q_EMIT FormClosed();
+}
+
+void TfrmMainCombinedOrrinPlus::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    GuardExceptions([&] {
+        if (event->type() == QEvent::ActivationChange && isActiveWindow())
+            TntFormActivate();
+        else if (event->type() == QEvent::WindowStateChange && isMinimized())
+            AppMinimize();
+    });
+}

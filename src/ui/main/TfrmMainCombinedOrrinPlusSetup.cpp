@@ -1,0 +1,208 @@
+// The main window's controls and its set-up when it is made. The rest of its
+// behaviour is in TfrmMainCombinedOrrinPlus.cpp.
+#include "TfrmMainCombinedOrrinPlus.h"
+
+#include "BlockCounters.h"
+#include "CatalogueGetters.h"
+#include "ChartView.h"
+#include "CommandColumn.h"
+#include "CommandStates.h"
+#include "ControlDump.h"
+#include "ControlTranslation.h"
+#include "ErrorReporter.h"
+#include "ExceptionGuard.h"
+#include "FileOperations.h"
+#include "FolderLayout.h"
+#include "GuardedSlot.h"
+#include "LocaleLoading.h"
+#include "PageControl.h"
+#include "PageNavigation.h"
+#include "ProgramPictures.h"
+#include "ProgramStrings.h"
+#include "ProgramTitle.h"
+#include "RadioGroup.h"
+#include "RawDataPage.h"
+#include "RunDetailsPage.h"
+#include "RunSession.h"
+#include "StandardsResultsPage.h"
+#include "StringGrid.h"
+#include "SubjectResultsPage.h"
+#include "TBronticaCombinedData.h"
+#include "TBronticaConfigManager.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QChart>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+// The window's size on a first start, within the screen.
+constexpr int kPreferredWidth = 1280;
+constexpr int kPreferredHeight = 860;
+
+// Makes the folder with its missing parents; says so when it cannot.
+void createFolder(const QString& folder)
+{
+    if (!EnsureFolder(folder, false))
+        ShowError(TxtCouldNotCreate() + QLatin1Char(' ') + folder);
+}
+}
+
+// ---- Building ----
+
+void TfrmMainCombinedOrrinPlus::BuildControls()
+{
+    setObjectName(FormName());
+    setWindowIcon(QIcon(ProgramPicture(PictureName::ProgramIcon)));
+    setMinimumSize(1000, 660);
+    BuildBars(this);
+
+    PageControl1 = new PageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    m_runDetailsPage = new RunDetailsPage;
+    m_rawDataPage = new RawDataPage;
+    m_standardsResultsPage = new StandardsResultsPage;
+    m_subjectResultsPage = new SubjectResultsPage;
+    // The captions come with Localise.
+    for (QWidget* page : std::initializer_list<QWidget*>{m_runDetailsPage, m_rawDataPage, m_standardsResultsPage,
+                                                        m_subjectResultsPage})
+        PageControl1->addTab(page, QString());
+    m_commandColumn = new CommandColumn(this);
+    m_navigation = new PageNavigation(m_runDetailsPage);
+
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(10, 10, 10, 10);
+    middle->setSpacing(12);
+    middle->addWidget(PageControl1, 1);
+    middle->addWidget(m_commandColumn);
+    LayOutBetweenBars(this, middle);
+
+    m_runDetailsPage->Bind(*m_session);
+    m_rawDataPage->Bind(*m_session);
+    m_standardsResultsPage->Bind(*m_session);
+    m_subjectResultsPage->Bind(*m_session);
+    ConnectHandlers();
+}
+
+void TfrmMainCombinedOrrinPlus::ConnectHandlers()
+{
+    connect(m_navigation, &PageNavigation::LeftClicked, this, GuardedSlot([this] { btnPageLeftClick(); }));
+    connect(m_navigation, &PageNavigation::RightClicked, this, GuardedSlot([this] { btnPageRightClick(); }));
+    connect(m_commandColumn, &CommandColumn::CloseClicked, this, GuardedSlot([this] { close(); }));
+    connect(m_runDetailsPage, &RunDetailsPage::DetailsEdited, this, GuardedSlot([this] { UpdateNavigation(); }));
+    connect(m_subjectResultsPage, &SubjectResultsPage::CriteriaClicked, this,
+            [this](QAbstractButton* radio) { GuardExceptions([this, radio] { rb2VialonClick(radio); }); });
+    connect(m_session.get(), &RunSession::StateChanged, this, GuardedSlot([this] { UpdateCommandStates(); }));
+    PageControl1->setOnChanging([this](int index) { return PageControl1Changing(index); });
+    connect(PageControl1, &PageControl::pageChanged, this, GuardedSlot([this] { PageControl1Change(); }));
+}
+
+// ---- Set-up ----
+
+void TfrmMainCombinedOrrinPlus::FormCreate()
+{
+    CreateFrame();
+    m_standardsResultsPage->SetupChartTitle();
+    InitialiseForm();
+    CreateWorkingFolders();
+    UpdateNavigation();
+    LayoutRunDetailsPage();
+    WriteControlDump();
+}
+
+// The window's first state: captions, today's run date, the fixed settings
+// of the single-plate workflow, no results, the program's base folders.
+void TfrmMainCombinedOrrinPlus::CreateFrame()
+{
+    PlaceOnScreen();
+    InitialLeft = x();
+    InitialTop = y();
+    m_rawDataPage->DataTextColour = 0;
+    Localise();
+    m_standardsResultsPage->Chart()->chart()->setTitle(TxtCalculatedPlots());
+    GetRunDatePicker()->setDate(QDate::currentDate());
+    // Ready for the first run detail.
+    GetRunNumberEdit()->setFocus();
+    m_session->DefaultFormatPath = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                   LoadProgramString(ProgramString::LegacyFormatFileName);
+    m_subjectResultsPage->InitialiseControls();
+    m_rawDataPage->InitialiseControls();
+    m_session->CurveCount = 4;
+    ShowConcentrationColumn(true);
+    m_commandColumn->CalculationTypeGroup()->setItemIndex(4);
+    SetBlockLabelMode(1);
+    m_runDetailsPage->StandardConcentrationsGrid()->setEnabled(false);
+    m_commandColumn->CalculationTypeGroup()->hide();
+    m_commandColumn->CalculationTypeGroup()->setEnabled(false);
+    ClearResults(false, true);
+    createFolder(GetBaseFolder());
+    createFolder(GetPdfFolder());
+    WriteControlDump();
+}
+
+void TfrmMainCombinedOrrinPlus::PlaceOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        resize(kPreferredWidth, kPreferredHeight);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const int width = std::max(minimumWidth(), std::min(kPreferredWidth, area.width() - 24));
+    const int height = std::max(minimumHeight(), std::min(kPreferredHeight, area.height() - 48));
+    resize(width, height);
+    move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
+}
+
+void TfrmMainCombinedOrrinPlus::InitialiseForm()
+{
+    ActivatedOnce = 0;
+    m_runDetailsPage->SetRunDetailsLayoutMoved();
+    SelectDefaultCriteria();
+    ColourBars();
+
+    PageTabBar* tabs = PageControl1->pageTabBar();
+    tabs->setOwnerDraw(true);
+    tabs->setTabWidth(150);
+    // The commands start level with the pages, below the tabs.
+    m_commandColumn->SetTopMargin(tabs->sizeHint().height() + 8);
+
+    m_rawDataPage->LastGridCol = -1;
+    m_rawDataPage->LastGridRow = -1;
+    FormatSaveDialog.InitialDir = GetFormatFolder();
+    FormatSaveDialog.DefaultExt = LoadProgramString(ProgramString::FormatFileExtension);
+    SaveDialog1.InitialDir = GetSaveFolder();
+    m_standardsResultsPage->InitialiseControls();
+    // This edition shows the results of its own criteria type only.
+    m_subjectResultsPage->HideCriteriaSelection();
+}
+
+void TfrmMainCombinedOrrinPlus::SelectDefaultCriteria()
+{
+    TBronticaConfigManager* settings = GetConfigManager();
+    settings->CriteriaFixed = 1;
+    settings->FixedCriteriaType = 2;
+    // Checking a radio from the program does not click it: its handler runs here.
+    QRadioButton* radio = m_subjectResultsPage->CriteriaRadio(2);
+    radio->setChecked(true);
+    rb2VialonClick(radio);
+}
+
+void TfrmMainCombinedOrrinPlus::CreateWorkingFolders()
+{
+    for (const QString& folder : {GetFormatFolder(), GetSaveFolder(), GetPdfFolder(), GetAutomationPdfFolder(),
+                                  GetPdfFolder3(), GetInputFolder(), GetBackupFolder(), GetErrorsFolder()})
+        createFolder(folder);
+}
+
+void TfrmMainCombinedOrrinPlus::WriteControlDump()
+{
+    WriteControlsToFile(QStringLiteral("Main"), this, nullptr, true, true);
+}

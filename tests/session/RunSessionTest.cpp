@@ -1,0 +1,153 @@
+// The run on screen without a window.
+#include "BlockCounters.h"
+#include "CatalogueGetters.h"
+#include "MemoryRegistryStore.h"
+#include "RunSession.h"
+#include "SystemLocale.h"
+#include "TBronticaCombinedData.h"
+#include "TBronticaConfigManager.h"
+#include "TTranslationFrm.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RunSessionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetConfigManager(std::make_unique<TBronticaConfigManager>(std::make_unique<MemoryRegistryStore>(), QStringList()));
+        GetConfigManager()->CriteriaFixed = 1;
+        GetConfigManager()->FixedCriteriaType = 2;
+        GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
+        SystemLocale::setOverride(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    }
+    void TearDown() override { SystemLocale::clearOverride(); }
+
+    // A pasted plate in the default layout, as the raw data commands leave it.
+    static void PasteDefaultPlate(RunSession& session)
+    {
+        QStringList lines;
+        for (int row = 0; row < 8; ++row) {
+            QStringList values;
+            for (int col = 0; col < 12; ++col)
+                values.append(QStringLiteral("0.%1").arg(100 + row * 12 + col));
+            lines.append(values.join(QLatin1Char('\t')));
+        }
+        ASSERT_TRUE(session.Data().LoadFromClipboardText(lines.join(QLatin1Char('\n'))));
+        QStringList columns;
+        QStringList rows;
+        session.Data().LayOutBlocks(false, QString(), columns, rows);
+        session.Data().CopyRawDataToGrid(session.PlateGrid());
+    }
+};
+
+TEST_F(RunSessionTest, StartsWithTheWindowsGridSizesAndNoResults)
+{
+    RunSession session;
+    EXPECT_EQ(session.PlateGrid().ColCount(), 13);
+    EXPECT_EQ(session.PlateGrid().RowCount(), 9);
+    EXPECT_EQ(session.PlateNotes().ColCount(), 13);
+    EXPECT_EQ(session.StandardsTable().ColCount(), 5);
+    EXPECT_EQ(session.StandardConcentrations().ColCount(), 2);
+    EXPECT_EQ(session.SubjectResults().ColCount(), 5);
+    EXPECT_EQ(session.DataSaved, 1);
+    EXPECT_EQ(session.RunValid, 0);
+    EXPECT_FALSE(session.ResultsCleared);
+    EXPECT_EQ(session.CurveCount, 4);
+    const CommandStates states = session.Commands();
+    EXPECT_TRUE(states.Paste);
+    EXPECT_TRUE(states.DefaultFormat);
+    EXPECT_FALSE(states.Calculate);
+    EXPECT_FALSE(states.Print);
+    EXPECT_FALSE(states.SaveAs);
+}
+
+// What a calculation left behind goes; the run's own texts go only with
+// clearData; the standard concentrations are laid again from the data set.
+TEST_F(RunSessionTest, ClearResultsEmptiesWhatItShouldAndKeepsTheRest)
+{
+    for (const bool clearData : {false, true}) {
+        SCOPED_TRACE(clearData ? "clearData" : "results only");
+        RunSession session;
+        PasteDefaultPlate(session);
+        ASSERT_GT(session.Data().Samples().Count(), 0);
+        session.SetDetails({QDate(2026, 12, 1), QStringLiteral("R17"), QStringLiteral("KB4471"), QStringLiteral("AN")});
+        session.StandardsTable().SetCell(1, 1, QStringLiteral("0.612"));
+        session.SubjectResults().SetCell(1, 1, QStringLiteral("POSITIVE"));
+        session.Verdict = QStringLiteral("Valid ELISA test run.");
+        session.DataSaved = 0;
+        session.RunValid = 1;
+        session.ResultsShown = true;
+        SetSampleNamePrefix(QStringLiteral("Lab"));
+        IncSampleCounter();
+        QSignalSpy state(&session, &RunSession::StateChanged);
+        QSignalSpy results(&session, &RunSession::ResultsChanged);
+
+        session.ClearResults(false, clearData);
+
+        EXPECT_EQ(session.Data().Samples().Count(), 0);
+        EXPECT_EQ(session.Data().Standards().Count(), 0);
+        EXPECT_TRUE(session.SubjectResults().Cell(1, 1).isEmpty());
+        EXPECT_EQ(session.StandardsTable().Cell(1, 1).isEmpty(), clearData);
+        EXPECT_EQ(session.Details().RunNumber.isEmpty(), clearData);
+        EXPECT_EQ(session.Details().Operator, QStringLiteral("AN"));
+        EXPECT_EQ(session.Verdict.isEmpty(), clearData);
+        EXPECT_EQ(GetSampleNamePrefix() == TxtID(), clearData);
+        EXPECT_EQ(SampleCounter(), 1);
+        EXPECT_EQ(session.DataSaved, 1);
+        EXPECT_EQ(session.RunValid, 0);
+        EXPECT_TRUE(session.ResultsCleared);
+        EXPECT_FALSE(session.Commands().Print);
+        EXPECT_GE(state.count(), 1);
+        EXPECT_GE(results.count(), 1);
+        // The 4-point curve's concentrations with their labels.
+        ASSERT_EQ(session.StandardConcentrations().RowCount(), 4);
+        EXPECT_EQ(session.StandardConcentrations().Cell(1, 0), QStringLiteral("4.00"));
+        EXPECT_EQ(session.StandardConcentrations().Cell(1, 3), QStringLiteral("0.00"));
+        EXPECT_FALSE(session.StandardConcentrations().Cell(0, 0).isEmpty());
+        SetSampleNamePrefix(QString());
+    }
+}
+
+TEST_F(RunSessionTest, RunDetailsAreReportedOnlyWhenTheyChange)
+{
+    RunSession session;
+    QSignalSpy changed(&session, &RunSession::RunDetailsChanged);
+    const RunDetails details{QDate(2026, 12, 13), QStringLiteral("R1"), QStringLiteral("K"), QStringLiteral("O")};
+    session.SetDetails(details);
+    session.SetDetails(details);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(session.Details(), details);
+}
+
+// The commands that need results follow the session's state, in one place.
+TEST_F(RunSessionTest, CommandStatesFollowTheRunsState)
+{
+    RunSession session;
+    session.ResultsShown = true;
+    session.CalculateAllowed = true;
+    session.PreviousFormatAvailable = true;
+    const CommandStates states = session.Commands();
+    EXPECT_TRUE(states.Print && states.ResultsExport && states.RawDataExport && states.SaveAs);
+    EXPECT_TRUE(states.Calculate);
+    EXPECT_TRUE(states.PreviousFormat);
+    SetBlockLabelMode(0);
+    EXPECT_FALSE(session.Commands().ViewNames);
+    SetBlockLabelMode(1);
+    EXPECT_TRUE(session.Commands().ViewNames);
+}
+
+TEST_F(RunSessionTest, CriteriaTypeReachesTheDataSet)
+{
+    RunSession session;
+    QSignalSpy state(&session, &RunSession::StateChanged);
+    session.SetCriteriaType(1);
+    EXPECT_EQ(session.Data().CriteriaType(), 1);
+    EXPECT_EQ(state.count(), 1);
+}
+
+}
