@@ -4,7 +4,9 @@
 #include "TCombinedEULAFrm.h"
 #include "TCombinedShowEULAFrm.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -49,8 +51,8 @@ class LicenceText : public WindowTest, public ::testing::WithParamInterface<Lice
 {
 };
 
-// ShowEulaText in each language: the licence of that language, read-only
-// (typing changes nothing), with OK alone below it.
+// ShowEulaText in each language: the licence of that language from its
+// start, read-only (typing changes nothing), with OK alone below it.
 TEST_P(LicenceText, ShowsTheLicenceOfTheLanguageReadOnly)
 {
     const LicenceCase& c = GetParam();
@@ -60,11 +62,15 @@ TEST_P(LicenceText, ShowsTheLicenceOfTheLanguageReadOnly)
     bool readOnly = false;
     bool agreeVisible = true;
     bool okVisible = false;
+    bool atTheTop = false;
     QString okText;
     SetModalRunner([&](QDialog& dialog) {
         dialog.show();
         className = QString::fromLatin1(dialog.metaObject()->className());
         auto* rich = dialog.findChild<QTextEdit*>(QStringLiteral("richEULA"));
+        QCoreApplication::processEvents();
+        atTheTop = rich->textCursor().position() == 0 &&
+                   rich->verticalScrollBar()->value() == rich->verticalScrollBar()->minimum();
         readOnly = rich->isReadOnly();
         rich->setFocus();
         QTest::keyClicks(rich, QStringLiteral("typed"));
@@ -82,6 +88,7 @@ TEST_P(LicenceText, ShowsTheLicenceOfTheLanguageReadOnly)
 
     EXPECT_EQ(className, QStringLiteral("TCombinedShowEULAFrm"));
     EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(atTheTop) << "the licence opens at its start";
     EXPECT_TRUE(text.contains(QString::fromUtf8(c.Title))) << c.Locale;
     EXPECT_TRUE(text.contains(QStringLiteral("Tarsivel-TB Orrin Dava")));
     EXPECT_FALSE(text.contains(QStringLiteral("typed")));

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -117,6 +118,8 @@ void TCombinedEULAFrm::LoadEulaText()
     if (!text.ok())
         throw BronticaError(QStringLiteral("LoadEulaText(): ") + name + QStringLiteral(": ") + text.error);
     FillRtfDocument(richEULA->document(), text);
+    // The view's cursor moved along with the text; the reader starts at the top.
+    richEULA->moveCursor(QTextCursor::Start);
 }
 
 // The two buttons keep their spacing; the pair is centred in the window.
