@@ -126,6 +126,8 @@ struct GroupState
     bool skip = false;     // inside a destination that holds no document text
     bool fontTable = false;
     int font = -1;         // current font; -1 is the default font
+    bool bold = false;
+    bool italic = false;
 };
 
 class Parser
@@ -146,6 +148,7 @@ private:
     void handleWord(const QByteArray& word, bool hasParam, int param);
     void textByte(char byte);
     void addChar(char16_t c);
+    void appendText(const QString& text);
     void endParagraph();
     void flush();
     int currentCodePage() const;
@@ -165,6 +168,7 @@ private:
     QByteArray m_pendingBytes;
     int m_pendingCodePage = 1252;
     QString m_paragraph;
+    QList<RtfStyleRun> m_paragraphStyles;
     RtfText m_result;
 };
 
@@ -207,8 +211,10 @@ RtfText Parser::run()
         }
     }
     flush();
-    if (!m_paragraph.isEmpty())
+    if (!m_paragraph.isEmpty()) {
         m_result.paragraphs.append(m_paragraph);
+        m_result.styles.append(m_paragraphStyles);
+    }
     if (!m_result.error.isEmpty())
         return m_result;
     if (!ended) {
@@ -421,6 +427,15 @@ void Parser::handleWord(const QByteArray& word, bool hasParam, int param)
     } else if (word == "plain") {
         flush();
         m_state.font = -1;
+        m_state.bold = false;
+        m_state.italic = false;
+    } else if (word == "b") {
+        // Text gathered so far keeps the style it was written in.
+        flush();
+        m_state.bold = !hasParam || param != 0;
+    } else if (word == "i") {
+        flush();
+        m_state.italic = !hasParam || param != 0;
     } else if (word == "deff") {
         m_defaultFont = param;
     } else if (word == "ansicpg") {
@@ -459,7 +474,27 @@ void Parser::addChar(char16_t c)
     if (m_state.skip)
         return;
     flush();
-    m_paragraph += QChar(c);
+    appendText(QString(QChar(c)));
+}
+
+// Adds text to the paragraph in the current style, extending the last bold or
+// italic stretch when the text continues it.
+void Parser::appendText(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const int start = int(m_paragraph.size());
+    m_paragraph += text;
+    if (!m_state.bold && !m_state.italic)
+        return;
+    if (!m_paragraphStyles.isEmpty()) {
+        RtfStyleRun& last = m_paragraphStyles.last();
+        if (last.start + last.length == start && last.bold == m_state.bold && last.italic == m_state.italic) {
+            last.length += int(text.size());
+            return;
+        }
+    }
+    m_paragraphStyles.append({start, int(text.size()), m_state.bold, m_state.italic});
 }
 
 void Parser::endParagraph()
@@ -468,7 +503,9 @@ void Parser::endParagraph()
         return;
     flush();
     m_result.paragraphs.append(m_paragraph);
+    m_result.styles.append(m_paragraphStyles);
     m_paragraph.clear();
+    m_paragraphStyles.clear();
 }
 
 // Decodes the code-page bytes gathered so far (several bytes may make one
@@ -477,8 +514,9 @@ void Parser::flush()
 {
     if (m_pendingBytes.isEmpty())
         return;
-    m_paragraph += decodeCodePage(m_pendingBytes, m_pendingCodePage);
+    const QString text = decodeCodePage(m_pendingBytes, m_pendingCodePage);
     m_pendingBytes.clear();
+    appendText(text);
 }
 
 int Parser::currentCodePage() const

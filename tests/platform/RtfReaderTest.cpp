@@ -6,6 +6,13 @@
 
 #include <random>
 
+// Found by the test printer next to the type (global namespace).
+void PrintTo(const RtfStyleRun& run, std::ostream* os)
+{
+    *os << "{" << run.start << ", " << run.length << (run.bold ? ", bold" : "") << (run.italic ? ", italic" : "")
+        << "}";
+}
+
 namespace {
 
 struct ReadCase
@@ -68,6 +75,66 @@ const ReadCase kReadCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderRead, ::testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct StyleCase
+{
+    const char* name;
+    QByteArray rtf;
+    QStringList paragraphs;
+    QList<QList<RtfStyleRun>> styles;
+};
+
+void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
+
+class RtfReaderStyles : public ::testing::TestWithParam<StyleCase>
+{
+};
+
+TEST_P(RtfReaderStyles, GivesTheBoldAndItalicStretchesOfEachParagraph)
+{
+    const StyleCase& c = GetParam();
+    const RtfText text = RtfReader::read(c.rtf);
+    EXPECT_TRUE(text.ok()) << qPrintable(text.error);
+    EXPECT_EQ(text.paragraphs, c.paragraphs);
+    EXPECT_EQ(text.styles, c.styles);
+}
+
+const StyleCase kStyleCases[] = {
+    {"PlainTextHasNoStretch", "{\\rtf1 a\\par b\\par}", {"a", "b"}, {{}, {}}},
+    {"BoldToB0", "{\\rtf1 a\\b bc\\b0 d\\par}", {"abcd"}, {{{1, 2, true, false}}}},
+    {"ItalicInAGroupEndsWithIt", "{\\rtf1 a{\\i bc}d\\par}", {"abcd"}, {{{1, 2, false, true}}}},
+    {"BoldAndItalicOverlap", "{\\rtf1\\b a\\i b\\b0 c\\i0 d\\par}", {"abcd"},
+     {{{0, 1, true, false}, {1, 1, true, true}, {2, 1, false, true}}}},
+    {"B1IsOnPlainEndsBoth", "{\\rtf1\\b1\\i ab\\plain c\\par}", {"abc"}, {{{0, 2, true, true}}}},
+    {"StyleCarriesOverParagraphs", "{\\rtf1\\b a\\par b\\b0\\par c\\par}", {"a", "b", "c"},
+     {{{0, 1, true, false}}, {{0, 1, true, false}}, {}}},
+    {"UnicodeHexAndBreaksInTheStretch", "{\\rtf1\\ansicpg1253 x\\b \\u946?\\'e1\\line\\tab y\\b0\\par}",
+     {QStringLiteral(u"x\u03B2\u03B1\r\n\ty")}, {{{1, 6, true, false}}}},
+    {"HexBytesBeforeAStyleChangeKeepTheirStyle", "{\\rtf1\\ansicpg1253 \\'e1\\b\\'e2\\par}",
+     {QStringLiteral(u"\u03B1\u03B2")}, {{{1, 1, true, false}}}},
+    {"SkippedDestinationsAddNoStretch", "{\\rtf1{\\fonttbl{\\f0\\b Arial;}}{\\*\\x\\b hidden}a\\par}", {"a"}, {{}}},
+    {"LastParagraphWithoutPar", "{\\rtf1 a\\par\\i b}", {"a", "b"}, {{}, {{0, 1, false, true}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderStyles, ::testing::ValuesIn(kStyleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every paragraph has its list of stretches, and each stretch lies inside
+// its paragraph, after the one before it.
+void ExpectConsistentStyles(const RtfText& text)
+{
+    ASSERT_EQ(text.styles.size(), text.paragraphs.size());
+    for (int p = 0; p < text.paragraphs.size(); ++p) {
+        int end = 0;
+        for (const RtfStyleRun& run : text.styles.at(p)) {
+            ASSERT_GE(run.start, end);
+            ASSERT_GT(run.length, 0);
+            ASSERT_LE(run.start + run.length, text.paragraphs.at(p).size());
+            ASSERT_TRUE(run.bold || run.italic);
+            end = run.start + run.length;
+        }
+    }
+}
 
 struct ErrorCase
 {
@@ -167,11 +234,13 @@ TEST(RtfReaderRobustness, RandomInput)
         }
         const RtfText text = RtfReader::read(damaged);
         ASSERT_TRUE(text.ok() || !text.error.isEmpty());
+        ExpectConsistentStyles(text);
     }
 
     const char* const tokens[] = {"{", "}", "\\par ", "\\line", "\\u", "\\uc", "-", "99999999999999", "7",
                                   "\\'", "ff", "\\bin", "\\*", "\\fonttbl", "\\f", "\\fcharset", "128",
-                                  "\\ansicpg", "x", "\xC3\xA9", " ", "\\", "\\upr", "\\ud"};
+                                  "\\ansicpg", "x", "\xC3\xA9", " ", "\\", "\\upr", "\\ud", "\\b",
+                                  "\\i0", "\\plain"};
     for (int round = 0; round < 1500; ++round) {
         QByteArray soup = "{\\rtf1";
         const int count = int(random() % 200);
@@ -180,6 +249,7 @@ TEST(RtfReaderRobustness, RandomInput)
         const RtfText text = RtfReader::read(soup);
         ASSERT_TRUE(text.ok() || !text.error.isEmpty());
         ASSERT_LE(text.paragraphs.size(), soup.size());
+        ExpectConsistentStyles(text);
     }
 }
 

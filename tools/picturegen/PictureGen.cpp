@@ -1,11 +1,13 @@
 // Draws the program's pictures (our own artwork): the product-name headers
-// and the program icon, as PNG files. Run by scripts/draw_pictures.sh; the
-// pictures are kept in resources/pictures.
+// and the program icon as PNG files, and the edition picture of the About
+// window as a JPEG file (written with libjpeg). Run by
+// scripts/draw_pictures.sh; the pictures are kept in resources/pictures.
 //
 //   brontica_picturegen <font folder> <output folder>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -14,6 +16,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+#include <jpeglib.h>
 
 namespace {
 const QColor kDark(0x50, 0x6E, 0xA6);
@@ -123,6 +130,108 @@ QImage icon()
     return image;
 }
 
+// A test tube of the edition, upright: a coloured liquid under a cap.
+void drawTube(QPainter& painter, const QRectF& box, const QColor& liquid, const QString& label)
+{
+    painter.save();
+    const qreal capHeight = box.height() * 0.16;
+    const QRectF glass(box.left(), box.top() + capHeight, box.width(), box.height() - capHeight);
+    QPainterPath tube;
+    tube.moveTo(glass.topLeft());
+    tube.lineTo(glass.left(), glass.bottom() - glass.width() / 2);
+    tube.arcTo(QRectF(glass.left(), glass.bottom() - glass.width(), glass.width(), glass.width()), 180, 180);
+    tube.lineTo(glass.topRight());
+    painter.setPen(QPen(kDark, 1.4));
+    painter.setBrush(QColor(0xF4, 0xF8, 0xFE));
+    painter.drawPath(tube);
+    // The liquid fills the lower half of the tube.
+    painter.save();
+    painter.setClipPath(tube);
+    painter.fillRect(QRectF(glass.left(), glass.top() + glass.height() * 0.45, glass.width(), glass.height()), liquid);
+    painter.restore();
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(tube);
+    painter.setBrush(kDark);
+    painter.drawRoundedRect(QRectF(box.left() - 1, box.top(), box.width() + 2, capHeight), 2, 2);
+
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setBold(true);
+    font.setPixelSize(8);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(glass.left() - 4, glass.top() + glass.height() * 0.55, glass.width() + 8, 12),
+                     Qt::AlignCenter, label);
+    painter.restore();
+}
+
+// The edition's picture of the About window: the plate mark, the four tubes
+// of the edition (Nil, TB1, TB2, Mitogen) and the edition's name, on white
+// like the window behind it.
+QImage edition()
+{
+    QImage image(300, 90, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    QLinearGradient band(0, 0, 300, 0);
+    band.setColorAt(0, QColor(0xEA, 0xF1, 0xFC));
+    band.setColorAt(1, Qt::white);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(band);
+    painter.drawRoundedRect(QRectF(2, 4, 296, 82), 10, 10);
+
+    drawPlateMark(painter, QRectF(10, 16, 76, 58));
+    const QColor liquids[] = {QColor(0xC8, 0xC8, 0xC8), QColor(0x7F, 0x9F, 0xD6), kDark, kInk};
+    const QString labels[] = {QStringLiteral("N"), QStringLiteral("TB1"), QStringLiteral("TB2"), QStringLiteral("M")};
+    for (int i = 0; i < 4; ++i)
+        drawTube(painter, QRectF(96 + i * 25, 12, 19, 66), liquids[i], labels[i]);
+
+    QFont name(QStringLiteral("DejaVu Serif"));
+    name.setItalic(true);
+    name.setBold(true);
+    name.setPixelSize(26);
+    painter.setFont(name);
+    painter.setPen(kDark);
+    painter.drawText(QRectF(198, 14, 100, 34), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Orrin"));
+    painter.drawText(QRectF(198, 44, 100, 34), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Dava"));
+    painter.setPen(QPen(kLight, 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(200, 80), QPointF(288, 80));
+    return image;
+}
+
+// Writes the image as a baseline JPEG file with libjpeg.
+bool saveJpeg(const QImage& picture, const QString& folder, const QString& name)
+{
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".jpg"));
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(QFile::encodeName(path).constData(), "wb"), &std::fclose);
+    if (!file) {
+        QTextStream(stderr) << "cannot write " << path << Qt::endl;
+        return false;
+    }
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file.get());
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 92, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<uchar*>(rgb.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
 bool save(const QImage& image, const QString& folder, const QString& name)
 {
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
@@ -151,6 +260,7 @@ int main(int argc, char** argv)
     const QString out = args.at(2);
     const bool ok = save(header(false), out, QStringLiteral("HEADERTEXT")) &&
                     save(header(true), out, QStringLiteral("HEADEROP")) &&
-                    save(icon(), out, QStringLiteral("PROGRAMICON"));
+                    save(icon(), out, QStringLiteral("PROGRAMICON")) &&
+                    saveJpeg(edition(), out, QStringLiteral("EDITIONPICTURE"));
     return ok ? 0 : 1;
 }

@@ -2,19 +2,25 @@
 // paragraph per line, so that the catalogues and licence texts can be kept and
 // reviewed as plain text while the program reads them as RTF.
 //
-//   brontica_rtfgen <input.txt> <output.rtf>
+//   brontica_rtfgen [--styled] <input.txt> <output.rtf>
 //
 // Every character outside printable ASCII is written as a \uN escape with "?"
 // as its fallback; backslashes and braces are escaped. Blanks at either end of
 // a line are kept. A UTF-8 byte-order mark and CR before LF are dropped.
+//
+// With --styled (the licence texts) the markers <B> </B> <I> </I> turn bold
+// and italic on and off; each line must close what it opens. Without it they
+// are text like any other (the catalogues keep "<I>" for the report).
 
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringView>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -24,24 +30,70 @@ int fail(const QString& message)
     return 1;
 }
 
+// The RTF form of one character.
+QByteArray escapeChar(char16_t u)
+{
+    if (u == '\\' || u == '{' || u == '}')
+        return QByteArray(1, '\\') + char(u);
+    if (u == '\t')
+        return "\\tab ";
+    if (u >= 0x20 && u < 0x7F)
+        return QByteArray(1, char(u));
+    // \uN takes a signed 16-bit number; surrogate halves are written one by one.
+    return "\\u" + QByteArray::number(int(qint16(u))) + '?';
+}
+
 // The RTF form of one line of text.
 QByteArray escapeLine(const QString& line)
 {
     QByteArray out;
-    for (const QChar c : line) {
-        const char16_t u = c.unicode();
-        if (u == '\\' || u == '{' || u == '}') {
-            out += '\\';
-            out += char(u);
-        } else if (u == '\t') {
-            out += "\\tab ";
-        } else if (u >= 0x20 && u < 0x7F) {
-            out += char(u);
-        } else {
-            // \uN takes a signed 16-bit number; surrogate halves are written one by one.
-            out += "\\u" + QByteArray::number(int(qint16(u))) + '?';
+    for (const QChar c : line)
+        out += escapeChar(c.unicode());
+    return out;
+}
+
+// The RTF form of one line holding style markers; nothing when a marker
+// closes what is not open or the line ends with one open.
+std::optional<QByteArray> styledLine(const QString& line)
+{
+    struct Marker
+    {
+        const char* text;
+        const char* rtf;
+        bool* flag;
+        bool opens;
+    };
+    bool bold = false;
+    bool italic = false;
+    const Marker markers[] = {
+        {"<B>", "\\b ", &bold, true},
+        {"</B>", "\\b0 ", &bold, false},
+        {"<I>", "\\i ", &italic, true},
+        {"</I>", "\\i0 ", &italic, false},
+    };
+    QByteArray out;
+    int i = 0;
+    while (i < line.size()) {
+        const Marker* found = nullptr;
+        for (const Marker& marker : markers) {
+            if (QStringView(line).mid(i).startsWith(QLatin1String(marker.text))) {
+                found = &marker;
+                break;
+            }
         }
+        if (!found) {
+            out += escapeChar(line.at(i).unicode());
+            ++i;
+            continue;
+        }
+        if (*found->flag == found->opens)
+            return std::nullopt;
+        *found->flag = found->opens;
+        out += found->rtf;
+        i += int(qstrlen(found->text));
     }
+    if (bold || italic)
+        return std::nullopt;
     return out;
 }
 
@@ -49,10 +101,11 @@ QByteArray escapeLine(const QString& line)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
-        return fail(QStringLiteral("usage: brontica_rtfgen <input.txt> <output.rtf>"));
-    const QString inputName = QString::fromLocal8Bit(argv[1]);
-    const QString outputName = QString::fromLocal8Bit(argv[2]);
+    const bool styled = argc == 4 && qstrcmp(argv[1], "--styled") == 0;
+    if (argc != 3 && !styled)
+        return fail(QStringLiteral("usage: brontica_rtfgen [--styled] <input.txt> <output.rtf>"));
+    const QString inputName = QString::fromLocal8Bit(argv[argc - 2]);
+    const QString outputName = QString::fromLocal8Bit(argv[argc - 1]);
 
     QFile input(inputName);
     if (!input.open(QIODevice::ReadOnly))
@@ -80,7 +133,14 @@ int main(int argc, char** argv)
                 if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
                     return fail(inputName + QStringLiteral(": control character in line: ") + line);
             }
-            rtf += escapeLine(line) + "\\par\n";
+            if (!styled) {
+                rtf += escapeLine(line) + "\\par\n";
+                continue;
+            }
+            const std::optional<QByteArray> styledRtf = styledLine(line);
+            if (!styledRtf)
+                return fail(inputName + QStringLiteral(": unbalanced <B> or <I> in line: ") + line);
+            rtf += *styledRtf + "\\par\n";
         }
     }
     rtf += "}\n";

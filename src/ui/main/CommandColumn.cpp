@@ -51,6 +51,7 @@ CommandColumn::CommandColumn(QWidget* parent) : QWidget(parent)
     layout->addSpacing(8);
 
     connect(closepb, &QPushButton::clicked, this, &CommandColumn::CloseClicked);
+    connect(aboutPb, &QPushButton::clicked, this, &CommandColumn::AboutClicked);
 }
 
 void CommandColumn::Localise()

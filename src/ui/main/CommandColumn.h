@@ -25,6 +25,7 @@ public:
 
 Q_SIGNALS:
     void CloseClicked();
+    void AboutClicked();
 
 private:
     QPushButton* newTestPb;

@@ -24,6 +24,7 @@
 #include "RunSession.h"
 #include "StandardsResultsPage.h"
 #include "StringGrid.h"
+#include "TAboutBox.h"
 #include "SubjectResultsPage.h"
 #include "TBronticaCombinedData.h"
 #include "TBronticaConfigManager.h"
@@ -147,6 +148,8 @@ void TfrmMainCombinedOrrinPlus::SwitchLanguage(const QString& localeName)
     LoadLocaleOrKeepCurrent(localeName);
     Localise();
     LayoutRunDetailsPage();
+    if (TAboutBox* about = GetAboutBox())
+        about->TranslateForm();
     Q_EMIT LanguageSwitched();
 }
 
@@ -256,6 +259,11 @@ void TfrmMainCombinedOrrinPlus::btnPageLeftClick()
 void TfrmMainCombinedOrrinPlus::btnPageRightClick()
 {
     SetActivePage(ActivePageIndex() + 1);
+}
+
+void TfrmMainCombinedOrrinPlus::aboutPbClick()
+{
+    ShowAboutBox();
 }
 
 // ---- Activation, position, tool windows ----

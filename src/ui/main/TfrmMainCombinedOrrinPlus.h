@@ -59,6 +59,8 @@ public:
     void PageControl1Change();
     void btnPageLeftClick();
     void btnPageRightClick();
+    // Shows the About window modally.
+    void aboutPbClick();
 
     // ---- Run details ----
     // True when the run details allow leaving the first page (always on the

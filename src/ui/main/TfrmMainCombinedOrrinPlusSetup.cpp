@@ -96,6 +96,7 @@ void TfrmMainCombinedOrrinPlus::ConnectHandlers()
     connect(m_navigation, &PageNavigation::LeftClicked, this, GuardedSlot([this] { btnPageLeftClick(); }));
     connect(m_navigation, &PageNavigation::RightClicked, this, GuardedSlot([this] { btnPageRightClick(); }));
     connect(m_commandColumn, &CommandColumn::CloseClicked, this, GuardedSlot([this] { close(); }));
+    connect(m_commandColumn, &CommandColumn::AboutClicked, this, GuardedSlot([this] { aboutPbClick(); }));
     connect(m_runDetailsPage, &RunDetailsPage::DetailsEdited, this, GuardedSlot([this] { UpdateNavigation(); }));
     connect(m_subjectResultsPage, &SubjectResultsPage::CriteriaClicked, this,
             [this](QAbstractButton* radio) { GuardExceptions([this, radio] { rb2VialonClick(radio); }); });

@@ -4,6 +4,7 @@
 #include "ExceptionGuard.h"
 #include "LegacyRunFiles.h"
 #include "LoadStartupLocale.h"
+#include "TAboutBox.h"
 #include "TBronticaConfigManager.h"
 #include "TLanguageSelectionOrrinPlusFrm.h"
 #include "TTranslationFrm.h"
@@ -70,4 +71,5 @@ void TProgramStartup::CreateWindows()
     GetConfigManager()->SetMainForm(m_mainForm.get());
     // Then, in this order and kept as long as the program runs: the About
     // window, the automation window and the print screen.
+    m_aboutBox = TAboutBox::Create();
 }

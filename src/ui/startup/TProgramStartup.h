@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class TAboutBox;
 class TfrmMainCombinedOrrinPlus;
 
 // The program's start: the language of the start, the language dialog, the
@@ -32,4 +33,5 @@ private:
     void CreateWindows();
 
     std::unique_ptr<TfrmMainCombinedOrrinPlus> m_mainForm;
+    std::unique_ptr<TAboutBox> m_aboutBox;
 };

@@ -5,6 +5,7 @@
 #include "PageControl.h"
 #include "TLanguageSelectionOrrinPlusFrm.h"
 #include "TBronticaData.h"
+#include "TAboutBox.h"
 #include "TProgramStartup.h"
 #include "TfrmMainCombinedOrrinPlus.h"
 #include "UiTestSupport.h"
@@ -140,6 +141,49 @@ TEST_F(StartupLocale, GreekChosenCaptionsTheMainWindowInGreek)
     EXPECT_NE(Control<QPushButton>(*form, "closepb")->text(), TxtClose());
     EXPECT_NE(Control<QLabel>(*form, "runNumberLa")->text(), TxtRunNumber());
 }
+
+// The About window is made at the start; the About button shows it and a
+// language key re-captions it with the main window.
+TEST_F(StartupLocale, AboutButtonShowsTheAboutWindowWhichFollowsTheLanguage)
+{
+    AnswerDialog(LocaleCase{"", nullptr, Answer::Ok, nullptr, "", "", "", true});
+    TProgramStartup startup;
+    ASSERT_TRUE(startup.Prepare());
+    QStringList shown;
+    SetModalRunner([&shown](QDialog& dialog) {
+        shown.append(dialog.metaObject()->className());
+        return int(QDialog::Accepted);
+    });
+    TfrmMainCombinedOrrinPlus* form = startup.MainForm();
+    Control<QPushButton>(*form, "aboutPb")->click();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("TAboutBox")});
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('\n')).toStdString();
+
+    form->SwitchLanguage(QStringLiteral("LOCALE_GREEK"));
+    ASSERT_NE(GetAboutBox(), nullptr);
+    EXPECT_EQ(GetAboutBox()->VersionLa->text(), TxtVersion());
+}
+
+// The start-up makes the About window in the language chosen at the start
+// and frees it with the other windows.
+TEST_F(StartupLocale, StartupMakesItInTheChosenLanguage)
+{
+    SetModalRunner([](QDialog& dialog) {
+        auto* list = dialog.findChild<QComboBox*>(QStringLiteral("cmbLanugageSelect"));
+        list->setCurrentIndex(list->findData(QStringLiteral("LOCALE_GREEK")));
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        return dialog.result();
+    });
+    {
+        TProgramStartup startup;
+        ASSERT_TRUE(startup.Prepare());
+        ASSERT_NE(GetAboutBox(), nullptr);
+        EXPECT_EQ(GetAboutBox()->VersionLa->text(), QStringLiteral(u"\u0388\u03BA\u03B4\u03BF\u03C3\u03B7"));
+        EXPECT_EQ(GetAboutBox()->VersionLa->property("fontCharset").toInt(), 161);
+    }
+    EXPECT_EQ(GetAboutBox(), nullptr);
+}
+
 
 // An offered language whose catalogue cannot be read: English, after one
 // message, and the start goes on.
