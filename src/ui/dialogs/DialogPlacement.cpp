@@ -14,10 +14,15 @@ namespace {
 void settle(QWidget& dialog)
 {
     dialog.ensurePolished();
-    if (QLayout* layout = dialog.layout())
+    QLayout* layout = dialog.layout();
+    if (layout)
         layout->activate();
     if (!dialog.testAttribute(Qt::WA_Resized))
         dialog.adjustSize();
+    // A hidden window lays its controls out only when shown: place them now
+    // for its present size, so that a button's place is known.
+    if (layout)
+        layout->setGeometry(dialog.contentsRect());
 }
 
 QRect screenArea(const QPoint& point)

@@ -4,6 +4,7 @@
 #include "ErrorReporter.h"
 #include "GuardedSlot.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -39,8 +40,8 @@ SubjectIdValidator* RefuseIllegalSubjectIdCharacters(QLineEdit* edit)
     auto* validator = new SubjectIdValidator(edit);
     edit->setValidator(validator);
     // Queued: no message box may open inside the edit's own key, paste or
-    // drop handling.
-    QObject::connect(validator, &SubjectIdValidator::Refused, edit,
+    // drop handling; the message still comes when the edit is gone by then.
+    QObject::connect(validator, &SubjectIdValidator::Refused, QCoreApplication::instance(),
                      GuardedSlot([] { ShowError(TxtIllegalCharacter()); }), Qt::QueuedConnection);
     return validator;
 }
