@@ -292,6 +292,15 @@ TEST_F(Toolbar, DestroyedToolbarLeavesTheTilesAndTheirHandlersClear)
     EXPECT_NE(standard->Down(), wasDown);
 }
 
+TEST_F(Toolbar, ClosingDownWithAnEditFocusedRunsNoHandler)
+{
+    toolbar->rbOther->setChecked(true);
+    toolbar->txtOtherStandardsNo->setText(QStringLiteral("30"));
+    toolbar->txtOtherStandardsNo->setFocus();
+    toolbar.reset();
+    EXPECT_EQ(Errors(), QStringList());
+}
+
 // ---- Subject ID ----
 
 TEST_F(Toolbar, SubjectIdFollowsTheCounterAndRefusesIllegalCharacters)

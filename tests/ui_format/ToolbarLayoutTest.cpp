@@ -103,8 +103,7 @@ TEST_F(ToolbarLayout, FourStandardsSitInOneCentredRow)
 TEST_F(ToolbarLayout, EightStandardsSitInTwoRowsOfFourAndTheWindowGrows)
 {
     TStdPanel::SetBlockList(1);
-    toolbar->CreateAndDrawStandardBoxes();
-    toolbar->ShowStandardsLayout();
+    toolbar->CurveTypeChanged();
     QCoreApplication::processEvents();
     TileStrip& strip = *toolbar->pnlBoxLayoutStd;
     ASSERT_EQ(strip.TileCount(), 8);
@@ -116,6 +115,18 @@ TEST_F(ToolbarLayout, EightStandardsSitInTwoRowsOfFourAndTheWindowGrows)
     }
     EXPECT_EQ(strip.Tile(4)->y(), 40);
     EXPECT_EQ(strip.Tile(4)->x(), strip.Tile(0)->x());
+}
+
+TEST_F(ToolbarLayout, CurveTypeChangeInSamplesModeKeepsTheSamplesLayout)
+{
+    toolbar->rbSubjectSamples->click();
+    TStdPanel::SetBlockList(1);
+    toolbar->CurveTypeChanged();
+    EXPECT_EQ(toolbar->height(), 575);
+    EXPECT_TRUE(toolbar->pnlSamples->isVisible());
+    EXPECT_EQ(toolbar->pnlBoxLayoutStd->TileCount(), 8);
+    toolbar->rbStandards->click();
+    EXPECT_EQ(toolbar->height(), 480);
 }
 
 TEST_F(ToolbarLayout, EachSampleSetShowsItsTilesInOneRow)

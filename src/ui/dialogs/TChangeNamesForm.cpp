@@ -191,7 +191,7 @@ void TChangeNamesForm::sg1DrawCell(QPainter& painter, const QRect& rect, int col
     m_bitmap.copyTo(painter, rect);
 }
 
-bool ExecuteChangeNames(const KTCells& blocks)
+bool ExecuteChangeNames(KTCells& blocks)
 {
     std::unique_ptr<TChangeNamesForm> form = TChangeNamesForm::Create(blocks);
     CentreOnScreen(*form);

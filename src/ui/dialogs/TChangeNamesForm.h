@@ -56,4 +56,4 @@ private:
 // Shows the subject names of the blocks for editing. OK puts changed names
 // back and keeps a typed prefix for future subjects; true when names were
 // changed. Cancel or the close box change nothing.
-bool ExecuteChangeNames(const KTCells& blocks);
+bool ExecuteChangeNames(KTCells& blocks);

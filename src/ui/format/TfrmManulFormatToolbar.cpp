@@ -71,6 +71,10 @@ TfrmManulFormatToolbar::TfrmManulFormatToolbar(ManualFormatHost host) : m_host(s
 
 TfrmManulFormatToolbar::~TfrmManulFormatToolbar()
 {
+    // The controls are torn down after this part of the window is gone: an
+    // edit losing the focus then must not reach the handlers.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
     // The tiles outlive the window.
     DetachTiles();
     m_choice.Clear();
@@ -334,6 +338,13 @@ void TfrmManulFormatToolbar::CreateAndDrawStandardBoxes()
     // New tiles start raised and enabled: give them the orientation's state.
     if (IsStandardsMode())
         ReapplyOrientation();
+}
+
+void TfrmManulFormatToolbar::CurveTypeChanged()
+{
+    CreateAndDrawStandardBoxes();
+    if (IsStandardsMode())
+        ShowStandardsLayout();
 }
 
 void TfrmManulFormatToolbar::CreateAndDrawSampleBoxes()

@@ -70,6 +70,10 @@ public:
     void ShowSamplesLayout();
     // Lays out the standard tiles again (after the curve type changed).
     void CreateAndDrawStandardBoxes();
+    // The curve type changed (the standards list was rebuilt): the standard
+    // tiles are laid out again and, in standards mode, the layout follows
+    // their number; samples mode keeps its layout.
+    void CurveTypeChanged();
     // Shows the tiles of the checked sample set.
     void CreateAndDrawSampleBoxes();
     // With a criteria type fixed by the settings, only its sample radio.

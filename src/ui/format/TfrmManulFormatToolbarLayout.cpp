@@ -1,7 +1,6 @@
 // Building the controls of the manual format toolbar.
 #include "TfrmManulFormatToolbar.h"
 
-#include "CatalogueGetters.h"
 #include "GuardedSlot.h"
 #include "SubjectIdValidator.h"
 #include "TileStrip.h"
