@@ -274,6 +274,8 @@ TEST_F(Toolbar, ResetGoesBackToStandardsVertical)
     EXPECT_TRUE(toolbar->IsStandardsMode());
     EXPECT_TRUE(toolbar->IsVerticalOrientation());
     EXPECT_FALSE(toolbar->Assigning());
+    EXPECT_TRUE(toolbar->grpOrientation->isEnabled());
+    EXPECT_TRUE(toolbar->grpItemToAssign->isEnabled());
     EXPECT_EQ(toolbar->height(), 440);
 }
 

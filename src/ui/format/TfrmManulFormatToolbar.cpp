@@ -99,7 +99,9 @@ void TfrmManulFormatToolbar::InitialiseToolbar()
     CheckRadio(rbStandards);
     SetDefaultStandards();
     SetDefaultSamples();
+    // No block is being placed any more: the options are free again.
     m_assigning = false;
+    SetControlsEnabled(true);
 }
 
 void TfrmManulFormatToolbar::ResetToolbar()
