@@ -101,6 +101,16 @@ void RawDataPage::BuildCommands()
     commands->addWidget(calcCurvePb, 0, 7, 2, 1);
     for (int column : {0, 2, 3, 4, 6, 7})
         commands->setColumnStretch(column, 1);
+
+    connect(btnManualFormat, &QPushButton::clicked, this, &RawDataPage::ManualFormatClicked);
+    connect(viewTestCodesPb, &QPushButton::clicked, this, &RawDataPage::ViewNamesClicked);
+}
+
+int RawDataPage::CheckedCurveType() const
+{
+    if (rb4PointCurve->isChecked())
+        return 0;
+    return rb8PointCurve->isChecked() ? 1 : -1;
 }
 
 void RawDataPage::Bind(RunSession& session)

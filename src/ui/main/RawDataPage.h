@@ -15,6 +15,8 @@ struct CommandStates;
 // calculate.
 class RawDataPage : public MainPage
 {
+    Q_OBJECT
+
 public:
     explicit RawDataPage(QWidget* parent = nullptr);
 
@@ -27,12 +29,19 @@ public:
     QWidget* BottomPanel() const override { return Panel3; }
 
     StringGrid* RawDataGrid() const { return rawDataGd; }
+    // The checked curve radio: 0 for the 4-point curve, 1 for the 8-point
+    // curve, -1 for none.
+    int CheckedCurveType() const;
 
     // The plate grid's current cell after the last key release; -1 before any.
     int LastGridCol = -1;
     int LastGridRow = -1;
     // Colour of the text of plate wells.
     TColor DataTextColour = 0;
+
+Q_SIGNALS:
+    void ManualFormatClicked();
+    void ViewNamesClicked();
 
 private:
     void BuildCommands();

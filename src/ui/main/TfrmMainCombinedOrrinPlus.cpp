@@ -24,6 +24,8 @@
 #include "RunSession.h"
 #include "StandardsResultsPage.h"
 #include "StringGrid.h"
+#include "TChangeNamesForm.h"
+#include "TfrmManulFormatToolbar.h"
 #include "TAboutBox.h"
 #include "SubjectResultsPage.h"
 #include "TBronticaCombinedData.h"
@@ -150,6 +152,8 @@ void TfrmMainCombinedOrrinPlus::SwitchLanguage(const QString& localeName)
     LayoutRunDetailsPage();
     if (TAboutBox* about = GetAboutBox())
         about->TranslateForm();
+    if (m_formatToolbar)
+        m_formatToolbar->SetupToolbarTexts();
     Q_EMIT LanguageSwitched();
 }
 
@@ -264,6 +268,20 @@ void TfrmMainCombinedOrrinPlus::btnPageRightClick()
 void TfrmMainCombinedOrrinPlus::aboutPbClick()
 {
     ShowAboutBox();
+}
+
+void TfrmMainCombinedOrrinPlus::btnManualFormatClick()
+{
+    CreateFormatToolbar();
+    m_formatToolbar->ShowFixedCriteria();
+    m_formatToolbar->show();
+    m_formatToolbar->raise();
+}
+
+void TfrmMainCombinedOrrinPlus::viewTestCodesPbClick()
+{
+    if (ExecuteChangeNames(m_session->Data().Samples()))
+        Q_EMIT m_session->PlateChanged();
 }
 
 // ---- Activation, position, tool windows ----

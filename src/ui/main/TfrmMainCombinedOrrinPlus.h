@@ -21,6 +21,7 @@ class RawDataPage;
 class RunDetailsPage;
 class RunSession;
 class StandardsResultsPage;
+class TfrmManulFormatToolbar;
 class SubjectResultsPage;
 
 // The main window: a frame over four pages (run details, raw data, standards
@@ -61,6 +62,10 @@ public:
     void btnPageRightClick();
     // Shows the About window modally.
     void aboutPbClick();
+    // Shows the manual format toolbar.
+    void btnManualFormatClick();
+    // The subject names: the name change dialog renames the subjects.
+    void viewTestCodesPbClick();
 
     // ---- Run details ----
     // True when the run details allow leaving the first page (always on the
@@ -111,6 +116,9 @@ public:
     // Puts each tool window with its right edge at the window's right edge
     // and its top at the window's top.
     void PlaceToolWindows();
+    // Makes the manual format toolbar the first time, beside the window.
+    void CreateFormatToolbar();
+    TfrmManulFormatToolbar* FormatToolbarWindow() const { return m_formatToolbar.get(); }
 
     // ---- Parts of the window ----
     RunDetailsPage* RunDetails() const { return m_runDetailsPage; }
@@ -170,6 +178,8 @@ private:
     void WriteControlDump();
 
     std::unique_ptr<RunSession> m_session;
+    // Made once without an owner and kept for the run.
+    std::unique_ptr<TfrmManulFormatToolbar> m_formatToolbar;
     PageControl* PageControl1 = nullptr;
     RunDetailsPage* m_runDetailsPage = nullptr;
     RawDataPage* m_rawDataPage = nullptr;

@@ -27,6 +27,7 @@
 #include "StandardsResultsPage.h"
 #include "StringGrid.h"
 #include "SubjectResultsPage.h"
+#include "TfrmManulFormatToolbar.h"
 #include "TBronticaCombinedData.h"
 #include "TBronticaConfigManager.h"
 
@@ -97,6 +98,8 @@ void TfrmMainCombinedOrrinPlus::ConnectHandlers()
     connect(m_navigation, &PageNavigation::RightClicked, this, GuardedSlot([this] { btnPageRightClick(); }));
     connect(m_commandColumn, &CommandColumn::CloseClicked, this, GuardedSlot([this] { close(); }));
     connect(m_commandColumn, &CommandColumn::AboutClicked, this, GuardedSlot([this] { aboutPbClick(); }));
+    connect(m_rawDataPage, &RawDataPage::ManualFormatClicked, this, GuardedSlot([this] { btnManualFormatClick(); }));
+    connect(m_rawDataPage, &RawDataPage::ViewNamesClicked, this, GuardedSlot([this] { viewTestCodesPbClick(); }));
     connect(m_runDetailsPage, &RunDetailsPage::DetailsEdited, this, GuardedSlot([this] { UpdateNavigation(); }));
     connect(m_subjectResultsPage, &SubjectResultsPage::CriteriaClicked, this,
             [this](QAbstractButton* radio) { GuardExceptions([this, radio] { rb2VialonClick(radio); }); });
@@ -112,6 +115,7 @@ void TfrmMainCombinedOrrinPlus::FormCreate()
     CreateFrame();
     m_standardsResultsPage->SetupChartTitle();
     InitialiseForm();
+    CreateFormatToolbar();
     CreateWorkingFolders();
     UpdateNavigation();
     LayoutRunDetailsPage();
@@ -183,6 +187,18 @@ void TfrmMainCombinedOrrinPlus::InitialiseForm()
     m_standardsResultsPage->InitialiseControls();
     // This edition shows the results of its own criteria type only.
     m_subjectResultsPage->HideCriteriaSelection();
+}
+
+void TfrmMainCombinedOrrinPlus::CreateFormatToolbar()
+{
+    if (!m_formatToolbar) {
+        ManualFormatHost host;
+        host.HasStandardBlocks = [this] { return m_session->Data().Standards().Count() > 0; };
+        host.CheckedCurveType = [this] { return m_rawDataPage->CheckedCurveType(); };
+        m_formatToolbar = TfrmManulFormatToolbar::Create(std::move(host));
+        FormatToolbar = m_formatToolbar.get();
+    }
+    PlaceToolWindows();
 }
 
 void TfrmMainCombinedOrrinPlus::SelectDefaultCriteria()

@@ -9,6 +9,7 @@
 #include "RawDataPage.h"
 #include "RunSession.h"
 #include "TBronticaCombinedData.h"
+#include "TfrmManulFormatToolbar.h"
 #include "UiRounding.h"
 #include "TfrmMainCombinedOrrinPlus.h"
 #include "UiTestSupport.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -371,6 +373,42 @@ TEST_F(MainWindow, PagesShowTheSessionAndItsStateDecidesTheCommands)
         EXPECT_FALSE(Control<QPushButton>(*form, name)->isEnabled()) << name;
     EXPECT_TRUE(Control<StringGrid>(*form, "resultGd")->cell(1, 1).isEmpty());
     EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RawDataPageIndex);
+}
+
+// ---- The windows the raw data page opens ----
+
+// Manual Format shows the toolbar beside the window, made once and kept; a
+// language switch re-captions it; View Names opens the name change dialog
+// and its answer renames the subjects.
+TEST_F(MainWindow, ManualFormatShowsTheToolbarAndViewNamesRenamesTheSubjects)
+{
+    Control<QPushButton>(*form, "btnManualFormat")->click();
+    TfrmManulFormatToolbar* toolbar = form->FormatToolbarWindow();
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_TRUE(toolbar->isVisible());
+    EXPECT_EQ(toolbar->lblHeader->text(), TxtManualFormattingToolbar());
+    Control<QPushButton>(*form, "btnManualFormat")->click();
+    EXPECT_EQ(form->FormatToolbarWindow(), toolbar);
+    form->SwitchLanguage(QStringLiteral("LOCALE_GERMAN"));
+    EXPECT_EQ(toolbar->lblHeader->text(), TxtManualFormattingToolbar());
+
+    QStringList lines;
+    for (int row = 0; row < 8; ++row)
+        lines.append(QStringList(12, QStringLiteral("0.5")).join(QLatin1Char('\t')));
+    RunSession& session = form->Session();
+    ASSERT_TRUE(session.Data().LoadFromClipboardText(lines.join(QLatin1Char('\n'))));
+    QStringList columns;
+    QStringList rows;
+    session.Data().LayOutBlocks(false, QString(), columns, rows);
+    ASSERT_GT(session.Data().Samples().Count(), 1);
+    SetModalRunner([](QDialog& dialog) {
+        auto* prefix = dialog.findChild<QLineEdit*>(QStringLiteral("prefixEd"));
+        prefix->setText(QStringLiteral("Lab"));
+        return int(QDialog::Accepted);
+    });
+    Control<QPushButton>(*form, "viewTestCodesPb")->click();
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(session.Data().Samples().GetItem(1)->GetName(), QStringLiteral("Lab 2"));
 }
 
 // ---- Caption ----

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QValidator>
+
+class QLineEdit;
+
+// Keeps ">" and "^" out of a subject ID however they arrive (typed, pasted or
+// dropped): an edit that would bring in one more of them is refused as a
+// whole and Refused is emitted. Characters that the program's own text
+// already held stay allowed, so a name read from a file can still be edited.
+class SubjectIdValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    explicit SubjectIdValidator(QObject* parent = nullptr);
+
+    State validate(QString& input, int& pos) const override;
+
+    // The text the program puts into the edit; call before setting it.
+    void SetProgramText(const QString& text);
+
+    static bool IsIllegalCharacter(QChar c);
+    static int CountIllegalCharacters(const QString& text);
+
+Q_SIGNALS:
+    // An edit was refused; the user is told after the edit's own handling.
+    void Refused() const;
+
+private:
+    int m_allowed = 0;
+};
+
+// Puts the validator on the edit; each refusal shows "Illegal Character."
+// through the error reporter once the edit's input handling is over.
+SubjectIdValidator* RefuseIllegalSubjectIdCharacters(QLineEdit* edit);
+
+// Sets the edit's text by program, telling its validator (if any) first.
+void SetSubjectIdText(QLineEdit* edit, const QString& text);

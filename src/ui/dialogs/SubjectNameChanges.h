@@ -1,0 +1,51 @@
+#pragma once
+
+#include "TChangeNamesRec.h"
+
+#include <QString>
+
+#include <vector>
+
+class KTCells;
+
+// The names of the subject blocks while the name change dialog edits them,
+// and the rule by which they go back.
+//
+// Typing an ID prefix names every subject with the prefix, a blank and its
+// own number (FixedID), as the counters name new subjects, so that no two
+// subjects share a name; an empty prefix stands for the catalogue's "ID"
+// word. On OK changed names go back to their blocks, and a prefix that was
+// typed becomes the prefix of future subjects; without typing the prefix
+// stays as it was.
+class SubjectNameChanges
+{
+public:
+    // One record per block, in block order; the prefix is the current one.
+    explicit SubjectNameChanges(const KTCells& blocks);
+
+    int Count() const { return int(m_records.size()); }
+    const TChangeNamesRec& Record(int i) const { return m_records.at(size_t(i)); }
+
+    const QString& Prefix() const { return m_prefix; }
+    // The prefix was typed: every name is made from it.
+    void SetPrefix(const QString& prefix);
+    // One name was edited.
+    void SetName(int i, const QString& name);
+
+    bool Changed() const { return m_changed; }
+    bool PrefixTyped() const { return m_prefixTyped; }
+
+    // The name of a subject with that number under the prefix.
+    static QString NameFor(const QString& prefix, int fixedId);
+
+    // OK: the changed names go back to the blocks (the same list, unchanged
+    // since) and a typed prefix is kept for future subjects. True when names
+    // were changed.
+    bool Apply(const KTCells& blocks) const;
+
+private:
+    std::vector<TChangeNamesRec> m_records;
+    QString m_prefix;
+    bool m_changed = false;
+    bool m_prefixTyped = false;
+};

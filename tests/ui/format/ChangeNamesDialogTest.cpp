@@ -1,0 +1,183 @@
+#include "CatalogueGetters.h"
+#include "CellText.h"
+#include "FormatTestSupport.h"
+#include "KTCellBlockRectCombined.h"
+#include "KTCells.h"
+#include "StringGrid.h"
+#include "SubjectNameChanges.h"
+#include "TChangeNamesForm.h"
+#include "TSubjectNameForm.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class ChangeNames : public FormatTest
+{
+protected:
+    void SetUp() override
+    {
+        FormatTest::SetUp();
+        const struct
+        {
+            int FixedId;
+            const char* Name;
+        } subjects[] = {{1, "ID 1"}, {2, "ID 2"}, {5, "Smith"}};
+        for (const auto& subject : subjects) {
+            auto block = std::make_unique<KTCellBlockRectCombined>();
+            block->SetFixedID(subject.FixedId);
+            block->SetName(QString::fromLatin1(subject.Name), false);
+            blocks.Add(std::move(block));
+        }
+    }
+
+    QStringList Names() const
+    {
+        QStringList names;
+        for (KTCellBlockBase* block : blocks)
+            names.append(block->Name);
+        return names;
+    }
+
+    // Types the prefix (replacing what is there) and leaves with the button.
+    void TypePrefix(const QString& prefix, const char* button)
+    {
+        Answer<TChangeNamesForm>([prefix, button](TChangeNamesForm& form) {
+            form.prefixEd->selectAll();
+            if (prefix.isEmpty())
+                QTest::keyClick(form.prefixEd, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(form.prefixEd, prefix);
+            if (button)
+                form.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+            else
+                form.close();
+            return form.result();
+        });
+    }
+
+    KTCells blocks;
+};
+
+TEST_F(ChangeNames, TypedPrefixNamesEachSubjectWithItsOwnNumber)
+{
+    TypePrefix(QStringLiteral("Pat"), "okPb");
+    EXPECT_TRUE(ExecuteChangeNames(blocks));
+    EXPECT_EQ(Names(), QStringList({QStringLiteral("Pat 1"), QStringLiteral("Pat 2"), QStringLiteral("Pat 5")}));
+    // Future subjects take the prefix.
+    EXPECT_EQ(NextSampleName(), QStringLiteral("Pat 1"));
+}
+
+TEST_F(ChangeNames, EmptiedPrefixGoesBackToTheCatalogueWord)
+{
+    SetSampleNamePrefix(QStringLiteral("Pat"));
+    TypePrefix(QString(), "okPb");
+    EXPECT_TRUE(ExecuteChangeNames(blocks));
+    EXPECT_EQ(Names(), QStringList({QStringLiteral("ID 1"), QStringLiteral("ID 2"), QStringLiteral("ID 5")}));
+    EXPECT_EQ(GetSampleNamePrefix(), TxtID());
+}
+
+TEST_F(ChangeNames, OkWithoutTypingKeepsNamesAndPrefix)
+{
+    SetSampleNamePrefix(QStringLiteral("Pat"));
+    QString shownPrefix;
+    Answer<TChangeNamesForm>([&](TChangeNamesForm& form) {
+        shownPrefix = form.prefixEd->text();
+        form.okPb->click();
+        return form.result();
+    });
+    EXPECT_FALSE(ExecuteChangeNames(blocks));
+    EXPECT_EQ(shownPrefix, QStringLiteral("Pat"));
+    EXPECT_EQ(Names(), QStringList({QStringLiteral("ID 1"), QStringLiteral("ID 2"), QStringLiteral("Smith")}));
+    EXPECT_EQ(GetSampleNamePrefix(), QStringLiteral("Pat"));
+}
+
+TEST_F(ChangeNames, CancelAndTheCloseBoxChangeNothing)
+{
+    for (const char* button : {"cancelPb", static_cast<const char*>(nullptr)}) {
+        TypePrefix(QStringLiteral("Q"), button);
+        EXPECT_FALSE(ExecuteChangeNames(blocks));
+        EXPECT_EQ(Names(), QStringList({QStringLiteral("ID 1"), QStringLiteral("ID 2"), QStringLiteral("Smith")}));
+        EXPECT_EQ(NextSampleName(), QStringLiteral("ID 1"));
+    }
+}
+
+TEST_F(ChangeNames, GridShowsNumbersAndNamesAndFollowsThePrefix)
+{
+    QStringList before;
+    QStringList after;
+    Answer<TChangeNamesForm>([&](TChangeNamesForm& form) {
+        StringGrid& grid = *form.sg1;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            before.append(grid.cell(0, row) + QLatin1Char('|') + grid.cell(1, row));
+        QTest::keyClicks(form.prefixEd, QStringLiteral("X"));
+        for (int row = 1; row < grid.rowCount(); ++row)
+            after.append(grid.cell(1, row));
+        return int(QDialog::Rejected);
+    });
+    ExecuteChangeNames(blocks);
+    EXPECT_EQ(before, QStringList({QStringLiteral("Sample|Subject ID"), QStringLiteral("1|ID 1"),
+                                   QStringLiteral("2|ID 2"), QStringLiteral("5|Smith")}));
+    EXPECT_EQ(after, QStringList({QStringLiteral("IDX 1"), QStringLiteral("IDX 2"), QStringLiteral("IDX 5")}));
+}
+
+TEST_F(ChangeNames, EditingOneNameGoesThroughTheSubjectNameDialog)
+{
+    SetModalRunner([](QDialog& dialog) {
+        if (auto* names = dynamic_cast<TChangeNamesForm*>(&dialog)) {
+            names->sg1->setCurrentCell(1, 3);
+            // Enter in the grid edits the current name and keeps the dialog open.
+            names->sg1->setFocus();
+            QTest::keyClick(names->sg1, Qt::Key_Return);
+            EXPECT_EQ(names->result(), 0);
+            names->okPb->click();
+            return names->result();
+        }
+        auto& subject = dynamic_cast<TSubjectNameForm&>(dialog);
+        EXPECT_EQ(subject.subjIdEd->text(), QStringLiteral("Smith"));
+        subject.subjIdEd->setText(QStringLiteral("Jones"));
+        subject.okPb->click();
+        return subject.result();
+    });
+    EXPECT_TRUE(ExecuteChangeNames(blocks));
+    EXPECT_EQ(Names(), QStringList({QStringLiteral("ID 1"), QStringLiteral("ID 2"), QStringLiteral("Jones")}));
+}
+
+TEST_F(ChangeNames, CellsAreDrawnInTheSubjectsColourWithInvertedText)
+{
+    QImage picture;
+    TColor colour = blocks.GetItem(1)->GetColour();
+    QRect cell;
+    Answer<TChangeNamesForm>([&](TChangeNamesForm& form) {
+        form.show();
+        QCoreApplication::processEvents();
+        cell = form.sg1->cellRect(1, 2);
+        picture = form.sg1->viewport()->grab().toImage();
+        return int(QDialog::Rejected);
+    });
+    ExecuteChangeNames(blocks);
+    ASSERT_FALSE(cell.isEmpty());
+    const qreal ratio = picture.devicePixelRatio();
+    auto pixel = [&](int x, int y) { return picture.pixelColor(int(x * ratio), int(y * ratio)).rgb() & 0xFFFFFF; };
+    // The background at the cell's right end, past the text.
+    EXPECT_EQ(pixel(cell.right() - 2, cell.center().y()), ToQColor(colour).rgb() & 0xFFFFFF);
+    // Some of the text's pixels are in the inverse colour.
+    const QRgb inverse = ToQColor(InvertColour(colour)).rgb() & 0xFFFFFF;
+    int inverted = 0;
+    for (int x = cell.left(); x < cell.right(); ++x) {
+        for (int y = cell.top(); y < cell.bottom(); ++y)
+            inverted += pixel(x, y) == inverse;
+    }
+    EXPECT_GT(inverted, 0);
+}
+
+TEST(SubjectNameChangesRule, NamesAreThePrefixAndTheNumber)
+{
+    EXPECT_EQ(SubjectNameChanges::NameFor(QStringLiteral("Pat"), 12), QStringLiteral("Pat 12"));
+    EXPECT_EQ(SubjectNameChanges::NameFor(QString(), 3), TxtID() + QStringLiteral(" 3"));
+}
+
+}

@@ -1,0 +1,162 @@
+#include "CatalogueGetters.h"
+#include "FormatTestSupport.h"
+#include "TSubjectNameForm.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class SubjectName : public FormatTest
+{
+protected:
+    // Runs the dialog on name with typing done by type, then OK; returns
+    // the dialog's result.
+    int TypeAndOk(QString& name, const std::function<void(QLineEdit&)>& type, bool selectAll = false)
+    {
+        Answer<TSubjectNameForm>([&](TSubjectNameForm& form) {
+            form.subjIdEd->setFocus();
+            type(*form.subjIdEd);
+            form.okPb->click();
+            return form.result();
+        });
+        return ExecuteSubjectName(name, selectAll);
+    }
+};
+
+TEST_F(SubjectName, OkTakesAChangedNameAndCancelLeavesIt)
+{
+    QString name = QStringLiteral("ID 3");
+    EXPECT_EQ(TypeAndOk(name, [](QLineEdit& edit) { QTest::keyClicks(&edit, QStringLiteral("b")); }), 1);
+    EXPECT_EQ(name, QStringLiteral("ID 3b"));
+
+    // OK with the name as it was.
+    EXPECT_EQ(TypeAndOk(name, [](QLineEdit&) {}), 0);
+    EXPECT_EQ(name, QStringLiteral("ID 3b"));
+
+    for (bool closeBox : {false, true}) {
+        Answer<TSubjectNameForm>([closeBox](TSubjectNameForm& form) {
+            QTest::keyClicks(form.subjIdEd, QStringLiteral("xyz"));
+            if (closeBox)
+                form.close();
+            else
+                form.cancelPb->click();
+            return form.result();
+        });
+        EXPECT_EQ(ExecuteSubjectName(name, true), 0);
+        EXPECT_EQ(name, QStringLiteral("ID 3b"));
+    }
+}
+
+TEST_F(SubjectName, CaptionsAndSelection)
+{
+    for (bool selectAll : {true, false}) {
+        QString selected;
+        int cursor = -1;
+        QStringList captions;
+        Answer<TSubjectNameForm>([&](TSubjectNameForm& form) {
+            selected = form.subjIdEd->selectedText();
+            cursor = form.subjIdEd->cursorPosition();
+            captions = {form.windowTitle(), form.subjIdLa->text(), form.okPb->text(), form.cancelPb->text()};
+            return int(QDialog::Rejected);
+        });
+        QString name = QStringLiteral("Pat 12");
+        ExecuteSubjectName(name, selectAll);
+        EXPECT_EQ(selected, selectAll ? name : QString());
+        EXPECT_EQ(cursor, 6);
+        EXPECT_EQ(captions, QStringList({QStringLiteral("Change Subject ID"), QStringLiteral("Subject ID:"),
+                                         QStringLiteral("OK"), QStringLiteral("Cancel")}));
+    }
+}
+
+TEST_F(SubjectName, IllegalCharactersAreRefusedHoweverTheyArrive)
+{
+    struct Case
+    {
+        const char* How;
+        std::function<void(QLineEdit&)> Type;
+        QString Result;
+        int Refusals;
+    };
+    auto paste = [](const QString& text) {
+        return [text](QLineEdit& edit) {
+            QGuiApplication::clipboard()->setText(text);
+            edit.paste();
+        };
+    };
+    auto drop = [](const QString& text) {
+        return [text](QLineEdit& edit) {
+            QMimeData data;
+            data.setText(text);
+            const QPoint end(edit.width() - 2, edit.height() / 2);
+            // A drop reaches the edit after the drag has entered it.
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&edit, &enter);
+            QDropEvent drop(QPointF(end), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&edit, &drop);
+        };
+    };
+    const Case cases[] = {
+        {"typed", [](QLineEdit& edit) { QTest::keyClicks(&edit, QStringLiteral("a>b^c")); },
+         QStringLiteral("ID 3abc"), 2},
+        {"pasted", paste(QStringLiteral("x>y")), QStringLiteral("ID 3"), 1},
+        {"pasted clean", paste(QStringLiteral("xy")), QStringLiteral("ID 3xy"), 0},
+        {"dropped", drop(QStringLiteral("d^")), QStringLiteral("ID 3"), 1},
+        {"dropped clean", drop(QStringLiteral("d")), QStringLiteral("ID 3d"), 0},
+        {"inserted", [](QLineEdit& edit) { edit.insert(QStringLiteral("^")); }, QStringLiteral("ID 3"), 1},
+    };
+    for (const Case& c : cases) {
+        ClearErrors();
+        QString name = QStringLiteral("ID 3");
+        TypeAndOk(name, [&](QLineEdit& edit) {
+            edit.end(false);
+            c.Type(edit);
+        });
+        EXPECT_EQ(name, c.Result) << c.How;
+        EXPECT_EQ(Errors(), QStringList(c.Refusals, TxtIllegalCharacter())) << c.How;
+    }
+}
+
+TEST_F(SubjectName, AnIllegalCharacterAlreadyInTheNameStaysEditable)
+{
+    QString name = QStringLiteral("A>B");
+    EXPECT_EQ(TypeAndOk(name, [](QLineEdit& edit) { QTest::keyClicks(&edit, QStringLiteral("C>")); }), 1);
+    EXPECT_EQ(name, QStringLiteral("A>BC"));
+    EXPECT_EQ(Errors(), QStringList({TxtIllegalCharacter()}));
+}
+
+TEST_F(SubjectName, AtMostFifteenCharacters)
+{
+    QString name = QStringLiteral("ID 3");
+    TypeAndOk(name, [](QLineEdit& edit) { QTest::keyClicks(&edit, QStringLiteral("abcdefghijklmnop")); });
+    EXPECT_EQ(name, QStringLiteral("ID 3abcdefghijk"));
+    EXPECT_EQ(name.size(), 15);
+}
+
+// Without block labels the edit starts empty; OK on the empty edit keeps
+// the name rather than leaving the subject without one.
+TEST_F(SubjectName, WithoutLabelsTheEditStartsEmptyAndAnEmptyIdIsNotTaken)
+{
+    SetBlockLabelMode(0);
+    QString shown = QStringLiteral("unset");
+    Answer<TSubjectNameForm>([&](TSubjectNameForm& form) {
+        shown = form.subjIdEd->text();
+        form.okPb->click();
+        return form.result();
+    });
+    QString name = QStringLiteral("ID 3");
+    EXPECT_EQ(ExecuteSubjectName(name, true), 0);
+    EXPECT_EQ(shown, QString());
+    EXPECT_EQ(name, QStringLiteral("ID 3"));
+
+    SetBlockLabelMode(1);
+    EXPECT_EQ(TypeAndOk(name, [](QLineEdit& edit) { edit.clear(); }), 0);
+    EXPECT_EQ(name, QStringLiteral("ID 3"));
+}
+
+}
