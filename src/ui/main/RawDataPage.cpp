@@ -142,6 +142,6 @@ void RawDataPage::ApplyCommandStates(const CommandStates& states)
     prevFormatPb->setEnabled(states.PreviousFormat);
     calcCurvePb->setEnabled(states.Calculate);
     viewTestCodesPb->setEnabled(states.ViewNames);
-    rb4PointCurve->setEnabled(states.CurveTypes);
-    rb8PointCurve->setEnabled(states.CurveTypes);
+    rb4PointCurve->setEnabled(states.FourPointCurve);
+    rb8PointCurve->setEnabled(states.EightPointCurve);
 }
