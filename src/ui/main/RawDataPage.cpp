@@ -48,6 +48,10 @@ RawDataPage::RawDataPage(QWidget* parent) : MainPage(parent)
     curveRow->addWidget(rb4PointCurve);
     curveRow->addWidget(rb8PointCurve);
     curveRow->addStretch(1);
+    // The 4-point curve until a curve type is chosen.
+    rb4PointCurve->setChecked(true);
+    connect(rb4PointCurve, &QRadioButton::clicked, this, &RawDataPage::FourPointCurveClicked);
+    connect(rb8PointCurve, &QRadioButton::clicked, this, &RawDataPage::EightPointCurveClicked);
 
     BuildCommands();
 
@@ -101,6 +105,10 @@ void RawDataPage::BuildCommands()
     commands->addWidget(calcCurvePb, 0, 7, 2, 1);
     for (int column : {0, 2, 3, 4, 6, 7})
         commands->setColumnStretch(column, 1);
+
+    connect(defFormatPb, &QPushButton::clicked, this, &RawDataPage::DefaultFormatClicked);
+    connect(clearResultsPb, &QPushButton::clicked, this, &RawDataPage::ClearResultsClicked);
+    connect(calcCurvePb, &QPushButton::clicked, this, &RawDataPage::CalcCurveClicked);
 }
 
 void RawDataPage::Bind(RunSession& session)
@@ -113,7 +121,6 @@ void RawDataPage::InitialiseControls()
 {
     pnlStandardCurveSelection->hide();
     clearResultsPb->hide();
-    clearResultsPb->setEnabled(false);
     LastGridCol = -1;
     LastGridRow = -1;
 }
@@ -141,6 +148,7 @@ void RawDataPage::ApplyCommandStates(const CommandStates& states)
     defFormatPb->setEnabled(states.DefaultFormat);
     prevFormatPb->setEnabled(states.PreviousFormat);
     calcCurvePb->setEnabled(states.Calculate);
+    clearResultsPb->setEnabled(states.ClearResults);
     viewTestCodesPb->setEnabled(states.ViewNames);
     rb4PointCurve->setEnabled(states.FourPointCurve);
     rb8PointCurve->setEnabled(states.EightPointCurve);

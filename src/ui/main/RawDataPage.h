@@ -15,6 +15,8 @@ struct CommandStates;
 // calculate.
 class RawDataPage : public MainPage
 {
+    Q_OBJECT
+
 public:
     explicit RawDataPage(QWidget* parent = nullptr);
 
@@ -27,12 +29,22 @@ public:
     QWidget* BottomPanel() const override { return Panel3; }
 
     StringGrid* RawDataGrid() const { return rawDataGd; }
+    // The radio of the curve type: 0 the 4-point curve, 1 the 8-point curve.
+    QRadioButton* CurveRadio(int curveType) const { return curveType == 0 ? rb4PointCurve : rb8PointCurve; }
 
     // The plate grid's current cell after the last key release; -1 before any.
     int LastGridCol = -1;
     int LastGridRow = -1;
     // Colour of the text of plate wells.
     TColor DataTextColour = 0;
+
+Q_SIGNALS:
+    // The user clicked the command or the radio.
+    void DefaultFormatClicked();
+    void ClearResultsClicked();
+    void CalcCurveClicked();
+    void FourPointCurveClicked();
+    void EightPointCurveClicked();
 
 private:
     void BuildCommands();
