@@ -11,6 +11,7 @@
 #include "TTranslationFrm.h"
 
 #include <QChart>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +21,8 @@
 #include <QScatterSeries>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace ControlFactory;
 
 namespace {
@@ -28,6 +31,8 @@ constexpr int kQcResultColumn = 4;
 constexpr int kQcResultWidth = 76;
 constexpr TColor kGreen = 0x008000;
 constexpr TColor kRed = 0x0000FF;
+// Left and right of the verdict's texts in their group.
+constexpr int kVerdictMargin = 8;
 }
 
 StandardsResultsPage::StandardsResultsPage(QWidget* parent) : MainPage(parent)
@@ -98,27 +103,47 @@ QWidget* StandardsResultsPage::BuildCurveDetails()
     return curveDetailsGb;
 }
 
-// The verdict of quality control, below the plate washing note. The group
-// keeps its own height; the labels are clipped to it.
+// The verdict of quality control, below the plate washing note. The labels
+// are placed by LayOutVerdict.
 QWidget* StandardsResultsPage::BuildVerdict()
 {
     calcResultsGb = Named(new QGroupBox(Panel4), "calcResultsGb");
     calcResultsGb->setFixedHeight(kVerdictGroupHeight);
-    qaResultsLa = Named(new QLabel(calcResultsGb), "qaResultsLa");
-    qaResultsLa->setWordWrap(true);
-    qaResultsLa->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    qaResultsLa->setFixedHeight(kVerdictHeight);
     lblInvestigateWashCriteria = Named(new QLabel(calcResultsGb), "lblInvestigateWashCriteria");
     lblInvestigateWashCriteria->setWordWrap(true);
     lblInvestigateWashCriteria->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblInvestigateWashCriteria->setFixedHeight(kWashNoteHeight);
-    auto* verdict = new QVBoxLayout(calcResultsGb);
-    verdict->setSizeConstraint(QLayout::SetNoConstraint);
-    verdict->setSpacing(0);
-    verdict->addWidget(lblInvestigateWashCriteria);
-    verdict->addWidget(qaResultsLa);
-    verdict->addStretch(1);
+    qaResultsLa = Named(new QLabel(calcResultsGb), "qaResultsLa");
+    qaResultsLa->setWordWrap(true);
+    qaResultsLa->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    calcResultsGb->installEventFilter(this);
     return calcResultsGb;
+}
+
+// The note at the top of the group, the verdict below it. The group is 110
+// pixels high with the note and 58 without, the note 52 and the verdict 58,
+// unless their texts need more in the language and font shown: no word of
+// the verdict is ever cut off.
+void StandardsResultsPage::LayOutVerdict()
+{
+    const QRect area = calcResultsGb->contentsRect().adjusted(kVerdictMargin, 0, -kVerdictMargin, 0);
+    const bool note = !lblInvestigateWashCriteria->isHidden();
+    int top = area.top();
+    if (note) {
+        const int height = std::max(kWashNoteHeight, lblInvestigateWashCriteria->heightForWidth(area.width()));
+        lblInvestigateWashCriteria->setGeometry(area.left(), top, area.width(), height);
+        top += height;
+    }
+    const int verdictText = std::max(0, qaResultsLa->heightForWidth(area.width()));
+    qaResultsLa->setGeometry(area.left(), top, area.width(), std::max(kVerdictHeight, verdictText));
+    const int needed = top + verdictText + calcResultsGb->height() - area.bottom();
+    calcResultsGb->setFixedHeight(std::max(note ? kVerdictGroupHeightWithNote : kVerdictGroupHeight, needed));
+}
+
+bool StandardsResultsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == calcResultsGb && event->type() == QEvent::Resize)
+        LayOutVerdict();
+    return MainPage::eventFilter(watched, event);
 }
 
 void StandardsResultsPage::Bind(RunSession& session)
@@ -169,8 +194,7 @@ void StandardsResultsPage::ShowVerdict()
     }
     lblInvestigateWashCriteria->setText(m_session->WashCriteriaNote);
     lblInvestigateWashCriteria->setVisible(m_session->PlateWashingNoteShown);
-    calcResultsGb->setFixedHeight(m_session->PlateWashingNoteShown ? kVerdictGroupHeightWithNote
-                                                                   : kVerdictGroupHeight);
+    LayOutVerdict();
 }
 
 void StandardsResultsPage::ShowCurve()

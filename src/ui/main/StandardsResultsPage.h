@@ -18,7 +18,7 @@ class StandardsResultsPage : public MainPage
 {
 public:
     // Heights of the verdict's group and its labels: the group grows for the
-    // plate washing note above the verdict.
+    // plate washing note above the verdict (and for texts that need more).
     static constexpr int kVerdictGroupHeight = 58;
     static constexpr int kVerdictGroupHeightWithNote = 110;
     static constexpr int kVerdictHeight = 58;
@@ -47,9 +47,13 @@ public:
     StringGrid* StandardsGrid() const { return concGd; }
     ChartView* Chart() const { return Chart1; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* BuildCurveDetails();
     QWidget* BuildVerdict();
+    void LayOutVerdict();
     void ShowRegression();
     void ShowVerdict();
     void ShowCurve();

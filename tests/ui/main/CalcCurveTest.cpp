@@ -1,6 +1,7 @@
 // Calc Curve in the real window: a plate put in as a paste leaves it,
 // Default Format and Calculate clicked, and what the pages show checked
 // against figures worked out apart from the program (CalcCurveFixture.h).
+#include "BronticaError.h"
 #include "CalcCurveFixture.h"
 #include "CatalogueGetters.h"
 #include "ChartView.h"
@@ -15,6 +16,7 @@
 #include "TBronticaCombinedData.h"
 #include "TBronticaConfigManager.h"
 #include "TStdPanel.h"
+#include "TTranslationFrm.h"
 #include "TfrmMainCombinedOrrinPlus.h"
 #include "UiTestSupport.h"
 
@@ -170,6 +172,8 @@ TEST_F(CalcCurve, PlateWashingNoteAboveAZeroStandardOf0150)
         const char* Replicates[2];
         bool Note;
     } cases[] = {{{"0.150", "0.150"}, false}, {{"0.150", "0.152"}, true}};
+    form->resize(1280, 860);
+    form->show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Replicates[1]);
         QStringList lines = CalcCurveFixture::PlateText().split(QLatin1Char('\n'));
@@ -206,6 +210,28 @@ TEST_F(CalcCurve, SaturatedPlateIsInvalidWithoutANumberThatIsNoNumber)
         EXPECT_FALSE(notANumber.match(text).hasMatch()) << text.toStdString();
     QLine line;
     EXPECT_FALSE(form->StandardsResults()->FittedLine(line)) << "no line for a curve that converts nothing";
+}
+
+// The note and the warning take the room their texts need in a language
+// whose texts are longer than the group's own height allows.
+TEST_F(CalcCurve, VerdictAndNoteAreNeverCutOff)
+{
+    form.reset();
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_GERMAN"));
+    form = TfrmMainCombinedOrrinPlus::Create();
+    form->resize(1280, 860);
+    form->show();
+    Calculate(UniformPlateText(QStringLiteral("4.000")));
+    form->SetActivePage(TfrmMainCombinedOrrinPlus::StandardsResultsPageIndex);
+    QLabel& note = Label("lblInvestigateWashCriteria");
+    QLabel& verdict = Label("qaResultsLa");
+    const QRect inside = Control<QGroupBox>(*form, "calcResultsGb")->contentsRect();
+    ASSERT_FALSE(note.isHidden());
+    EXPECT_EQ(verdict.text(), TxtWarningQCCriteriaNotMet());
+    EXPECT_LE(note.y() + note.heightForWidth(note.width()), verdict.y()) << "the note ends above the verdict";
+    EXPECT_LE(verdict.y() + verdict.heightForWidth(verdict.width()), inside.bottom() + 1)
+        << "the verdict's last line is inside its group";
+    EXPECT_GT(Control<QGroupBox>(*form, "calcResultsGb")->height(), 110);
 }
 
 // ---- The chart ----
@@ -340,6 +366,28 @@ TEST_F(CalcCurve, OnlyTheCurveInUseAfterAPageChange)
     eight->click();
     EXPECT_EQ(form->Session().Data().CurveType(), 1);
     EXPECT_EQ(Grid("stdConcGd").rowCount(), 8);
+}
+
+// The top standard's concentration is written and every concentration is
+// read again; a text that is not a number is pointed at and raised.
+TEST_F(CalcCurve, TopStandardConcentrationReachesTheDataSetAtOnce)
+{
+    form->SetTopStandardConc(5.5);
+    EXPECT_EQ(Grid("stdConcGd").cell(1, 0), QStringLiteral("5.5"));
+    EXPECT_DOUBLE_EQ(form->GetTopStandardConc(), 5.5);
+    EXPECT_FLOAT_EQ(form->Session().Data().GetStandardConcentrations()[0], 5.5f);
+
+    Grid("stdConcGd").setCell(1, 2, QStringLiteral("x"));
+    Grid("stdConcGd").setEnabled(true);
+    try {
+        form->SetTopStandardConc(3.0);
+        ADD_FAILURE() << "no error for a concentration that is not a number";
+    } catch (const BronticaError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("'x' is not a valid floating point value"));
+    }
+    EXPECT_EQ(Grid("stdConcGd").row(), 2);
+    EXPECT_EQ(Grid("stdConcGd").col(), 1);
+    EXPECT_FLOAT_EQ(form->Session().Data().GetStandardConcentrations()[0], 3.0f) << "the rows before it are taken";
 }
 
 // A fit that raises says why and leaves nothing to print.
