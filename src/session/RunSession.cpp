@@ -164,6 +164,7 @@ void RunSession::DiscardResults()
             m_standardsTable.SetCell(col, row, QString());
     }
     SetupResultsGrid();
+    m_resultMarks = {};
     ResultFootnote.clear();
     SetIntercept(0);
     SetSlope(0);
@@ -247,7 +248,13 @@ void RunSession::RefreshResultsView()
 {
     TBronticaData& edition = *m_data->GetCurrentCriteria();
     const int labelColumns = GetBlockLabelMode() > 0 ? 1 : 0;
-    ResultFootnote = Calculation::ResultFootnote(Calculation::FillSubjectResults(edition, m_subjectResults, labelColumns));
+    m_resultMarks = Calculation::FillSubjectResults(edition, m_subjectResults, labelColumns);
+    ComposeResultFootnote();
+}
+
+void RunSession::ComposeResultFootnote()
+{
+    ResultFootnote = Calculation::ResultFootnote(m_resultMarks);
     Q_EMIT ResultsChanged();
 }
 
@@ -299,6 +306,7 @@ void RunSession::ClearResults(bool clearFormat, bool clearData)
     CurveConverts = false;
     clearCells(m_subjectResults);
     // The notes under the results went with them.
+    m_resultMarks = {};
     ResultFootnote.clear();
     m_data->FreeAllBlocks();
     if (clearData) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Calculation.h"
 #include "CommandStates.h"
 #include "CurvePoints.h"
 #include "RunDetails.h"
@@ -18,8 +19,9 @@ class TBronticaCombinedData;
 
 // The run on screen, without a widget: the data set, the texts of the four
 // grids the main window shows (plate, standards table, standard
-// concentrations, subject results), the run details, the regression figures,
-// the verdict and the run's state. The windows show it and call its commands;
+// concentrations, subject results), the run details, the standard curve's
+// points, the regression figures, the verdict and its notes, and the run's
+// state. The windows show it and call its commands;
 // the report, the exports and the batch read it.
 //
 // The grids' first sizes are those the window shows before any calculation:
@@ -164,6 +166,9 @@ public:
     // The subject results of the edition shown, with the "#", "¶" and "*"
     // marks and the notes they call for.
     void RefreshResultsView();
+    // The notes of the marks the results were last shown with, put together
+    // again in the current language.
+    void ComposeResultFootnote();
     void SetSlope(double value);
     void SetIntercept(double value);
     void SetCorrelation(double value);
@@ -218,6 +223,7 @@ private:
 
     std::unique_ptr<TBronticaCombinedData> m_data;
     CurvePoints m_curve;
+    Calculation::ResultMarks m_resultMarks;
     std::unique_ptr<KTCellBlockRect> m_selectionBlock;
     TTextGrid m_plate;
     TTextGrid m_plateNotes;

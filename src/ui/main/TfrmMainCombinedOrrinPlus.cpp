@@ -310,6 +310,10 @@ void TfrmMainCombinedOrrinPlus::SwitchLanguage(const QString& localeName)
     GetConfigManager()->WriteLocaleSetting(localeName);
     LoadLocaleOrKeepCurrent(localeName);
     Localise();
+    // The notes under shown results are put together again in the new
+    // language (the footnote's caption above is the one of no results).
+    if (!m_session->ResultFootnote.isEmpty())
+        m_session->ComposeResultFootnote();
     LayoutRunDetailsPage();
     Q_EMIT LanguageSwitched();
 }

@@ -403,6 +403,19 @@ TEST_F(CalcCurve, FitThatRaisesIsReportedAndLeavesNoResults)
     EXPECT_TRUE(Grid("concGd").cell(2, 1).isEmpty());
 }
 
+// A language switch puts the notes under the results together again in the
+// new language, rather than the caption of a run without marks.
+TEST_F(CalcCurve, NotesUnderTheResultsFollowALanguageSwitch)
+{
+    Calculate();
+    form->SwitchLanguage(QStringLiteral("LOCALE_GERMAN"));
+    EXPECT_EQ(Label("lblResultGridFootnote").text(),
+              QStringLiteral("* ") + TxtWarningThisResultCouldBe() + QStringLiteral("\r\n") + TxtResults306()
+                  + QStringLiteral("\r\n# ") + TxtNonNumericalODValueEntered() + QStringLiteral("\r\n\u00B6 ")
+                  + TxtODResultedInIUML());
+    EXPECT_TRUE(Label("lblResultGridFootnote").text().startsWith(QStringLiteral("* WARNUNG")));
+}
+
 // ---- The results grid ----
 
 TEST_F(CalcCurve, HeadingsOnTheirLinesAndOnlyTheNamesSelectable)
