@@ -8,6 +8,7 @@ struct CommandStates
     bool DefaultFormat = true;
     bool PreviousFormat = false;
     bool Calculate = false;
+    bool ClearResults = false;
     bool ViewNames = false;
     // Print, results export, raw data export and Save As: a calculation's
     // results are on screen.
@@ -16,6 +17,7 @@ struct CommandStates
     bool RawDataExport = false;
     bool SaveAs = false;
     // The 4-point and 8-point curve radios.
-    bool CurveTypes = true;
+    bool FourPointCurve = true;
+    bool EightPointCurve = true;
     bool CalculationType = true;
 };

@@ -1,12 +1,39 @@
 #include "RunSession.h"
 
 #include "BlockCounters.h"
+#include "BronticaError.h"
+#include "Calculation.h"
 #include "CatalogueGetters.h"
+#include "ErrorReporter.h"
 #include "KTCellBlockRect.h"
+#include "PlateNumberText.h"
 #include "SystemLocale.h"
 #include "TBronticaCombinedData.h"
+#include "TLinearRegression.h"
+#include "TTBBrontica3Gen2Tube.h"
+#include "TTBBrontica3Gen3Tube.h"
+
+#include <exception>
 
 namespace {
+// Columns of the standards table: the label, "Conc" when there are five,
+// then "Mean", "% CV" and "QC Result".
+constexpr int kStandardsColumnsWithConc = 5;
+constexpr int kFittedColumns = 3;
+// The subject results grid has at least two rows: headings and one subject.
+constexpr int kMinResultRows = 2;
+// Result headings after the subject names.
+constexpr int kResultHeadings = 9;
+// Plate rows and columns with their heading column and row.
+constexpr int kPlateColumns = 13;
+constexpr int kPlateRows = 9;
+
+// The layout is larger than the plate grid.
+QString formatTooLargeMessage()
+{
+    return QStringLiteral("   Format dimensions cannot be \r\ngreater than raw data dimensions");
+}
+
 // Empties every cell of the grid; its extents stay.
 void clearCells(TTextGrid& grid)
 {
@@ -41,40 +68,276 @@ void RunSession::SetDetails(const RunDetails& details)
 CommandStates RunSession::Commands() const
 {
     CommandStates states;
-    states.Paste = true;
-    states.DefaultFormat = true;
+    states.Paste = PasteAllowed;
+    states.DefaultFormat = DefaultFormatAllowed;
     states.PreviousFormat = PreviousFormatAvailable;
     states.Calculate = CalculateAllowed;
+    states.ClearResults = ClearResultsAllowed;
     states.ViewNames = GetBlockLabelMode() >= 1;
     states.Print = ResultsShown;
     states.ResultsExport = ResultsShown;
     states.RawDataExport = ResultsShown;
     states.SaveAs = ResultsShown;
-    states.CurveTypes = true;
-    states.CalculationType = true;
+    states.FourPointCurve = !CurveRadiosLocked || m_data->CurveType() == 0;
+    states.EightPointCurve = !CurveRadiosLocked || m_data->CurveType() == 1;
+    states.CalculationType = CalculationTypeEnabled;
     return states;
 }
 
+// ---- Tests of the run ----
+
+bool RunSession::CanCalculate()
+{
+    return m_data->CanFitCurve() && !AssigningRandomBlock && !FormatToolbarShown && !ManualEntryActive
+        && GridHasData();
+}
+
+int RunSession::LastDataCol() const
+{
+    return Calculation::LastDataCol(m_plate);
+}
+
+bool RunSession::IsThirdGenerationData() const
+{
+    return IsTwoTubeData() || dynamic_cast<const TTBBrontica3Gen3Tube*>(m_data.get()) != nullptr;
+}
+
+bool RunSession::IsTwoTubeData() const
+{
+    return dynamic_cast<const TTBBrontica3Gen2Tube*>(m_data.get()) != nullptr;
+}
+
+// ---- Calc Curve ----
+
+void RunSession::CalcCurve()
+{
+    try {
+        FitCurve();
+    } catch (...) {
+        // Nothing half-filled stays on screen; the caller says why.
+        const std::exception_ptr error = std::current_exception();
+        DiscardResults();
+        Q_EMIT ResultsGridSetUp();
+        Q_EMIT ResultsChanged();
+        Q_EMIT StateChanged();
+        std::rethrow_exception(error);
+    }
+    // Only a calculation that ran to its end may be printed, exported or saved.
+    ResultsShown = true;
+    DataSaved = 0;
+    ClearResultsAllowed = true;
+    Q_EMIT ResultsGridSetUp();
+    Q_EMIT ResultsChanged();
+    Q_EMIT StateChanged();
+}
+
+void RunSession::FitCurve()
+{
+    m_data->DistributeBlocksByCriteria();
+    TLinearRegression regression;
+    CalculationTypeEnabled = false;
+    m_curve.Clear();
+    SetupResultsGrid();
+    QList<QStringList> texts = StandardsTexts();
+    RunValid = m_data->FitStandardCurve(m_curve, regression, texts) ? 1 : 0;
+    WriteStandardsTexts(texts);
+    CurveConverts = TTBBronticaLnLnRegData::CurveLine(regression).Converts;
+    RefreshResultsView();
+    SetSlope(Calculation::SlopeOf(regression));
+    SetIntercept(Calculation::InterceptOf(regression));
+    SetCorrelation(regression.Correlation());
+    UpdatePlateWashingNote();
+    VerdictPassed = RunValid != 0;
+    Verdict = VerdictPassed ? TxtValidELISATestRun() : TxtWarningQCCriteriaNotMet();
+    CalculateAllowed = false;
+}
+
+// What a calculation that raised had shown goes; the format and the plate stay.
+void RunSession::DiscardResults()
+{
+    RunValid = 0;
+    ResultsShown = false;
+    CurveConverts = false;
+    m_curve.Clear();
+    for (int row = 1; row < m_standardsTable.RowCount(); ++row) {
+        for (int col = m_standardsTable.ColCount() - kFittedColumns; col < m_standardsTable.ColCount(); ++col)
+            m_standardsTable.SetCell(col, row, QString());
+    }
+    SetupResultsGrid();
+    m_resultMarks = {};
+    ResultFootnote.clear();
+    SetIntercept(0);
+    SetSlope(0);
+    SetCorrelation(0);
+    Verdict.clear();
+    VerdictPassed = false;
+    PlateWashingNoteShown = false;
+}
+
+QList<QStringList> RunSession::StandardsTexts() const
+{
+    const int rows = m_standardsTable.RowCount();
+    const int firstFitted = m_standardsTable.ColCount() - kFittedColumns;
+    QList<QStringList> texts;
+    for (const int col : {0, firstFitted, firstFitted + 1, firstFitted + 2}) {
+        QStringList column;
+        for (int row = 0; row < rows; ++row)
+            column.append(m_standardsTable.Cell(col, row));
+        texts.append(column);
+    }
+    return texts;
+}
+
+void RunSession::WriteStandardsTexts(const QList<QStringList>& texts)
+{
+    const int firstFitted = m_standardsTable.ColCount() - kFittedColumns;
+    const int columns[] = {0, firstFitted, firstFitted + 1, firstFitted + 2};
+    for (int i = 0; i < texts.size() && i < 4; ++i) {
+        for (int row = 0; row < texts.at(i).size() && row < m_standardsTable.RowCount(); ++row)
+            m_standardsTable.SetCell(columns[i], row, texts.at(i).at(row));
+    }
+}
+
+void RunSession::SetupStandardsTable()
+{
+    const int count = m_data->StdCount();
+    m_standardsTable.SetRowCount(count + 1);
+    ResultsShown = false;
+    m_standardsTable.SetCell(0, 0, TxtStd());
+    for (int i = 0; i < count; ++i)
+        m_standardsTable.SetCell(0, i + 1, m_data->StandardLabel(i));
+    int headings = 1;
+    if (m_standardsTable.ColCount() == kStandardsColumnsWithConc) {
+        m_standardsTable.SetCell(1, 0, TxtConc());
+        // The concentrations of the curve in use.
+        const TStdConcData& concentrations = m_data->GetStandardConcentrations();
+        for (int i = 0; i < count && size_t(i) < concentrations.size(); ++i)
+            m_standardsTable.SetCell(1, i + 1, Calculation::ConcentrationText(concentrations[size_t(i)]));
+        headings = 2;
+    }
+    m_standardsTable.SetCell(headings, 0, TxtMean());
+    m_standardsTable.SetCell(headings + 1, 0, TxtPctCV());
+    m_standardsTable.SetCell(headings + 2, 0, TxtQCResult());
+    Q_EMIT ResultsChanged();
+}
+
+void RunSession::SetupResultsGrid()
+{
+    const int labelColumns = GetBlockLabelMode() >= 1 ? 1 : 0;
+    int columns = 0;
+    int rows = 0;
+    m_data->ResultGridSize(columns, rows);
+    m_subjectResults.SetColCount(columns + GetBlockLabelMode());
+    m_subjectResults.SetRowCount(rows);
+    // The headings stay once the results have been cleared.
+    const int first = ResultsCleared ? 1 : 0;
+    for (int row = first; row < m_subjectResults.RowCount(); ++row) {
+        for (int col = (row == 0 ? 0 : first); col < m_subjectResults.ColCount(); ++col)
+            m_subjectResults.SetCell(col, row, QString());
+    }
+    if (m_subjectResults.RowCount() < kMinResultRows)
+        m_subjectResults.SetRowCount(kMinResultRows);
+    m_subjectResults.SetCell(0, 0, labelColumns ? TxtSubjectID() : QString());
+    for (int k = 0; k < kResultHeadings && labelColumns + k < m_subjectResults.ColCount(); ++k)
+        m_subjectResults.SetCell(labelColumns + k, 0, m_data->ResultColumnHeader(k));
+    Q_EMIT ResultsGridSetUp();
+    Q_EMIT ResultsChanged();
+}
+
+void RunSession::RefreshResultsView()
+{
+    TBronticaData& edition = *m_data->GetCurrentCriteria();
+    const int labelColumns = GetBlockLabelMode() > 0 ? 1 : 0;
+    m_resultMarks = Calculation::FillSubjectResults(edition, m_subjectResults, labelColumns);
+    ComposeResultFootnote();
+}
+
+void RunSession::ComposeResultFootnote()
+{
+    ResultFootnote = Calculation::ResultFootnote(m_resultMarks);
+    Q_EMIT ResultsChanged();
+}
+
+void RunSession::SetSlope(double value)
+{
+    Slope = value;
+    SlopeText = Calculation::FigureText(value, 4);
+}
+
+void RunSession::SetIntercept(double value)
+{
+    Intercept = value;
+    InterceptText = Calculation::FigureText(value, 4);
+}
+
+void RunSession::SetCorrelation(double value)
+{
+    Correlation = value;
+    CorrelationText = Calculation::CorrelationText(value);
+    RegressionPassed = m_data->CorrelationOk(value);
+    RegressionResult = RegressionPassed ? TxtPass() : TxtFail();
+}
+
+bool RunSession::ShouldShowPlateWashingStr()
+{
+    return Calculation::PlateWashingNoteDue(m_standardsTable, m_data->CurveType());
+}
+
+void RunSession::UpdatePlateWashingNote()
+{
+    PlateWashingNoteShown = ShouldShowPlateWashingStr();
+    if (PlateWashingNoteShown)
+        WashCriteriaNote = TxtNoteTheMeanODValue();
+}
+
+// ---- Clearing ----
+
 void RunSession::ClearResults(bool clearFormat, bool clearData)
 {
+    PreviousFormatAvailable = false;
+    PasteAllowed = true;
     ResetBlockCounters();
     ResultsCleared = true;
     DataSaved = 1;
     RunValid = 0;
-    ResultsShown = false;
-    CalculateAllowed = false;
-    PreviousFormatAvailable = false;
     if (clearData)
         clearCells(m_standardsTable);
+    m_curve.Clear();
+    CurveConverts = false;
     clearCells(m_subjectResults);
+    // The notes under the results went with them.
+    m_resultMarks = {};
+    ResultFootnote.clear();
     m_data->FreeAllBlocks();
-    if (clearData)
-        SetSampleNamePrefix(TxtID());
-    ResetGrids(clearFormat, clearData);
     if (clearData) {
-        Verdict.clear();
-        WashCriteriaNote.clear();
+        SetSampleNamePrefix(TxtID());
+        ResetRawDataGrid();
+    } else {
+        // Each well's own text comes back from its note.
+        for (int row = 1; row < m_plateNotes.RowCount(); ++row) {
+            for (int col = 1; col < m_plateNotes.ColCount(); ++col) {
+                const QString note = m_plateNotes.Cell(col, row);
+                if (!note.isEmpty()) {
+                    m_plate.SetCell(col, row, note);
+                    m_plateNotes.SetCell(col, row, QString());
+                }
+            }
+        }
     }
+    ResetGrids(clearFormat, clearData);
+    SetupStandardsTable();
+    SetupResultsGrid();
+    CalculateAllowed = false;
+    SetIntercept(0);
+    SetSlope(0);
+    SetCorrelation(0);
+    if (clearData)
+        Verdict.clear();
+    CalculationTypeEnabled = true;
+    DefaultFormatAllowed = true;
+    CurveRadiosLocked = false;
+    if (clearData)
+        WashCriteriaNote.clear();
     Q_EMIT PlateChanged();
     Q_EMIT ResultsChanged();
     Q_EMIT StateChanged();
@@ -101,8 +364,130 @@ void RunSession::ResetGrids(bool clearFormat, bool clearData)
     Q_EMIT ResultsChanged();
 }
 
+void RunSession::ResetRawDataGrid()
+{
+    m_plate.SetColCount(kPlateColumns);
+    m_plate.SetRowCount(kPlateRows);
+    m_plateNotes.SetColCount(kPlateColumns);
+    m_plateNotes.SetRowCount(kPlateRows);
+    clearCells(m_plate);
+    clearCells(m_plateNotes);
+    for (int row = 1; row < kPlateRows; ++row)
+        m_plate.SetCell(0, row, m_data->InputColumnHeader(row - 1));
+    for (int col = 1; col < kPlateColumns; ++col)
+        m_plate.SetCell(col, 0, QString::number(col));
+    Q_EMIT PlateChanged();
+}
+
+// ---- Criteria, curve type, standard concentrations ----
+
 void RunSession::SetCriteriaType(std::uint8_t criteriaType)
 {
     m_data->SetCriteriaType(criteriaType);
+    SetupResultsGrid();
+    RefreshResultsView();
+    Q_EMIT StateChanged();
+}
+
+void RunSession::SetCurveType(int curveType)
+{
+    if (curveType != 0 && curveType != 1)
+        throw EInternalError(QStringLiteral("TForm1.SetCurveType(): Invalid CurveType"));
+    m_data->SetEightStandards(curveType == 1);
+    ResetGrids(false, false);
+    SetupStandardsTable();
+    CurveCount = curveType == 0 ? 4 : 2;
+    Q_EMIT StateChanged();
+}
+
+int RunSession::ReadStandardConcentrations(QString* message)
+{
+    TStdConcData& concentrations = m_data->GetStandardConcentrations();
+    for (int row = 0; row < m_standardConcentrations.RowCount() && size_t(row) < concentrations.size(); ++row) {
+        const QString text = m_standardConcentrations.Cell(1, row);
+        if (text.isEmpty())
+            break;
+        double value = 0.0;
+        if (!ReadSystemNumber(text, value)) {
+            if (message)
+                *message = QStringLiteral("'%1' is not a valid floating point value").arg(text);
+            return row;
+        }
+        concentrations[size_t(row)] = float(value);
+    }
+    return -1;
+}
+
+// ---- Formats ----
+
+bool RunSession::ChooseFormat()
+{
+    if (!GridHasData()) {
+        m_data->SetColCount(m_plate.ColCount());
+        m_data->SetRowCount(m_plate.RowCount());
+    }
+    return true;
+}
+
+bool RunSession::LoadFormatFile(const QString& fileName, bool fromFile, bool rename)
+{
+    DefaultFormatAllowed = false;
+    PreviousFormatAvailable = false;
+    ResetBlockCounters();
+    m_data->FreeAllBlocks();
+    TBlockLayout layout;
+    QStringList columnCaptions;
+    QStringList rowCaptions;
+    m_data->ApplyLayout(fromFile, fileName, layout, columnCaptions, rowCaptions);
+    bool laid = false;
+    if (layout.Columns > 0 || layout.Rows > 0) {
+        if (m_plate.ColCount() <= layout.Columns || m_plate.RowCount() < layout.Rows) {
+            ShowError(formatTooLargeMessage());
+        } else {
+            if (!IsNotCMICalculator() || GetBlockLabelMode() < 1)
+                SetBlockLabelMode(1);
+            for (auto& block : layout.Subjects) {
+                block->LoadValues(m_plate);
+                if (rename)
+                    block->SetName(NextSampleName(), false);
+                if (rename || fromFile)
+                    IncSampleCounter();
+                m_data->Samples().Add(std::move(block));
+            }
+            for (auto& block : layout.Standards) {
+                block->LoadValues(m_plate);
+                if (rename)
+                    block->SetName(NextStandardName(), true);
+                if (rename || fromFile)
+                    IncStandardCounter();
+                m_data->Standards().Add(std::move(block));
+            }
+            CalculationTypeEnabled = false;
+            CalculateAllowed = CanCalculate();
+            laid = true;
+        }
+    }
+    if (IsNotCMICalculator()) {
+        // The layout's captions head the results grid.
+        const int labelColumns = GetBlockLabelMode() >= 1 ? 1 : 0;
+        for (int i = 0; i < columnCaptions.size() && labelColumns + i < m_subjectResults.ColCount(); ++i)
+            m_subjectResults.SetCell(labelColumns + i, 0, columnCaptions.at(i));
+        for (int i = 0; i < rowCaptions.size() && i + 1 < m_subjectResults.RowCount(); ++i)
+            m_subjectResults.SetCell(0, i + 1, rowCaptions.at(i));
+        if (m_data->HasSamples()) {
+            for (int row = 1; row < m_plate.RowCount(); ++row)
+                m_plate.SetCell(0, row, QString(QChar(u'A' + (row - 1))));
+        }
+    }
+    Q_EMIT PlateChanged();
+    Q_EMIT ResultsChanged();
+    Q_EMIT StateChanged();
+    return laid;
+}
+
+void RunSession::EnableDataActions()
+{
+    PasteAllowed = false;
+    CalculateAllowed = CanCalculate();
     Q_EMIT StateChanged();
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Calculation.h"
 #include "CommandStates.h"
+#include "CurvePoints.h"
 #include "RunDetails.h"
 #include "TTextGrid.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -15,8 +19,9 @@ class TBronticaCombinedData;
 
 // The run on screen, without a widget: the data set, the texts of the four
 // grids the main window shows (plate, standards table, standard
-// concentrations, subject results), the run details, the regression figures,
-// the verdict and the run's state. The windows show it and call its commands;
+// concentrations, subject results), the run details, the standard curve's
+// points, the regression figures, the verdict and its notes, and the run's
+// state. The windows show it and call its commands;
 // the report, the exports and the batch read it.
 //
 // The grids' first sizes are those the window shows before any calculation:
@@ -51,16 +56,41 @@ public:
     // Emits RunDetailsChanged when anything differs.
     void SetDetails(const RunDetails& details);
 
-    // The last regression's figures.
+    // The standard curve's points of the last calculation.
+    const CurvePoints& Curve() const { return m_curve; }
+
+    // The last regression's figures (not a number where the regression has
+    // none) and their texts: 4 decimals, the correlation with 2, "N/A" for a
+    // figure that is not a number; RegressionResult is "PASS" when the
+    // correlation is accepted (RegressionPassed), else "FAIL".
     double Correlation = 0;
     double Slope = 0;
     double Intercept = 0;
-    // The quality-control verdict as shown below the standards table, and
-    // the line above it about the plate washing (both empty without results).
+    QString SlopeText;
+    QString InterceptText;
+    QString CorrelationText;
+    QString RegressionResult;
+    bool RegressionPassed = false;
+    // The last calculation's line converts ODs to concentrations (the chart
+    // draws it only then).
+    bool CurveConverts = false;
+    // The quality-control verdict as shown below the standards table
+    // (VerdictPassed: the valid run's text), and the line above it about the
+    // plate washing, shown while PlateWashingNoteShown (both texts empty
+    // without results).
     QString Verdict;
+    bool VerdictPassed = false;
     QString WashCriteriaNote;
+    bool PlateWashingNoteShown = false;
+    // The notes under the subject results ("*", "#" and the over-range
+    // mark); empty when none is due.
+    QString ResultFootnote;
     // The program's folder followed by the legacy format file's name.
     QString DefaultFormatPath;
+    // The item of the single-plate calculation-type selector: 4, the 3rd
+    // generation 2 tube method; 2 would be the CMI Calculator, which this
+    // program never offers.
+    int CalculationType = 4;
 
     // ---- The run's state ----
     // The last calculation passed quality control.
@@ -78,21 +108,94 @@ public:
     bool CalculateAllowed = false;
     // The format of the last calculation can be laid again.
     bool PreviousFormatAvailable = false;
+    // Paste and Default Format may be used.
+    bool PasteAllowed = true;
+    bool DefaultFormatAllowed = true;
+    // Clear Results may be used (after a calculation).
+    bool ClearResultsAllowed = false;
+    // Set on a page change: only the radio of the curve in use stays
+    // enabled; cleared by clearing the results.
+    bool CurveRadiosLocked = false;
+    bool CalculationTypeEnabled = true;
+    // The manual format toolbar is shown, or is placing a block well by well:
+    // no calculation meanwhile.
+    bool FormatToolbarShown = false;
+    bool AssigningRandomBlock = false;
 
     // Which commands the run allows now: the one place that decides it.
     CommandStates Commands() const;
 
+    // Whether Calc Curve may be enabled: the data set can fit a curve, the
+    // plate holds a value, and neither the format toolbar nor manual data
+    // entry is at work.
+    bool CanCalculate();
+    // The highest plate column holding a non-blank text; -1 when none.
+    int LastDataCol() const;
+    bool GridHasData() const { return LastDataCol() != -1; }
+    // The data set is of the two-tube or the three-tube edition class (the
+    // report's results table asks).
+    bool IsThirdGenerationData() const;
+    bool IsTwoTubeData() const;
+    bool IsNotCMICalculator() const { return CalculationType != 2; }
+
     // ---- Commands ----
+    // Calc Curve from the blocks handed to the editions to the verdict: the
+    // standards table, the curve's points, the subject results with their
+    // marks and notes, the regression figures, the plate washing note. The
+    // results commands are enabled only when it ran to its end; when the fit
+    // raises, what it had shown is cleared and the exception goes on.
+    void CalcCurve();
     // Back to no results: the block counters reset, no blocks, the results
-    // tables emptied, the standard concentrations laid again; with clearData
-    // also the standards table, the subject name prefix, the run number and
-    // the verdict.
+    // tables emptied, the standard concentrations laid again, the regression
+    // figures 0; with clearData also the standards table, the plate, the
+    // subject name prefix, the run number and the verdict, without it the
+    // plate notes go back into their wells.
     void ClearResults(bool clearFormat, bool clearData);
     // The standard concentrations grid from the data set (its labels and
     // concentrations, an empty cell for a concentration of -1); the data
     // set's own results reset; with clearData also the run number emptied.
     void ResetGrids(bool clearFormat, bool clearData);
+    // The plate grid empty at 13 x 9: row labels from the data set, column
+    // numbers 1 to 12, no notes.
+    void ResetRawDataGrid();
+    // The standards table's labels and headings, the concentrations of the
+    // curve in use in its "Conc" column; the results commands off.
+    void SetupStandardsTable();
+    // The subject results grid's extents and headings for the edition shown.
+    void SetupResultsGrid();
+    // The subject results of the edition shown, with the "#", "¶" and "*"
+    // marks and the notes they call for.
+    void RefreshResultsView();
+    // The notes of the marks the results were last shown with, put together
+    // again in the current language.
+    void ComposeResultFootnote();
+    void SetSlope(double value);
+    void SetIntercept(double value);
+    void SetCorrelation(double value);
+    // The plate washing note is due when the zero standard's mean OD in the
+    // standards table exceeds 0.150.
+    bool ShouldShowPlateWashingStr();
+    void UpdatePlateWashingNote();
+    // The data set shows the edition of the criteria type; the subject
+    // results follow.
     void SetCriteriaType(std::uint8_t criteriaType);
+    // 0 the 4-point curve, 1 the 8-point curve; raises for another value
+    // before anything changes.
+    void SetCurveType(int curveType);
+    // The standard concentrations from their grid into the data set, row by
+    // row up to the first empty cell. Returns -1, or the row whose text is
+    // not a number (message says why; the rows before it are taken).
+    int ReadStandardConcentrations(QString* message);
+    // Before a format is laid: the data set takes the plate grid's extents
+    // while the plate holds no value. Always true.
+    bool ChooseFormat();
+    // Lays the format (fromFile: the layout file; otherwise the default
+    // layout) on the plate, its blocks reading their wells; with rename the
+    // blocks get new names. A format larger than the plate says so and lays
+    // nothing. True when blocks were laid.
+    bool LoadFormatFile(const QString& fileName, bool fromFile, bool rename);
+    // Data arrived on the plate: Paste off, Calc Curve as CanCalculate says.
+    void EnableDataActions();
 
     // Tells the windows that the state changed (after a field was set).
     void NotifyStateChanged() { Q_EMIT StateChanged(); }
@@ -102,12 +205,25 @@ Q_SIGNALS:
     void PlateChanged();
     // The results tables, the regression figures or the verdict changed.
     void ResultsChanged();
+    // The subject results grid was laid out anew (its columns and headings).
+    void ResultsGridSetUp();
     // The run's state (and so the commands it allows) changed.
     void StateChanged();
     void RunDetailsChanged();
 
 private:
+    // Steps of CalcCurve.
+    void FitCurve();
+    void DiscardResults();
+    // The columns the fit fills: the label column and the last three.
+    QList<QStringList> StandardsTexts() const;
+    void WriteStandardsTexts(const QList<QStringList>& texts);
+    // The concentration texts of the standards table's "Conc" column.
+    QString ConcentrationText(float concentration) const;
+
     std::unique_ptr<TBronticaCombinedData> m_data;
+    CurvePoints m_curve;
+    Calculation::ResultMarks m_resultMarks;
     std::unique_ptr<KTCellBlockRect> m_selectionBlock;
     TTextGrid m_plate;
     TTextGrid m_plateNotes;

@@ -97,7 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         TubeCase{"ErrorInTheNilTube", {"100000.010", "0.900", "0.600", "5.000"},
                  {"ERR", "0.90", "0.60", "5.00", "-99999.11", "-99999.41", "N/A", "N/A"}},
         TubeCase{"AtTheErrorLimit", {"100000.000", "0.900", "0.600", "5.000"},
-                 {"> 10", "0.90", "0.60", "5.00", "-99999.10", "-99999.40", "-99995.00", "INDETERMINATE"}}),
+                 {"> 10", "0.90", "0.60", "5.00", "-99999.10", "-99999.40", "-99995.00", "INDETERMINATE"}},
+        // Concentrations far above 100000 are "ERR" on their own, but the
+        // difference of two equal ones is worked out like any other.
+        TubeCase{"HugeButEqualTubes", {"2000000000000.000", "2000000000000.000", "0.600", "5.000"},
+                 {"ERR", "ERR", "0.60", "5.00", "0.00", "ERR", "N/A", "N/A"}},
+        // Hundredths beyond the largest double: "ERR" without any arithmetic.
+        TubeCase{"BeyondTheLargestNumber", {"0.500", "1E307", "0.600", "5.000"},
+                 {"0.50", "ERR", "0.60", "5.00", "ERR", "0.10", "N/A", "N/A"}}),
     PlateTest::CaseName<::testing::TestParamInfo<TubeCase>>);
 
 TEST_F(FourTubeTest, CommaLocaleWritesAndReadsCommas)

@@ -167,6 +167,33 @@ TEST_F(GridFixture, CellRectanglesFollowWidthsAndLinesAndScrolling)
     EXPECT_EQ(row, 39);
 }
 
+// A taller heading row moves every row below it down, for drawing, the mouse
+// and scrolling alike.
+TEST_F(GridFixture, HeadingRowsCanBeTallerThanTheRest)
+{
+    grid.setHeadingRowHeight(50);
+    EXPECT_EQ(grid.rowHeight(0), 50);
+    EXPECT_EQ(grid.rowHeight(1), 20);
+    EXPECT_EQ(grid.cellRect(0, 0), QRect(0, 0, 30, 50));
+    EXPECT_EQ(grid.cellRect(2, 3), QRect(74, 96, 50, 20));
+    int col = -1;
+    int row = -1;
+    ASSERT_TRUE(grid.mouseToCell(QPoint(75, 51), col, row));
+    EXPECT_EQ(row, 0) << "the heading row's grid line counts with it";
+    ASSERT_TRUE(grid.mouseToCell(QPoint(75, 52), col, row));
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(grid.sizeHint().height(), 52 + 3 * 22 + 2 * grid.frameWidth());
+
+    grid.setRowCount(40);
+    ASSERT_TRUE(grid.setCurrentCell(1, 39));
+    const QRect last = grid.cellRect(1, 39);
+    ASSERT_FALSE(last.isEmpty());
+    EXPECT_LE(last.bottom(), grid.viewport()->height() - 1) << "the last row is seen whole";
+
+    grid.setHeadingRowHeight(-1);
+    EXPECT_EQ(grid.rowHeight(0), 20);
+}
+
 TEST_F(GridFixture, HeadingCellsNeverBecomeCurrent)
 {
     EXPECT_EQ(grid.col(), 1);

@@ -76,7 +76,7 @@ TEST_F(RunSessionTest, ClearResultsEmptiesWhatItShouldAndKeepsTheRest)
         PasteDefaultPlate(session);
         ASSERT_GT(session.Data().Samples().Count(), 0);
         session.SetDetails({QDate(2026, 12, 1), QStringLiteral("R17"), QStringLiteral("KB4471"), QStringLiteral("AN")});
-        session.StandardsTable().SetCell(1, 1, QStringLiteral("0.612"));
+        session.StandardsTable().SetCell(2, 1, QStringLiteral("0.612"));
         session.SubjectResults().SetCell(1, 1, QStringLiteral("POSITIVE"));
         session.Verdict = QStringLiteral("Valid ELISA test run.");
         session.DataSaved = 0;
@@ -92,7 +92,8 @@ TEST_F(RunSessionTest, ClearResultsEmptiesWhatItShouldAndKeepsTheRest)
         EXPECT_EQ(session.Data().Samples().Count(), 0);
         EXPECT_EQ(session.Data().Standards().Count(), 0);
         EXPECT_TRUE(session.SubjectResults().Cell(1, 1).isEmpty());
-        EXPECT_EQ(session.StandardsTable().Cell(1, 1).isEmpty(), clearData);
+        EXPECT_EQ(session.StandardsTable().Cell(2, 1).isEmpty(), clearData);
+        EXPECT_EQ(session.StandardsTable().Cell(1, 1), QStringLiteral("4.00"));
         EXPECT_EQ(session.Details().RunNumber.isEmpty(), clearData);
         EXPECT_EQ(session.Details().Operator, QStringLiteral("AN"));
         EXPECT_EQ(session.Verdict.isEmpty(), clearData);

@@ -24,9 +24,6 @@ constexpr int kMaxCoefficientOfVariation = 150;
 // YY)) within which the covariance is rounding noise: a curve of equal ln ODs
 // leaves about 1e-16 of it there, any real curve about 1.
 constexpr double kCovarianceNoise = 1e-12;
-// Above this a concentration cannot be rounded to cents in a double; it
-// shows "ERR" (as every result above 100000 does).
-constexpr double kLargestConcentration = 1e12;
 // Concentrations are rounded to hundredths.
 const double kCent = std::pow(10.0, -2);
 // Point size of the guides' criteria tables.
@@ -201,8 +198,9 @@ void TTBBronticaLnLnRegData::CalculateTubeResults(const TLinearRegression& regre
         // The rounded concentrations in whole hundredths: their texts and
         // the guards read these exact values.
         std::array<double, TSubjectValues::kMaxTubes> cents{};
-        // A value too large to compute shows "ERR" and makes its differences "ERR".
-        std::array<bool, TSubjectValues::kMaxTubes> tooLarge{};
+        // A concentration whose hundredths are not finite has no arithmetic:
+        // it shows "ERR", and so does every difference that uses it.
+        std::array<bool, TSubjectValues::kMaxTubes> notFinite{};
         for (int k = 0; k < tubes; ++k)
             subject.Present[k] = block->PointCount() > k;
         bool& keyPresent = subject.Present[keyTube];
@@ -214,13 +212,14 @@ void TTBBronticaLnLnRegData::CalculateTubeResults(const TLinearRegression& regre
                 block->SetPointText(k, words.NotSampled);
             } else {
                 const double concentration = Concentration(block->GetValue(k), line);
-                tooLarge[k] = !(concentration <= kLargestConcentration);
-                if (tooLarge[k]) {
+                // Rounded half up to 2 decimals: value / 0.01 + 0.5, truncated
+                // (in floating point, as no integer holds the largest values).
+                cents[k] = std::trunc(concentration / kCent + 0.5);
+                notFinite[k] = !std::isfinite(cents[k]);
+                if (notFinite[k]) {
                     StoreError(*block, k, keyPresent);
                     continue;
                 }
-                // Rounded half up to 2 decimals: value / 0.01 + 0.5, truncated.
-                cents[k] = std::trunc(concentration / kCent + 0.5);
                 subject.Concentrations[k] = cents[k] * kCent;
                 StoreCents(*block, k, cents[k], overRange, keyPresent, centsText);
             }
@@ -231,7 +230,7 @@ void TTBBronticaLnLnRegData::CalculateTubeResults(const TLinearRegression& regre
                 block->SetPointText(column, words.NotAvailable);
             } else if (subject.Missing) {
                 block->SetPointText(column, QStringLiteral("-"));
-            } else if (tooLarge[k] || tooLarge[0]) {
+            } else if (notFinite[k] || notFinite[0]) {
                 StoreError(*block, column, keyPresent);
             } else {
                 subject.Differences[k] = subject.Concentrations[k] - subject.Concentrations[0];

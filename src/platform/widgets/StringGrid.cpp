@@ -216,6 +216,17 @@ void StringGrid::setDefaultRowHeight(int height)
     extentsChanged();
 }
 
+void StringGrid::setHeadingRowHeight(int height)
+{
+    m_headingRowHeight = height;
+    extentsChanged();
+}
+
+int StringGrid::rowHeight(int row) const
+{
+    return row < m_fixedRows && m_headingRowHeight >= 0 ? m_headingRowHeight : m_rowHeight;
+}
+
 int StringGrid::colWidth(int col) const
 {
     return (col >= 0 && col < m_colCount) ? m_colWidths[size_t(col)] : 0;
@@ -243,7 +254,7 @@ QRect StringGrid::cellRect(int col, int row) const
     const int top = rowTop(row);
     if (left < 0 || top < 0 || left >= viewport()->width() || top >= viewport()->height())
         return QRect();
-    return QRect(left, top, m_colWidths[size_t(col)], m_rowHeight);
+    return QRect(left, top, m_colWidths[size_t(col)], rowHeight(row));
 }
 
 bool StringGrid::mouseToCell(const QPoint& pos, int& col, int& row) const
@@ -262,7 +273,7 @@ bool StringGrid::mouseToCell(const QPoint& pos, int& col, int& row) const
     }
     int hitRow = -1;
     for (int r = nextVisibleRow(-1), y = 0; r < m_rowCount; r = nextVisibleRow(r)) {
-        y += m_rowHeight + m_lineWidth;
+        y += rowHeight(r) + m_lineWidth;
         if (pos.y() < y) {
             hitRow = r;
             break;
@@ -323,7 +334,7 @@ QSize StringGrid::sizeHint() const
     int width = 0;
     for (int w : m_colWidths)
         width += w + m_lineWidth;
-    const int height = m_rowCount * (m_rowHeight + m_lineWidth);
+    const int height = headingRowsHeight() + (m_rowCount - m_fixedRows) * (m_rowHeight + m_lineWidth);
     const int frame = 2 * frameWidth();
     return QSize(width + frame, height + frame);
 }
@@ -337,13 +348,14 @@ void StringGrid::paintEvent(QPaintEvent*)
     for (int r = nextVisibleRow(-1), y = 0; r < m_rowCount && y < area.height(); r = nextVisibleRow(r)) {
         for (int c = nextVisibleCol(-1), x = 0; c < m_colCount && x < area.width(); c = nextVisibleCol(c)) {
             const int width = m_colWidths[size_t(c)];
-            paintCell(painter, QRect(x, y, width, m_rowHeight), c, r);
+            const int height = rowHeight(r);
+            paintCell(painter, QRect(x, y, width, height), c, r);
             // The grid lines to the right of and below the cell.
-            painter.fillRect(QRect(x + width, y, m_lineWidth, m_rowHeight + m_lineWidth), lineColour);
-            painter.fillRect(QRect(x, y + m_rowHeight, width, m_lineWidth), lineColour);
+            painter.fillRect(QRect(x + width, y, m_lineWidth, height + m_lineWidth), lineColour);
+            painter.fillRect(QRect(x, y + height, width, m_lineWidth), lineColour);
             x += width + m_lineWidth;
         }
-        y += m_rowHeight + m_lineWidth;
+        y += rowHeight(r) + m_lineWidth;
     }
 }
 
@@ -530,8 +542,15 @@ int StringGrid::rowTop(int row) const
 {
     if (row >= m_fixedRows && row < m_topRow)
         return -1;
-    const int shown = row < m_fixedRows ? row : m_fixedRows + (row - m_topRow);
-    return shown * (m_rowHeight + m_lineWidth);
+    if (row < m_fixedRows)
+        return row * (rowHeight(0) + m_lineWidth);
+    return headingRowsHeight() + (row - m_topRow) * (m_rowHeight + m_lineWidth);
+}
+
+// The heading rows with their grid lines.
+int StringGrid::headingRowsHeight() const
+{
+    return m_fixedRows * (rowHeight(0) + m_lineWidth);
 }
 
 // The scroll bars count scrolling columns and rows: value 0 shows the first
@@ -552,7 +571,7 @@ void StringGrid::updateScrollBars()
         --lastLeft;
     }
     const int rowStep = m_rowHeight + m_lineWidth;
-    const int rowsShown = std::max(1, (area.height() - m_fixedRows * rowStep) / std::max(rowStep, 1));
+    const int rowsShown = std::max(1, (area.height() - headingRowsHeight()) / std::max(rowStep, 1));
     const int lastTop = std::max(m_fixedRows, m_rowCount - rowsShown);
 
     QScrollBar* across = horizontalScrollBar();

@@ -97,6 +97,12 @@ public:
     void setDefaultColWidth(int width);
     int defaultRowHeight() const { return m_rowHeight; }
     void setDefaultRowHeight(int height);
+    // The height of the heading rows; below 0 (as at first) they take the
+    // default row height.
+    int headingRowHeight() const { return m_headingRowHeight; }
+    void setHeadingRowHeight(int height);
+    // The height of one row: a heading row's or the default one.
+    int rowHeight(int row) const;
     int colWidth(int col) const;
     void setColWidth(int col, int width);
     int gridLineWidth() const { return m_lineWidth; }
@@ -195,6 +201,7 @@ private:
     int nextVisibleRow(int row) const;
     int colLeft(int col) const;
     int rowTop(int row) const;
+    int headingRowsHeight() const;
     void updateScrollBars();
     void ensureVisible(int col, int row);
 
@@ -215,6 +222,7 @@ private:
     int m_fixedRows = 1;
     int m_defaultColWidth = 64;
     int m_rowHeight = 24;
+    int m_headingRowHeight = -1;
     int m_lineWidth = 1;
     std::vector<int> m_colWidths;
     std::vector<std::vector<Cell>> m_cells; // m_cells[row][col]

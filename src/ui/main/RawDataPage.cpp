@@ -48,6 +48,10 @@ RawDataPage::RawDataPage(QWidget* parent) : MainPage(parent)
     curveRow->addWidget(rb4PointCurve);
     curveRow->addWidget(rb8PointCurve);
     curveRow->addStretch(1);
+    // The 4-point curve until a curve type is chosen.
+    rb4PointCurve->setChecked(true);
+    connect(rb4PointCurve, &QRadioButton::clicked, this, &RawDataPage::FourPointCurveClicked);
+    connect(rb8PointCurve, &QRadioButton::clicked, this, &RawDataPage::EightPointCurveClicked);
 
     BuildCommands();
 
@@ -104,6 +108,9 @@ void RawDataPage::BuildCommands()
 
     connect(btnManualFormat, &QPushButton::clicked, this, &RawDataPage::ManualFormatClicked);
     connect(viewTestCodesPb, &QPushButton::clicked, this, &RawDataPage::ViewNamesClicked);
+    connect(defFormatPb, &QPushButton::clicked, this, &RawDataPage::DefaultFormatClicked);
+    connect(clearResultsPb, &QPushButton::clicked, this, &RawDataPage::ClearResultsClicked);
+    connect(calcCurvePb, &QPushButton::clicked, this, &RawDataPage::CalcCurveClicked);
 }
 
 int RawDataPage::CheckedCurveType() const
@@ -123,7 +130,6 @@ void RawDataPage::InitialiseControls()
 {
     pnlStandardCurveSelection->hide();
     clearResultsPb->hide();
-    clearResultsPb->setEnabled(false);
     LastGridCol = -1;
     LastGridRow = -1;
 }
@@ -151,7 +157,8 @@ void RawDataPage::ApplyCommandStates(const CommandStates& states)
     defFormatPb->setEnabled(states.DefaultFormat);
     prevFormatPb->setEnabled(states.PreviousFormat);
     calcCurvePb->setEnabled(states.Calculate);
+    clearResultsPb->setEnabled(states.ClearResults);
     viewTestCodesPb->setEnabled(states.ViewNames);
-    rb4PointCurve->setEnabled(states.CurveTypes);
-    rb8PointCurve->setEnabled(states.CurveTypes);
+    rb4PointCurve->setEnabled(states.FourPointCurve);
+    rb8PointCurve->setEnabled(states.EightPointCurve);
 }

@@ -32,6 +32,8 @@ public:
     // The checked curve radio: 0 for the 4-point curve, 1 for the 8-point
     // curve, -1 for none.
     int CheckedCurveType() const;
+    // The radio of the curve type: 0 the 4-point curve, 1 the 8-point curve.
+    QRadioButton* CurveRadio(int curveType) const { return curveType == 0 ? rb4PointCurve : rb8PointCurve; }
 
     // The plate grid's current cell after the last key release; -1 before any.
     int LastGridCol = -1;
@@ -42,6 +44,12 @@ public:
 Q_SIGNALS:
     void ManualFormatClicked();
     void ViewNamesClicked();
+    // The user clicked the command or the radio.
+    void DefaultFormatClicked();
+    void ClearResultsClicked();
+    void CalcCurveClicked();
+    void FourPointCurveClicked();
+    void EightPointCurveClicked();
 
 private:
     void BuildCommands();

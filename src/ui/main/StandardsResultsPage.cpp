@@ -11,15 +11,29 @@
 #include "TTranslationFrm.h"
 
 #include <QChart>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScatterSeries>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace ControlFactory;
+
+namespace {
+// The QC result column of the standards table.
+constexpr int kQcResultColumn = 4;
+constexpr int kQcResultWidth = 76;
+constexpr TColor kGreen = 0x008000;
+constexpr TColor kRed = 0x0000FF;
+// Left and right of the verdict's texts in their group.
+constexpr int kVerdictMargin = 8;
+}
 
 StandardsResultsPage::StandardsResultsPage(QWidget* parent) : MainPage(parent)
 {
@@ -89,22 +103,47 @@ QWidget* StandardsResultsPage::BuildCurveDetails()
     return curveDetailsGb;
 }
 
-// The verdict of quality control, below the plate washing line.
+// The verdict of quality control, below the plate washing note. The labels
+// are placed by LayOutVerdict.
 QWidget* StandardsResultsPage::BuildVerdict()
 {
     calcResultsGb = Named(new QGroupBox(Panel4), "calcResultsGb");
-    qaResultsLa = Named(new QLabel(calcResultsGb), "qaResultsLa");
-    qaResultsLa->setWordWrap(true);
-    QFont bold = qaResultsLa->font();
-    bold.setBold(true);
-    qaResultsLa->setFont(bold);
+    calcResultsGb->setFixedHeight(kVerdictGroupHeight);
     lblInvestigateWashCriteria = Named(new QLabel(calcResultsGb), "lblInvestigateWashCriteria");
     lblInvestigateWashCriteria->setWordWrap(true);
-    auto* verdict = new QVBoxLayout(calcResultsGb);
-    verdict->addWidget(lblInvestigateWashCriteria);
-    verdict->addWidget(qaResultsLa);
-    verdict->addStretch(1);
+    lblInvestigateWashCriteria->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    qaResultsLa = Named(new QLabel(calcResultsGb), "qaResultsLa");
+    qaResultsLa->setWordWrap(true);
+    qaResultsLa->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    calcResultsGb->installEventFilter(this);
     return calcResultsGb;
+}
+
+// The note at the top of the group, the verdict below it. The group is 110
+// pixels high with the note and 58 without, the note 52 and the verdict 58,
+// unless their texts need more in the language and font shown: no word of
+// the verdict is ever cut off.
+void StandardsResultsPage::LayOutVerdict()
+{
+    const QRect area = calcResultsGb->contentsRect().adjusted(kVerdictMargin, 0, -kVerdictMargin, 0);
+    const bool note = !lblInvestigateWashCriteria->isHidden();
+    int top = area.top();
+    if (note) {
+        const int height = std::max(kWashNoteHeight, lblInvestigateWashCriteria->heightForWidth(area.width()));
+        lblInvestigateWashCriteria->setGeometry(area.left(), top, area.width(), height);
+        top += height;
+    }
+    const int verdictText = std::max(0, qaResultsLa->heightForWidth(area.width()));
+    qaResultsLa->setGeometry(area.left(), top, area.width(), std::max(kVerdictHeight, verdictText));
+    const int needed = top + verdictText + calcResultsGb->height() - area.bottom();
+    calcResultsGb->setFixedHeight(std::max(note ? kVerdictGroupHeightWithNote : kVerdictGroupHeight, needed));
+}
+
+bool StandardsResultsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == calcResultsGb && event->type() == QEvent::Resize)
+        LayOutVerdict();
+    return MainPage::eventFilter(watched, event);
 }
 
 void StandardsResultsPage::Bind(RunSession& session)
@@ -121,13 +160,50 @@ void StandardsResultsPage::InitialiseControls()
     lblInvestigateWashCriteria->setFont(bold);
     SetTextColour(lblInvestigateWashCriteria, 0xFF0000);
     lblInvestigateWashCriteria->hide();
+    Chart1->setOnAfterDraw([this](QPainter& painter) { Chart1AfterDraw(painter); });
 }
 
 void StandardsResultsPage::ShowResults()
 {
     concGd->cellsChanged();
+    concGd->setColWidth(kQcResultColumn, kQcResultWidth);
+    ShowRegression();
+    ShowVerdict();
+    ShowCurve();
+}
+
+void StandardsResultsPage::ShowRegression()
+{
+    slopeEd->setText(m_session->SlopeText);
+    interceptEd->setText(m_session->InterceptText);
+    corrCoefEd->setText(m_session->CorrelationText);
+    regressResultLa->setText(m_session->RegressionResult);
+    SetTextColour(regressResultLa, m_session->RegressionPassed ? kGreen : kRed);
+}
+
+// The valid run's text regular and green, the warning bold and red; the
+// plate washing note above it when due.
+void StandardsResultsPage::ShowVerdict()
+{
     qaResultsLa->setText(m_session->Verdict);
+    if (!m_session->Verdict.isEmpty()) {
+        QFont font = qaResultsLa->font();
+        font.setBold(!m_session->VerdictPassed);
+        qaResultsLa->setFont(font);
+        SetTextColour(qaResultsLa, m_session->VerdictPassed ? kGreen : kRed);
+    }
     lblInvestigateWashCriteria->setText(m_session->WashCriteriaNote);
+    lblInvestigateWashCriteria->setVisible(m_session->PlateWashingNoteShown);
+    LayOutVerdict();
+}
+
+void StandardsResultsPage::ShowCurve()
+{
+    Chart1->clear();
+    // The points take the series' colour.
+    for (const CurvePoints::Point& point : m_session->Curve().Points())
+        Chart1->addXY(point.X, point.Y);
+    Chart1->viewport()->update();
 }
 
 void StandardsResultsPage::Localise()
@@ -147,4 +223,55 @@ void StandardsResultsPage::SetupChartTitle()
     SetControlText(lblChartTitle, TxtCalculatedPlots());
     SetTextColour(lblChartTitle, 0xFF0000);
     Chart1->chart()->setTitle(QStringLiteral("    "));
+}
+
+// ---- The fitted line ----
+
+void StandardsResultsPage::Chart1AfterDraw(QPainter& painter)
+{
+    QLine line;
+    if (!FittedLine(line))
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(line);
+}
+
+bool StandardsResultsPage::FittedLine(QLine& line) const
+{
+    if (!m_session || !m_session->CurveConverts)
+        return false;
+    const QList<double> xs = Chart1->xValues();
+    if (xs.isEmpty() || Chart1->yValues().isEmpty())
+        return false;
+    const double slope = m_session->Slope;
+    const double intercept = m_session->Intercept;
+    // Each end: the series' first or last X and the line's value there.
+    QPoint ends[2];
+    const double x[2] = {xs.first(), xs.last()};
+    for (int i = 0; i < 2; ++i) {
+        ends[i] = QPoint(Chart1->xValueToPixel(x[i]), Chart1->yValueToPixel(slope * x[i] + intercept));
+        ClipToPlot(ends[i]);
+    }
+    line = QLine(ends[0], ends[1]);
+    return true;
+}
+
+void StandardsResultsPage::ClipToPlot(QPoint& point) const
+{
+    const double slope = m_session->Slope;
+    if (slope == 0.0)
+        return;
+    const QRect plot = Chart1->plotRect();
+    const int top = plot.top();
+    const int bottom = plot.bottom() - Chart1->verticalOffset3D();
+    if (point.y() > bottom)
+        point.setY(bottom);
+    else if (point.y() < top)
+        point.setY(top);
+    else
+        return;
+    // The line's X at the value of the new height: (v - intercept) / slope.
+    const double value = Chart1->yPixelToValue(point.y());
+    point.setX(Chart1->xValueToPixel((value - m_session->Intercept) / slope));
 }

@@ -1,24 +1,61 @@
 #include "SubjectResultsPage.h"
 
+#include "BlockCounters.h"
 #include "CaptionTable.h"
 #include "CatalogueGetters.h"
+#include "CellBitmap.h"
+#include "CellText.h"
 #include "ControlFactory.h"
+#include "ProgramStrings.h"
 #include "RunSession.h"
-#include "StringGrid.h"
+#include "SplitCaptionLines.h"
+#include "SystemLocale.h"
 #include "TTranslationFrm.h"
 #include "UiRounding.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace ControlFactory;
 
 namespace {
+// Result columns are this wide before they are measured (the CMI
+// Calculator's grid would use 40).
+constexpr int kResultColumnWidth = 64;
+constexpr int kCmiColumnWidth = 40;
+// Margins of a measured width; the two-tube edition's columns are wider.
+constexpr double kMeasureMargin = 1.2;
+constexpr double kResultMargin = 1.1;
+constexpr double kTwoTubeFactor = 1.5;
+// Lines of a heading cell: the first at the top, the second in the middle,
+// the rest at the bottom.
+constexpr int kHeadingLines = 3;
+
 QString resultGridFootnote()
 {
     return QStringLiteral("# ") + TxtNonNumericalODValueEntered();
+}
+
+// The text the subject names' column is measured on, and a result's.
+QString widestName()
+{
+    return QStringLiteral("ABCDEWWPGHMWVWQ");
+}
+QString widestResult()
+{
+    return QStringLiteral("-999.99\u00B6");
+}
+
+int labelColumns()
+{
+    return GetBlockLabelMode() >= 1 ? 1 : 0;
 }
 }
 
@@ -54,12 +91,19 @@ SubjectResultsPage::SubjectResultsPage(QWidget* parent) : MainPage(parent)
 
     for (QRadioButton* radio : {rb2Vialon, rb3Vialon, rbOrrinVialon})
         connect(radio, &QRadioButton::clicked, this, [this, radio] { Q_EMIT CriteriaClicked(radio); });
+    resultGd->setOnDrawCell([this](QPainter& painter, const QRect& rect, int col, int row, StringGrid::CellState state) {
+        resultGdDrawCell(painter, rect, col, row, state);
+    });
+    resultGd->setOnSelectCell([this](int col, int row) { return resultGdSelectCell(col, row); });
 }
 
-void SubjectResultsPage::Bind(RunSession& session)
+void SubjectResultsPage::Bind(RunSession& session, CellBitmap& bitmap)
 {
+    m_session = &session;
+    m_bitmap = &bitmap;
     resultGd->setCells(&session.SubjectResults());
-    connect(&session, &RunSession::ResultsChanged, resultGd, &StringGrid::cellsChanged);
+    connect(&session, &RunSession::ResultsChanged, this, [this] { ShowResults(); });
+    connect(&session, &RunSession::ResultsGridSetUp, this, [this] { LayOutResultsGrid(); });
 }
 
 void SubjectResultsPage::InitialiseControls()
@@ -89,6 +133,99 @@ void SubjectResultsPage::Localise()
     rbOrrinVialon->setProperty("Tag", 2);
 }
 
+// ---- The results grid ----
+
+void SubjectResultsPage::ShowResults()
+{
+    resultGd->cellsChanged();
+    lblResultGridFootnote->setText(m_session->ResultFootnote);
+    lblResultGridFootnote->setVisible(!m_session->ResultFootnote.isEmpty());
+}
+
+void SubjectResultsPage::LayOutResultsGrid()
+{
+    resultGd->cellsChanged();
+    resultGd->setDefaultColWidth(m_session->IsNotCMICalculator() ? kResultColumnWidth : kCmiColumnWidth);
+    resultGd->setFixedRows(1);
+    resultGd->setFixedCols(labelColumns());
+    int lines = 1;
+    const int last = resultGd->colCount() - 1;
+    for (int col = 0; col <= last; ++col) {
+        const QString heading = resultGd->cell(col, 0);
+        // The last column is to hold the longest result word.
+        const QString measured = col == last && col >= labelColumns()
+            ? SystemLocale::current().toUpper(LoadProgramString(ProgramString::ConditionalPositive))
+            : heading;
+        resultGd->setColWidth(col, ResultColumnWidth(col, measured));
+        if (col >= labelColumns())
+            lines = std::max(lines, int(SplitCaptionLines(heading).size()));
+    }
+    // A second line goes in the middle of the heading, a third at its bottom.
+    const int lineHeight = QFontMetrics(resultGd->font()).height();
+    resultGd->setHeadingRowHeight(lines > 1 ? kHeadingLines * lineHeight + 4 : -1);
+}
+
+int SubjectResultsPage::Measure(const QString& text) const
+{
+    const QFontMetrics metrics(resultGd->font());
+    int widest = 1;
+    for (const QString& line : SplitCaptionLines(text))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return RoundHalfEven(widest * kMeasureMargin);
+}
+
+int SubjectResultsPage::ResultColumnWidth(int column, const QString& heading) const
+{
+    const bool twoTube = m_session && m_session->IsTwoTubeData();
+    if (column == 0 && GetBlockLabelMode() >= 1) {
+        const int width = Measure(widestName());
+        return twoTube ? RoundHalfEven(width * kTwoTubeFactor) : width;
+    }
+    int width = std::max(Measure(widestResult()), Measure(heading));
+    if (twoTube)
+        width = RoundHalfEven(width * kTwoTubeFactor);
+    return RoundHalfEven(width * kResultMargin);
+}
+
+void SubjectResultsPage::resultGdDrawCell(QPainter& painter, const QRect& rect, int col, int row,
+                                          StringGrid::CellState)
+{
+    if (!m_bitmap)
+        return;
+    QPainter& canvas = m_bitmap->begin(rect.size(), *resultGd);
+    // Headings and the subject names on the button face; results on white,
+    // in the inverse of white.
+    const bool heading = row == 0 || col < labelColumns();
+    const QColor background = heading ? resultGd->palette().color(QPalette::Button) : QColor(Qt::white);
+    const QColor text = heading ? QColor(Qt::black) : InvertColour(background);
+    canvas.fillRect(QRect(QPoint(0, 0), rect.size()), background);
+    canvas.setPen(text);
+    const QRect inner(1, 1, rect.width() - 2, rect.height() - 2);
+    if (row == 0)
+        DrawHeading(canvas, inner, col, resultGd->cell(col, row));
+    else
+        DrawCellText(canvas, inner, resultGd->cell(col, row), CellText::SingleLine);
+    m_bitmap->copyTo(painter, rect);
+}
+
+void SubjectResultsPage::DrawHeading(QPainter& painter, const QRect& inner, int col, const QString& text) const
+{
+    // The names' heading breaks only where it has line breaks.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    const QStringList lines = col < labelColumns() ? text.split(lineBreak) : SplitCaptionLines(text);
+    for (int i = 0; i < lines.size(); ++i) {
+        const unsigned place = i == 0 ? 0u : i == 1 ? unsigned(CellText::VCentre) : unsigned(CellText::Bottom);
+        DrawCellText(painter, inner, lines.at(i), CellText::Centre | CellText::SingleLine | place);
+    }
+}
+
+bool SubjectResultsPage::resultGdSelectCell(int col, int) const
+{
+    return col == 0;
+}
+
+// ---- Criteria radios ----
+
 QRadioButton* SubjectResultsPage::CriteriaRadio(std::uint8_t criteriaType) const
 {
     switch (criteriaType) {
@@ -97,4 +234,9 @@ QRadioButton* SubjectResultsPage::CriteriaRadio(std::uint8_t criteriaType) const
     case 2: return rbOrrinVialon;
     default: return nullptr;
     }
+}
+
+QList<QRadioButton*> SubjectResultsPage::GetCriteriaRadios() const
+{
+    return {rb2Vialon, rb3Vialon, rbOrrinVialon};
 }

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "MainPage.h"
+#include "StringGrid.h"
+
+#include <QList>
 
 #include <cstdint>
 
+class CellBitmap;
 class QAbstractButton;
 class QLabel;
+class QPainter;
 class QRadioButton;
 class RunSession;
-class StringGrid;
 
-// The last page: every subject's results, the note on non-numerical ODs and
-// the criteria radios (not shown in this edition).
+// The last page: every subject's results, the notes under them and the
+// criteria radios (not shown in this edition).
 class SubjectResultsPage : public MainPage
 {
     Q_OBJECT
@@ -19,8 +23,8 @@ class SubjectResultsPage : public MainPage
 public:
     explicit SubjectResultsPage(QWidget* parent = nullptr);
 
-    // Shows the session's subject results.
-    void Bind(RunSession& session);
+    // Shows the session's subject results, drawing each cell on the bitmap.
+    void Bind(RunSession& session, CellBitmap& bitmap);
     // The first state: the subject names' column half as wide again as a
     // result column, the footnote hidden.
     void InitialiseControls();
@@ -29,8 +33,24 @@ public:
     // This edition shows the results of its own criteria type only.
     void HideCriteriaSelection();
 
+    // The results grid laid out for its headings: the heading row and the
+    // subject names' column fixed, each column as wide as ResultColumnWidth.
+    void LayOutResultsGrid();
+    // Pixels for a column of the results grid in its font: the subject names'
+    // column fits "ABCDEWWPGHMWVWQ", a result column its heading's widest
+    // line or "-999.99¶", with a margin.
+    int ResultColumnWidth(int column, const QString& heading) const;
+    // Shows the session's results and the notes under them.
+    void ShowResults();
+
+    void resultGdDrawCell(QPainter& painter, const QRect& rect, int col, int row, StringGrid::CellState state);
+    // Only the first column may be selected.
+    bool resultGdSelectCell(int col, int row) const;
+
     // The radio of a criteria type (0, 1 or 2); nullptr for another.
     QRadioButton* CriteriaRadio(std::uint8_t criteriaType) const;
+    // The three criteria radios, two-tube first.
+    QList<QRadioButton*> GetCriteriaRadios() const;
     StringGrid* ResultsGrid() const { return resultGd; }
 
 Q_SIGNALS:
@@ -38,6 +58,14 @@ Q_SIGNALS:
     void CriteriaClicked(QAbstractButton* radio);
 
 private:
+    // The width of the widest line of the text in the grid's font, at least
+    // one pixel, times 1.2.
+    int Measure(const QString& text) const;
+    void DrawHeading(QPainter& painter, const QRect& inner, int col, const QString& text) const;
+
+    RunSession* m_session = nullptr;
+    CellBitmap* m_bitmap = nullptr;
+
     StringGrid* resultGd;
     QLabel* lblResultGridFootnote;
     QWidget* Panel2;

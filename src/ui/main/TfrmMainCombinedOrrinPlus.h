@@ -4,6 +4,7 @@
 #include "CellBitmap.h"
 #include "ProgramWindowBars.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -17,6 +18,7 @@ class PageNavigation;
 class QAbstractButton;
 class QDateEdit;
 class QLineEdit;
+class QRadioButton;
 class RawDataPage;
 class RunDetailsPage;
 class RunSession;
@@ -58,6 +60,8 @@ public:
     bool PageControl1Changing(int newIndex);
     // After the user changed the page.
     void PageControl1Change();
+    // The raw data page was shown: Calc Curve as CanCalculate says.
+    void rawDataSheetShow();
     void btnPageLeftClick();
     void btnPageRightClick();
     // Shows the About window modally.
@@ -82,7 +86,18 @@ public:
     // Centres the product header and the run details on the first page.
     void LayoutRunDetailsPage();
 
-    // ---- Results ----
+    // ---- Calculation and results ----
+    // Calc Curve: the session calculates; the plate and the chart are kept as
+    // pictures for the report, the standards results page is shown and the
+    // criteria radios follow the subjects found.
+    void calcCurvePbClick();
+    bool CanCalculate();
+    // Clear Results, after asking about unsaved data: the results go, the
+    // format and the data stay.
+    void clearResultsPbClick();
+    // "Data is unsaved. Save data?" when the run is unsaved; false only when
+    // the user cancels.
+    bool CheckSaveChanges(bool allowCancel);
     // Back to no results: commands that need results off, the result tables
     // and the chart emptied; with clearData also the run's own texts, and the
     // first page shown (else the raw data page).
@@ -92,12 +107,43 @@ public:
     // The standards table always has its concentration column; the grid of
     // standard concentrations is shown only without it.
     void ShowConcentrationColumn(bool show);
+    // The standard concentrations grid read into the data set; a text that is
+    // not a number gets the focus and raises.
+    void stdConcGdExit();
+    // The concentration of the top standard, from the concentrations grid;
+    // setting it reads every concentration again.
+    double GetTopStandardConc() const;
+    void SetTopStandardConc(double value);
+    // Data arrived on the plate (see RunSession::EnableDataActions).
+    void EnableDataActions();
     // Every command enabled or not as the session's state allows.
     void UpdateCommandStates();
 
-    // ---- Criteria ----
+    // ---- Formats ----
+    void defFormatPbClick();
+    bool ChooseFormat();
+    // Lays a format on the plate (see RunSession::LoadFormatFile).
+    bool LoadFormatFile(const QString& fileName, bool fromFile, bool rename);
+    bool IsNotCMICalculator() const;
+
+    // ---- Criteria and curve type ----
     // A criteria radio was clicked: the data set takes its criteria type.
     void rb2VialonClick(QAbstractButton* sender);
+    void SetCriteriaType(std::uint8_t criteriaType);
+    // After a calculation: a criteria radio is enabled when the plate has
+    // subjects of its type, and the first enabled one is chosen.
+    void EnableCriteria();
+    // The radio of the criteria type; raises for a type no radio has.
+    QRadioButton* GetRBForCriteriaType(int criteriaType) const;
+    QList<QRadioButton*> GetCriteriaRadios() const;
+    // 0 the 4-point curve, 1 the 8-point curve; raises for another value.
+    void SetCurveType(int curveType);
+    void rb4PointCurveClick();
+    void rb8PointCurveClick();
+    // Only the radio of the curve in use stays enabled (on every page change).
+    void EnableCurveRadiosForCurveType();
+    // Both curve radios enabled.
+    void EnableCurveRadios();
 
     // ---- Language, caption, position ----
     // Every caption of the window from the catalogue.

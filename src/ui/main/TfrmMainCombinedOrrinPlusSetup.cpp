@@ -88,7 +88,7 @@ void TfrmMainCombinedOrrinPlus::BuildControls()
     m_runDetailsPage->Bind(*m_session);
     m_rawDataPage->Bind(*m_session);
     m_standardsResultsPage->Bind(*m_session);
-    m_subjectResultsPage->Bind(*m_session);
+    m_subjectResultsPage->Bind(*m_session, Bitmap);
     ConnectHandlers();
 }
 
@@ -103,6 +103,11 @@ void TfrmMainCombinedOrrinPlus::ConnectHandlers()
     connect(m_runDetailsPage, &RunDetailsPage::DetailsEdited, this, GuardedSlot([this] { UpdateNavigation(); }));
     connect(m_subjectResultsPage, &SubjectResultsPage::CriteriaClicked, this,
             [this](QAbstractButton* radio) { GuardExceptions([this, radio] { rb2VialonClick(radio); }); });
+    connect(m_rawDataPage, &RawDataPage::DefaultFormatClicked, this, GuardedSlot([this] { defFormatPbClick(); }));
+    connect(m_rawDataPage, &RawDataPage::CalcCurveClicked, this, GuardedSlot([this] { calcCurvePbClick(); }));
+    connect(m_rawDataPage, &RawDataPage::ClearResultsClicked, this, GuardedSlot([this] { clearResultsPbClick(); }));
+    connect(m_rawDataPage, &RawDataPage::FourPointCurveClicked, this, GuardedSlot([this] { rb4PointCurveClick(); }));
+    connect(m_rawDataPage, &RawDataPage::EightPointCurveClicked, this, GuardedSlot([this] { rb8PointCurveClick(); }));
     connect(m_session.get(), &RunSession::StateChanged, this, GuardedSlot([this] { UpdateCommandStates(); }));
     PageControl1->setOnChanging([this](int index) { return PageControl1Changing(index); });
     connect(PageControl1, &PageControl::pageChanged, this, GuardedSlot([this] { PageControl1Change(); }));
@@ -141,7 +146,7 @@ void TfrmMainCombinedOrrinPlus::CreateFrame()
     m_rawDataPage->InitialiseControls();
     m_session->CurveCount = 4;
     ShowConcentrationColumn(true);
-    m_commandColumn->CalculationTypeGroup()->setItemIndex(4);
+    m_commandColumn->CalculationTypeGroup()->setItemIndex(m_session->CalculationType);
     SetBlockLabelMode(1);
     m_runDetailsPage->StandardConcentrationsGrid()->setEnabled(false);
     m_commandColumn->CalculationTypeGroup()->hide();

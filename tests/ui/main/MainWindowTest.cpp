@@ -8,6 +8,7 @@
 #include "RadioGroup.h"
 #include "RawDataPage.h"
 #include "RunSession.h"
+#include "SubjectResultsPage.h"
 #include "TBronticaCombinedData.h"
 #include "TfrmManulFormatToolbar.h"
 #include "UiRounding.h"
@@ -100,7 +101,8 @@ TEST_F(MainWindow, StartsOnTheRunDetailsWithTheCommandsOfAnEmptyRun)
     EXPECT_EQ(Control<StringGrid>(*form, "rawDataGd")->rowCount(), 9);
     EXPECT_EQ(Control<StringGrid>(*form, "rawDataGd")->colWidth(5), 50);
     EXPECT_EQ(Control<StringGrid>(*form, "rawDataGd")->defaultRowHeight(), 38);
-    EXPECT_EQ(Control<StringGrid>(*form, "resultGd")->colWidth(0), RoundHalfEven(Control<StringGrid>(*form, "resultGd")->colWidth(1) * 1.5));
+    // The subject names' column is laid out for its widest name.
+    EXPECT_EQ(Control<StringGrid>(*form, "resultGd")->colWidth(0), form->SubjectResults()->ResultColumnWidth(0, QString()));
     EXPECT_EQ(form->FormatSaveDialog.InitialDir, GetFormatFolder());
     EXPECT_EQ(form->FormatSaveDialog.DefaultExt, QStringLiteral("tff"));
     EXPECT_EQ(form->SaveDialog1.InitialDir, GetSaveFolder());
@@ -568,6 +570,8 @@ TEST_F(MainWindow, OtherPagesAreLeftWithoutAsking)
 TEST_F(MainWindow, OnlyTheThreeRunDetailEditsAreChecked)
 {
     QString message;
+    // An empty text is judged by its control.
+    Control<QLineEdit>(*form, "slopeEd")->clear();
     EXPECT_THROW(form->IsValidControlTextRunDetails(Control<QLineEdit>(*form, "slopeEd"), &message), BronticaError);
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+// Puts a plate into a run as a paste leaves it at the data-set level.
+
+#include "RunSession.h"
+#include "TBronticaCombinedData.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+// The reader's text becomes the data set's raw matrix and the plate grid's
+// wells, the blocks of a format already laid read their wells, and the
+// commands follow the data's arrival.
+inline void PastePlate(RunSession& session, const QString& text)
+{
+    ASSERT_TRUE(session.Data().LoadFromClipboardText(text));
+    session.Data().CopyRawDataToGrid(session.PlateGrid());
+    session.Data().LoadAllBlockValues(session.PlateGrid());
+    session.EnableDataActions();
+    Q_EMIT session.PlateChanged();
+}
+
+// A plate of 8 lines of 12 values, every well holding the same text.
+inline QString UniformPlateText(const QString& well)
+{
+    QStringList lines;
+    for (int row = 0; row < 8; ++row)
+        lines.append(QStringList(12, well).join(QLatin1Char('\t')));
+    return lines.join(QLatin1Char('\n'));
+}
