@@ -18,4 +18,7 @@ struct CommandStates
     // The 4-point and 8-point curve radios.
     bool CurveTypes = true;
     bool CalculationType = true;
+    // Typing a plate (Manual Data Entry) and the manual format toolbar.
+    bool ManualDataEntry = true;
+    bool ManualFormat = true;
 };

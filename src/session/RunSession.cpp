@@ -3,6 +3,7 @@
 #include "BlockCounters.h"
 #include "CatalogueGetters.h"
 #include "KTCellBlockRect.h"
+#include "PlateEntry.h"
 #include "SystemLocale.h"
 #include "TBronticaCombinedData.h"
 
@@ -41,17 +42,19 @@ void RunSession::SetDetails(const RunDetails& details)
 CommandStates RunSession::Commands() const
 {
     CommandStates states;
-    states.Paste = true;
-    states.DefaultFormat = true;
+    states.Paste = PasteAllowed;
+    states.DefaultFormat = DefaultFormatAllowed && !ManualEntryActive;
     states.PreviousFormat = PreviousFormatAvailable;
     states.Calculate = CalculateAllowed;
-    states.ViewNames = GetBlockLabelMode() >= 1;
+    states.ViewNames = GetBlockLabelMode() >= 1 && !ManualEntryActive;
     states.Print = ResultsShown;
     states.ResultsExport = ResultsShown;
     states.RawDataExport = ResultsShown;
     states.SaveAs = ResultsShown;
     states.CurveTypes = true;
     states.CalculationType = true;
+    states.ManualDataEntry = ManualDataEntryAllowed;
+    states.ManualFormat = !ManualEntryActive;
     return states;
 }
 
@@ -59,6 +62,7 @@ void RunSession::ClearResults(bool clearFormat, bool clearData)
 {
     ResetBlockCounters();
     ResultsCleared = true;
+    PasteAllowed = true;
     DataSaved = 1;
     RunValid = 0;
     ResultsShown = false;
@@ -68,8 +72,10 @@ void RunSession::ClearResults(bool clearFormat, bool clearData)
         clearCells(m_standardsTable);
     clearCells(m_subjectResults);
     m_data->FreeAllBlocks();
-    if (clearData)
+    if (clearData) {
         SetSampleNamePrefix(TxtID());
+        ResetRawDataGrid(*this);
+    }
     ResetGrids(clearFormat, clearData);
     if (clearData) {
         Verdict.clear();
@@ -105,4 +111,20 @@ void RunSession::SetCriteriaType(std::uint8_t criteriaType)
 {
     m_data->SetCriteriaType(criteriaType);
     Q_EMIT StateChanged();
+}
+
+// ---- Shared with the calculation commands ----
+
+// The calculation commands complete this with the format toolbar's state.
+bool RunSession::CanCalculate()
+{
+    return m_data->CanFitCurve() && !ManualEntryActive && GridHasData(m_plate);
+}
+
+// The calculation commands complete this with the other commands a plate
+// enables.
+void RunSession::EnableDataActions()
+{
+    PasteAllowed = false;
+    CalculateAllowed = CanCalculate();
 }

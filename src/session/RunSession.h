@@ -115,4 +115,24 @@ private:
     TTextGrid m_standardConcentrations;
     TTextGrid m_subjectResults;
     RunDetails m_details;
+
+    // ---- Plate data entry (the commands are in PlateEntry.h) ----
+public:
+    // Paste Raw Data (and a drop) may bring a plate: off once a plate came
+    // in or typing started, on again by clearing the results.
+    bool PasteAllowed = true;
+    // Typing a plate may start: off once a plate was pasted or dropped.
+    bool ManualDataEntryAllowed = true;
+    // The default layout may be laid (from the wells' data after typing).
+    bool DefaultFormatAllowed = true;
+    // The wells as they were when typing started (cells as on the plate grid).
+    TTextGrid RawGridCopy;
+    void NotifyPlateChanged() { Q_EMIT PlateChanged(); }
+
+    // ---- Shared with the calculation commands, which complete them ----
+    // Calculate may be enabled: the data set can fit a curve, no typing is
+    // going on and the plate grid holds a value.
+    bool CanCalculate();
+    // After a plate came in: Paste off, Calculate as CanCalculate says.
+    void EnableDataActions();
 };
