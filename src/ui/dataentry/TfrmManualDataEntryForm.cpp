@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 constexpr int kLabelTop = 10;
 constexpr int kClearTop = 38;
@@ -19,6 +21,7 @@ constexpr int kPairTop = 88;
 constexpr int kPairWidth = 100;
 constexpr int kPairGap = 10;
 constexpr int kButtonHeight = 30;
+constexpr int kMargin = 10;
 }
 
 std::unique_ptr<TfrmManualDataEntryForm> TfrmManualDataEntryForm::Create()
@@ -71,6 +74,10 @@ void TfrmManualDataEntryForm::SetupManualDataEntryTexts()
     SetControlText(lblManualDataEntry, SystemLocale::current().toUpper(TxtManualDataEntry()));
     SetControlText(btnComplete, TxtComplete());
     SetControlText(btnCancel, TxtCancel());
+    // 130 pixels wide, or wider as far as the window allows where the
+    // language's text needs it.
+    const int clearWidth = std::clamp(btnClearAllValues->sizeHint().width(), kClearWidth, kWidth - 2 * kMargin);
+    btnClearAllValues->setGeometry((kWidth - clearWidth) / 2, kClearTop, clearWidth, kButtonHeight);
     // Centred: half the window's width less half the label's (each halved
     // towards zero).
     lblManualDataEntry->adjustSize();

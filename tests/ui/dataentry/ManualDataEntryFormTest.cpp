@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 class ManualDataEntryForm : public UiTest
@@ -67,6 +69,10 @@ TEST_F(ManualDataEntryForm, LabelFollowsTheLanguageCentredAndInUpperCase)
         EXPECT_EQ(label->text(), SystemLocale::current().toUpper(TxtManualDataEntry()));
         EXPECT_EQ(label->x(), form->width() / 2 - label->width() / 2);
         EXPECT_EQ(Control<QPushButton>(*form, "btnComplete")->text(), TxtComplete());
+        // Clear All Values shows its whole text, centred.
+        auto* clear = Control<QPushButton>(*form, "btnClearAllValues");
+        EXPECT_GE(clear->width(), std::min(clear->sizeHint().width(), form->width() - 20));
+        EXPECT_EQ(clear->x(), (form->width() - clear->width()) / 2);
     }
     EXPECT_EQ(label->text(), label->text().toUpper());
     EXPECT_NE(Control<QPushButton>(*form, "btnComplete")->text(), QStringLiteral("Complete"));
