@@ -27,6 +27,7 @@
 #include "SubjectResultsPage.h"
 #include "TBronticaCombinedData.h"
 #include "TBronticaConfigManager.h"
+#include "TfrmManualDataEntryForm.h"
 
 namespace {
 // The catalogue names of the language hot keys (with Ctrl).

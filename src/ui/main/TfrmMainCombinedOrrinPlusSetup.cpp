@@ -85,7 +85,9 @@ void TfrmMainCombinedOrrinPlus::BuildControls()
     LayOutBetweenBars(this, middle);
 
     m_runDetailsPage->Bind(*m_session);
-    m_rawDataPage->Bind(*m_session);
+    m_rawDataPage->Bind(*m_session, Bitmap);
+    // Plates may be dropped on the window.
+    setAcceptDrops(true);
     m_standardsResultsPage->Bind(*m_session);
     m_subjectResultsPage->Bind(*m_session);
     ConnectHandlers();
@@ -100,6 +102,9 @@ void TfrmMainCombinedOrrinPlus::ConnectHandlers()
     connect(m_subjectResultsPage, &SubjectResultsPage::CriteriaClicked, this,
             [this](QAbstractButton* radio) { GuardExceptions([this, radio] { rb2VialonClick(radio); }); });
     connect(m_session.get(), &RunSession::StateChanged, this, GuardedSlot([this] { UpdateCommandStates(); }));
+    connect(m_rawDataPage, &RawDataPage::PasteClicked, this, GuardedSlot([this] { pastePbClick(); }));
+    connect(m_rawDataPage, &RawDataPage::ManualDataEntryClicked, this,
+            GuardedSlot([this] { btnManualDataEntryClick(); }));
     PageControl1->setOnChanging([this](int index) { return PageControl1Changing(index); });
     connect(PageControl1, &PageControl::pageChanged, this, GuardedSlot([this] { PageControl1Change(); }));
 }
@@ -111,6 +116,7 @@ void TfrmMainCombinedOrrinPlus::FormCreate()
     CreateFrame();
     m_standardsResultsPage->SetupChartTitle();
     InitialiseForm();
+    CreateManualDataEntryWindow();
     CreateWorkingFolders();
     UpdateNavigation();
     LayoutRunDetailsPage();
