@@ -13,17 +13,17 @@
 
 class CommandColumn;
 class PageControl;
-class QMimeData;
-class TfrmManualDataEntryForm;
 class PageNavigation;
 class QAbstractButton;
 class QDateEdit;
 class QLineEdit;
+class QMimeData;
 class RawDataPage;
 class RunDetailsPage;
 class RunSession;
 class StandardsResultsPage;
 class SubjectResultsPage;
+class TfrmManualDataEntryForm;
 
 // The main window: a frame over four pages (run details, raw data, standards
 // results, subject results) with arrows between them and the command column
