@@ -164,12 +164,15 @@ PlateCellLook RawDataPage::CellLook(int col, int row) const
     // Subjects' labels only while blocks show labels; standards' always.
     if (block && block->IsLabelCell(well) && (GetBlockLabelMode() > 0 || block->IsStandard)) {
         look.Label = block->GetCellText(well);
+        look.LabelColour = ToQColor(kLabelColour);
         look.LabelFlags = unsigned(data.LabelDrawFormat()) | CellText::SingleLine;
     }
     look.Value = m_session->PlateGrid().Cell(col, row);
     look.ValueFlags = unsigned(data.ValueDrawFormat()) | (row == 0 ? kHeadingRowFlags : unsigned(CellText::SingleLine));
-    if (GetBlockLabelMode() == 0)
+    if (GetBlockLabelMode() == 0) {
         look.Note = m_session->PlateNotes().Cell(col, row);
+        look.NoteColour = ToQColor(kNoteColour);
+    }
     return look;
 }
 
@@ -188,14 +191,14 @@ PlateCellLook RawDataPage::rawDataGdDrawCell(QPainter& painter, const QRect& rec
         QFont labelFont = rawDataGd->font();
         labelFont.setBold(true);
         cell.setFont(labelFont);
-        cell.setPen(ToQColor(kLabelColour));
+        cell.setPen(look.LabelColour);
         DrawCellText(cell, inner, look.Label, look.LabelFlags);
         cell.setFont(font);
     }
     cell.setPen(look.TextColour);
     DrawCellText(cell, inner, look.Value, look.ValueFlags);
     if (!look.Note.isEmpty()) {
-        cell.setPen(ToQColor(kNoteColour));
+        cell.setPen(look.NoteColour);
         DrawCellText(cell, inner, look.Note, kNoteFlags);
     }
     m_bitmap->copyTo(painter, rect);

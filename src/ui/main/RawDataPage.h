@@ -27,10 +27,12 @@ struct PlateCellLook
     bool Bold = false;
     bool Underline = false;
     QString Label;
+    QColor LabelColour;
     unsigned LabelFlags = 0;
     QString Value;
     unsigned ValueFlags = 0;
     QString Note;
+    QColor NoteColour;
 };
 
 // The second page: the plate grid, the curve type radios (not shown in this

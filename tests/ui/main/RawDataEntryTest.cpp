@@ -417,6 +417,7 @@ TEST_F(RawDataEntry, GridDrawsTheFormatsColoursFontsAndLabels)
             if (!look.Label.isEmpty()) {
                 ++labels;
                 EXPECT_EQ(look.LabelFlags, unsigned(CellText::SingleLine));
+                EXPECT_EQ(look.LabelColour, QColor(Qt::red));
             }
         }
     }
@@ -446,6 +447,7 @@ TEST_F(RawDataEntry, NotesShowWithoutBlockLabels)
     const PlateCellLook standard = form->RawData()->CellLook(6, 1);
     SetBlockLabelMode(1);
     EXPECT_EQ(subject.Note, QStringLiteral("0.512"));
+    EXPECT_EQ(subject.NoteColour, QColor(0x80, 0x80, 0x80));
     EXPECT_TRUE(subject.Label.isEmpty());
     EXPECT_FALSE(standard.Label.isEmpty());
     EXPECT_TRUE(form->RawData()->CellLook(1, 1).Note.isEmpty());
