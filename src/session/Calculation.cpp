@@ -137,15 +137,4 @@ bool PlateWashingNoteDue(const TGridCells& standardsTable, int curveType)
     return TBronticaConfigManager::IsPlateWashingCheckEnabled() && mean > kWashLimit;
 }
 
-int LastDataCol(const TGridCells& plate)
-{
-    for (int col = plate.ColCount() - 1; col >= 1; --col) {
-        for (int row = 1; row < plate.RowCount(); ++row) {
-            if (!plate.Cell(col, row).trimmed().isEmpty())
-                return col;
-        }
-    }
-    return -1;
-}
-
 }

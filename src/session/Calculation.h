@@ -51,8 +51,4 @@ QString ResultFootnote(const ResultMarks& marks);
 // gives none.
 bool PlateWashingNoteDue(const TGridCells& standardsTable, int curveType);
 
-// The highest plate column (1 to the grid's last) with a non-blank well
-// text; -1 when there is none.
-int LastDataCol(const TGridCells& plate);
-
 }

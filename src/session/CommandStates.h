@@ -20,4 +20,7 @@ struct CommandStates
     bool FourPointCurve = true;
     bool EightPointCurve = true;
     bool CalculationType = true;
+    // Typing a plate (Manual Data Entry) and the manual format toolbar.
+    bool ManualDataEntry = true;
+    bool ManualFormat = true;
 };

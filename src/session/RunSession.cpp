@@ -6,6 +6,7 @@
 #include "CatalogueGetters.h"
 #include "ErrorReporter.h"
 #include "KTCellBlockRect.h"
+#include "PlateEntry.h"
 #include "PlateNumberText.h"
 #include "SystemLocale.h"
 #include "TBronticaCombinedData.h"
@@ -69,11 +70,11 @@ CommandStates RunSession::Commands() const
 {
     CommandStates states;
     states.Paste = PasteAllowed;
-    states.DefaultFormat = DefaultFormatAllowed;
+    states.DefaultFormat = DefaultFormatAllowed && !ManualEntryActive;
     states.PreviousFormat = PreviousFormatAvailable;
     states.Calculate = CalculateAllowed;
     states.ClearResults = ClearResultsAllowed;
-    states.ViewNames = GetBlockLabelMode() >= 1;
+    states.ViewNames = GetBlockLabelMode() >= 1 && !ManualEntryActive;
     states.Print = ResultsShown;
     states.ResultsExport = ResultsShown;
     states.RawDataExport = ResultsShown;
@@ -81,6 +82,8 @@ CommandStates RunSession::Commands() const
     states.FourPointCurve = !CurveRadiosLocked || m_data->CurveType() == 0;
     states.EightPointCurve = !CurveRadiosLocked || m_data->CurveType() == 1;
     states.CalculationType = CalculationTypeEnabled;
+    states.ManualDataEntry = ManualDataEntryAllowed;
+    states.ManualFormat = !ManualEntryActive;
     return states;
 }
 
@@ -94,7 +97,7 @@ bool RunSession::CanCalculate()
 
 int RunSession::LastDataCol() const
 {
-    return Calculation::LastDataCol(m_plate);
+    return ::LastDataCol(m_plate);
 }
 
 bool RunSession::IsThirdGenerationData() const
@@ -298,6 +301,7 @@ void RunSession::ClearResults(bool clearFormat, bool clearData)
     PasteAllowed = true;
     ResetBlockCounters();
     ResultsCleared = true;
+    PasteAllowed = true;
     DataSaved = 1;
     RunValid = 0;
     if (clearData)

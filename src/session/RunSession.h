@@ -231,4 +231,12 @@ private:
     TTextGrid m_standardConcentrations;
     TTextGrid m_subjectResults;
     RunDetails m_details;
+
+    // ---- Plate data entry (the commands are in PlateEntry.h) ----
+public:
+    // Typing a plate may start: off once a plate was pasted or dropped.
+    bool ManualDataEntryAllowed = true;
+    // The wells as they were when typing started (cells as on the plate grid).
+    TTextGrid RawGridCopy;
+    void NotifyPlateChanged() { Q_EMIT PlateChanged(); }
 };

@@ -468,6 +468,11 @@ bool TBronticaData::ParseRawLines(const QStringList& lines)
     return true;
 }
 
+std::vector<QStringView> TBronticaData::SplitPlateLine(QStringView line)
+{
+    return splitTokens(line, SystemLocale::decimalSeparator() != QLatin1Char(','));
+}
+
 void TBronticaData::CopyRawDataToGrid(TGridCells& grid) const
 {
     if (!HasValidExtents())

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 #include <cstdint>
@@ -168,6 +169,10 @@ public:
     // FormatCellText gives them. Anything else shows "Bad array size." and
     // changes nothing. Returns the OK flag.
     bool ParseRawLines(const QStringList& lines);
+    // The values of one plate text line as ParseRawLines cuts them: at every
+    // TAB, at every "," unless "," is the regional decimal separator, and at
+    // the end of the line.
+    static std::vector<QStringView> SplitPlateLine(QStringView line);
     // Throws TCustomInvalidExtentsException "Invalid Extents" when
     // HasValidExtents is False.
     void CopyRawDataToGrid(TGridCells& grid) const;

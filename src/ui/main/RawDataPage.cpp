@@ -1,16 +1,25 @@
 #include "RawDataPage.h"
 
+#include "BlockCounters.h"
 #include "CaptionTable.h"
 #include "CatalogueGetters.h"
+#include "CellBitmap.h"
+#include "CellText.h"
 #include "CommandStates.h"
 #include "ControlFactory.h"
+#include "ExceptionGuard.h"
+#include "KTCellBlockRect.h"
+#include "PlateEntry.h"
 #include "RunSession.h"
 #include "StringGrid.h"
+#include "TBronticaCombinedData.h"
 #include "TTranslationFrm.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -26,6 +35,16 @@ constexpr int kPlateCellHeight = 38;
 QString clearResultsCaption()
 {
     return QStringLiteral("C&lear Results");
+}
+
+// Where a note sits in its cell: at the bottom, on one line.
+constexpr unsigned kNoteFlags = CellText::Bottom | CellText::SingleLine;
+// The heading row's values, centred both ways on one line.
+constexpr unsigned kHeadingRowFlags = CellText::Centre | CellText::VCentre | CellText::SingleLine;
+
+bool isVertical(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down;
 }
 }
 
@@ -111,6 +130,8 @@ void RawDataPage::BuildCommands()
     connect(defFormatPb, &QPushButton::clicked, this, &RawDataPage::DefaultFormatClicked);
     connect(clearResultsPb, &QPushButton::clicked, this, &RawDataPage::ClearResultsClicked);
     connect(calcCurvePb, &QPushButton::clicked, this, &RawDataPage::CalcCurveClicked);
+    connect(pastePb, &QPushButton::clicked, this, &RawDataPage::PasteClicked);
+    connect(btnManualDataEntry, &QPushButton::clicked, this, &RawDataPage::ManualDataEntryClicked);
 }
 
 int RawDataPage::CheckedCurveType() const
@@ -120,10 +141,166 @@ int RawDataPage::CheckedCurveType() const
     return rb8PointCurve->isChecked() ? 1 : -1;
 }
 
-void RawDataPage::Bind(RunSession& session)
+void RawDataPage::Bind(RunSession& session, CellBitmap& bitmap)
 {
+    m_session = &session;
+    m_bitmap = &bitmap;
     rawDataGd->setCells(&session.PlateGrid());
     connect(&session, &RunSession::PlateChanged, rawDataGd, &StringGrid::cellsChanged);
+    rawDataGd->setOnDrawCell([this](QPainter& painter, const QRect& rect, int col, int row, StringGrid::CellState) {
+        rawDataGdDrawCell(painter, rect, col, row);
+    });
+    rawDataGd->setOnSelectCell([this](int col, int row) { return rawDataGdSelectCell(col, row); });
+    // The grid's signals come from inside its event handlers: nothing may escape.
+    connect(rawDataGd, &StringGrid::keyPressed, this,
+            [this](QKeyEvent* event) { GuardExceptions([this, event] { rawDataGdKeyPress(event); }); });
+    connect(rawDataGd, &StringGrid::keyReleased, this,
+            [this](QKeyEvent* event) { GuardExceptions([this, event] { rawDataGdKeyUp(event); }); });
+}
+
+// ---- The plate grid ----
+
+PlateCellLook RawDataPage::CellLook(int col, int row) const
+{
+    PlateCellLook look;
+    TBronticaCombinedData& data = m_session->Data();
+    const KTCellBlockElm well(col, row);
+    const bool fixed = col < rawDataGd->fixedCols() || row < rawDataGd->fixedRows();
+    KTCellBlockBase* block = nullptr;
+    if (fixed) {
+        look.Background = rawDataGd->palette().color(QPalette::Button);
+    } else if (m_session->SelectionBlock().Contains(well)) {
+        look.Background = ToQColor(m_session->SelectionBlock().GetColour());
+    } else {
+        block = data.FindBlockAt(well);
+        look.Background = block ? ToQColor(block->GetDisplayColour(well)) : QColor(Qt::white);
+        look.Bold = look.Underline = block && block->IsStandard;
+    }
+    look.TextColour = fixed ? InvertColour(look.Background) : ToQColor(DataTextColour);
+    // Subjects' labels only while blocks show labels; standards' always.
+    if (block && block->IsLabelCell(well) && (GetBlockLabelMode() > 0 || block->IsStandard)) {
+        look.Label = block->GetCellText(well);
+        look.LabelColour = ToQColor(kLabelColour);
+        look.LabelFlags = unsigned(data.LabelDrawFormat()) | CellText::SingleLine;
+    }
+    look.Value = m_session->PlateGrid().Cell(col, row);
+    look.ValueFlags = unsigned(data.ValueDrawFormat()) | (row == 0 ? kHeadingRowFlags : unsigned(CellText::SingleLine));
+    if (GetBlockLabelMode() == 0) {
+        look.Note = m_session->PlateNotes().Cell(col, row);
+        look.NoteColour = ToQColor(kNoteColour);
+    }
+    return look;
+}
+
+PlateCellLook RawDataPage::rawDataGdDrawCell(QPainter& painter, const QRect& rect, int col, int row)
+{
+    const PlateCellLook look = CellLook(col, row);
+    QPainter& cell = m_bitmap->begin(rect.size(), *rawDataGd);
+    const QRect full(QPoint(0, 0), rect.size());
+    const QRect inner = full.adjusted(1, 1, -1, -1);
+    QFont font = rawDataGd->font();
+    font.setBold(look.Bold);
+    font.setUnderline(look.Underline);
+    cell.setFont(font);
+    cell.fillRect(full, look.Background);
+    if (!look.Label.isEmpty()) {
+        QFont labelFont = rawDataGd->font();
+        labelFont.setBold(true);
+        cell.setFont(labelFont);
+        cell.setPen(look.LabelColour);
+        DrawCellText(cell, inner, look.Label, look.LabelFlags);
+        cell.setFont(font);
+    }
+    cell.setPen(look.TextColour);
+    DrawCellText(cell, inner, look.Value, look.ValueFlags);
+    if (!look.Note.isEmpty()) {
+        cell.setPen(look.NoteColour);
+        DrawCellText(cell, inner, look.Note, kNoteFlags);
+    }
+    m_bitmap->copyTo(painter, rect);
+    return look;
+}
+
+bool RawDataPage::rawDataGdSelectCell(int, int)
+{
+    RoundCellValues(m_session->PlateGrid());
+    m_session->NotifyPlateChanged();
+    return true;
+}
+
+void RawDataPage::rawDataGdKeyPress(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        MoveCell(Qt::Key_Down, true);
+}
+
+void RawDataPage::rawDataGdKeyUp(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (isVertical(key)) {
+        // The grid did not move: the top or the bottom row.
+        if (rawDataGd->col() == LastGridCol && rawDataGd->row() == LastGridRow)
+            MoveCell(key, false);
+        RefreshEditor();
+    }
+    LastGridCol = rawDataGd->col();
+    LastGridRow = rawDataGd->row();
+}
+
+void RawDataPage::MoveCell(int key, bool byEnter)
+{
+    const int rowCount = rawDataGd->rowCount();
+    const int colCount = rawDataGd->colCount();
+    int col = rawDataGd->col();
+    int row = rawDataGd->row();
+    if (byEnter) {
+        switch (key) {
+        case Qt::Key_Down: ++row; break;
+        case Qt::Key_Up: --row; break;
+        case Qt::Key_Left: --col; break;
+        case Qt::Key_Right: ++col; break;
+        default: break;
+        }
+    }
+    // Past the top: the bottom of the column before; past the bottom: the
+    // top of the column after. Without Enter the grid stood still at the
+    // top or bottom row.
+    if (row <= 0 || (!byEnter && row == 1)) {
+        row = rowCount - 1;
+        --col;
+    } else if (row >= rowCount) {
+        row = 1;
+        ++col;
+    } else if (!byEnter && row == rowCount - 1) {
+        row = 1;
+        ++col;
+    }
+    // Past the last column to the first, before the first to the last.
+    if (col >= colCount)
+        col = 1;
+    else if (col < 1)
+        col = colCount - 1;
+    rawDataGd->setCurrentCell(col, row);
+    if (!isVertical(key))
+        RefreshEditor();
+}
+
+void RawDataPage::SetGridEditing(bool on)
+{
+    if (on) {
+        rawDataGd->setEditing(true);
+        RefreshEditor();
+    } else {
+        rawDataGd->hideEditor();
+        rawDataGd->setEditing(false);
+    }
+}
+
+void RawDataPage::RefreshEditor()
+{
+    rawDataGd->hideEditor();
+    rawDataGd->setFocus();
+    rawDataGd->showEditor();
 }
 
 void RawDataPage::InitialiseControls()
@@ -159,6 +336,8 @@ void RawDataPage::ApplyCommandStates(const CommandStates& states)
     calcCurvePb->setEnabled(states.Calculate);
     clearResultsPb->setEnabled(states.ClearResults);
     viewTestCodesPb->setEnabled(states.ViewNames);
+    btnManualDataEntry->setEnabled(states.ManualDataEntry);
+    btnManualFormat->setEnabled(states.ManualFormat);
     rb4PointCurve->setEnabled(states.FourPointCurve);
     rb8PointCurve->setEnabled(states.EightPointCurve);
 }

@@ -33,6 +33,7 @@
 #include "SystemLocale.h"
 #include "TBronticaCombinedData.h"
 #include "TBronticaConfigManager.h"
+#include "TfrmManualDataEntryForm.h"
 #include "WindowCapture.h"
 
 namespace {

@@ -18,6 +18,7 @@ class PageNavigation;
 class QAbstractButton;
 class QDateEdit;
 class QLineEdit;
+class QMimeData;
 class QRadioButton;
 class RawDataPage;
 class RunDetailsPage;
@@ -25,6 +26,7 @@ class RunSession;
 class StandardsResultsPage;
 class TfrmManulFormatToolbar;
 class SubjectResultsPage;
+class TfrmManualDataEntryForm;
 
 // The main window: a frame over four pages (run details, raw data, standards
 // results, subject results) with arrows between them and the command column
@@ -166,6 +168,29 @@ public:
     void CreateFormatToolbar();
     TfrmManulFormatToolbar* FormatToolbarWindow() const { return m_formatToolbar.get(); }
 
+    // ---- Plate data in: paste, drop, typing ----
+    // Paste Raw Data: the plate text on the clipboard.
+    void pastePbClick();
+    // The one way in of a pasted or dropped plate: while Paste is enabled,
+    // the text is read onto the plate or refused with the reason shown.
+    // True when the plate was taken.
+    bool LoadPlateData(const QMimeData* data);
+    // Manual Data Entry: typing into the plate grid starts.
+    void btnManualDataEntryClick();
+    // Typing into the plate grid on (the manual data entry window shown) or
+    // off.
+    void ShowManualDataEntry(bool on);
+    bool IsManualEntryActive() const;
+    // The manual data entry window is closing: after Complete the typed
+    // values become the plate's data (or the close is refused with the
+    // reason shown), after Cancel the plate is as before typing.
+    void ManualEntryCloseQuery(bool& canClose);
+    // Clear All Values of the manual data entry window.
+    void ManualEntryClearAll();
+    // The plate grid empty with its headings.
+    void ResetRawDataGrid();
+    TfrmManualDataEntryForm* ManualDataEntryWindow() const { return m_manualDataEntryForm.get(); }
+
     // ---- Parts of the window ----
     RunDetailsPage* RunDetails() const { return m_runDetailsPage; }
     RawDataPage* RawData() const { return m_rawDataPage; }
@@ -208,6 +233,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A plate dropped on the window: plain text, copied, while Paste is
+    // enabled.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildControls();
@@ -222,6 +252,7 @@ private:
     void PlaceOnScreen();
     void MoveToStoredPosition();
     void WriteControlDump();
+    void CreateManualDataEntryWindow();
 
     std::unique_ptr<RunSession> m_session;
     // Made once without an owner and kept for the run.
@@ -233,4 +264,5 @@ private:
     SubjectResultsPage* m_subjectResultsPage = nullptr;
     CommandColumn* m_commandColumn = nullptr;
     PageNavigation* m_navigation = nullptr;
+    std::unique_ptr<TfrmManualDataEntryForm> m_manualDataEntryForm;
 };

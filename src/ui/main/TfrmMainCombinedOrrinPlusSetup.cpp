@@ -86,7 +86,9 @@ void TfrmMainCombinedOrrinPlus::BuildControls()
     LayOutBetweenBars(this, middle);
 
     m_runDetailsPage->Bind(*m_session);
-    m_rawDataPage->Bind(*m_session);
+    m_rawDataPage->Bind(*m_session, Bitmap);
+    // Plates may be dropped on the window.
+    setAcceptDrops(true);
     m_standardsResultsPage->Bind(*m_session);
     m_subjectResultsPage->Bind(*m_session, Bitmap);
     ConnectHandlers();
@@ -109,6 +111,9 @@ void TfrmMainCombinedOrrinPlus::ConnectHandlers()
     connect(m_rawDataPage, &RawDataPage::FourPointCurveClicked, this, GuardedSlot([this] { rb4PointCurveClick(); }));
     connect(m_rawDataPage, &RawDataPage::EightPointCurveClicked, this, GuardedSlot([this] { rb8PointCurveClick(); }));
     connect(m_session.get(), &RunSession::StateChanged, this, GuardedSlot([this] { UpdateCommandStates(); }));
+    connect(m_rawDataPage, &RawDataPage::PasteClicked, this, GuardedSlot([this] { pastePbClick(); }));
+    connect(m_rawDataPage, &RawDataPage::ManualDataEntryClicked, this,
+            GuardedSlot([this] { btnManualDataEntryClick(); }));
     PageControl1->setOnChanging([this](int index) { return PageControl1Changing(index); });
     connect(PageControl1, &PageControl::pageChanged, this, GuardedSlot([this] { PageControl1Change(); }));
 }
@@ -121,6 +126,7 @@ void TfrmMainCombinedOrrinPlus::FormCreate()
     m_standardsResultsPage->SetupChartTitle();
     InitialiseForm();
     CreateFormatToolbar();
+    CreateManualDataEntryWindow();
     CreateWorkingFolders();
     UpdateNavigation();
     LayoutRunDetailsPage();
