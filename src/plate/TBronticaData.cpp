@@ -151,7 +151,8 @@ bool TBronticaData::LoadFromClipboardData(const QMimeData* dataObject)
         ShowError(QStringLiteral("dataObj = nil"));
         m_ok = false;
     } else if (dataObject->hasText()) {
-        m_ok = ParseRawLines(TWideLineList::SplitLines(dataObject->text()));
+        // A ninth line already makes the text no plate; the rest is not read.
+        m_ok = ParseRawLines(TWideLineList::SplitLines(dataObject->text(), kPlateTextLines + 1));
     } else if (m_ok) {
         ShowError(TxtInvalidDataOnClipboardData());
         m_ok = false;
