@@ -5,6 +5,9 @@
 // The nine characters a file name may not hold, in this order: \ / : * ? " < > |
 const QString& InvalidFileNameChars();
 
+// False when the name holds one of the nine characters or a control
+// character (a line break, a tab, ...), which no file name or run detail may
+// hold either.
 bool IsValidFileName(const QString& name);
 QString StripInvalidFileNameChars(const QString& name);
 // The nine characters separated by single blanks.
