@@ -11,8 +11,6 @@
 #include <unistd.h>
 
 namespace {
-constexpr qint64 kChunk = 64 * 1024;
-
 bool isMissing(int code)
 {
     return code == ENOENT || code == ENOTDIR;
@@ -63,16 +61,20 @@ bool RegularFileReader::Read(qint64 maxBytes, QByteArray* chunk)
         return false;
     }
     chunk->resize(std::max<qint64>(0, maxBytes));
+    const qint64 count = readInto(chunk->data(), chunk->size());
+    chunk->truncate(std::max<qint64>(0, count));
+    return count >= 0;
+}
+
+qint64 RegularFileReader::readInto(char* data, qint64 size)
+{
     for (;;) {
-        const ssize_t count = ::read(m_fd, chunk->data(), size_t(chunk->size()));
-        if (count >= 0) {
-            chunk->truncate(count);
-            return true;
-        }
+        const ssize_t count = ::read(m_fd, data, size_t(size));
+        if (count >= 0)
+            return count;
         if (errno != EINTR) {
             m_error = qt_error_string(errno);
-            chunk->clear();
-            return false;
+            return -1;
         }
     }
 }
@@ -109,17 +111,22 @@ RegularFileReader::Status RegularFileReader::ReadAll(const QString& fileName, qi
         return result(opened);
     if (reader.Size() > maxBytes)
         return result(Status::TooLarge);
-    bytes->reserve(reader.Size());
-    QByteArray chunk;
+    // Room for the file as it is and one byte more, which tells a file that
+    // grew since.
+    bytes->resize(reader.Size() + 1);
+    qint64 filled = 0;
     for (;;) {
-        // One byte beyond the limit tells a file that grew since.
-        const qint64 room = maxBytes + 1 - bytes->size();
-        if (!reader.Read(std::min(kChunk, room), &chunk))
+        const qint64 count = reader.readInto(bytes->data() + filled, bytes->size() - filled);
+        if (count < 0)
             return result(Status::Failed);
-        if (chunk.isEmpty())
-            return result(Status::Ok);
-        bytes->append(chunk);
-        if (bytes->size() > maxBytes)
+        if (count == 0)
+            break;
+        filled += count;
+        if (filled > maxBytes)
             return result(Status::TooLarge);
+        if (filled == bytes->size())
+            bytes->resize(std::min(maxBytes + 1, 2 * bytes->size()));
     }
+    bytes->truncate(filled);
+    return result(Status::Ok);
 }

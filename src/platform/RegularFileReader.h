@@ -39,6 +39,8 @@ public:
 
 private:
     Status failWithErrno(int code);
+    // Bytes read into data, 0 at the end of the file, -1 on failure.
+    qint64 readInto(char* data, qint64 size);
 
     int m_fd = -1;
     qint64 m_size = 0;
