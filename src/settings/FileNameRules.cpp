@@ -26,6 +26,7 @@ QString StripInvalidFileNameChars(const QString& name)
     QString result = name;
     for (const QChar c : InvalidFileNameChars())
         result.remove(c);
+    result.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
     return result;
 }
 

@@ -9,6 +9,7 @@ const QString& InvalidFileNameChars();
 // character (a line break, a tab, ...), which no file name or run detail may
 // hold either.
 bool IsValidFileName(const QString& name);
+// The name without the nine characters and without control characters.
 QString StripInvalidFileNameChars(const QString& name);
 // The nine characters separated by single blanks.
 QString InvalidFileNameCharsText();

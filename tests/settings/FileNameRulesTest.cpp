@@ -20,6 +20,7 @@ TEST(FileNameRules, TheNineCharactersAndControlCharactersAreRefused)
 TEST(FileNameRules, StripAndText)
 {
     EXPECT_EQ(StripInvalidFileNameChars(QStringLiteral("a?b*c")), QStringLiteral("abc"));
+    EXPECT_EQ(StripInvalidFileNameChars(QStringLiteral("Ann\r\nSmith\t<1>")), QStringLiteral("AnnSmith1"));
     EXPECT_EQ(InvalidFileNameCharsText(), QStringLiteral("\\ / : * ? \" < > |"));
 }
 
