@@ -3,16 +3,18 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for a bounded
 # time, starting from its seeds in tests/fuzz/<target>/seeds. Any crash, leak,
 # timeout, memory blow-up or sanitizer report fails the run; the input that
-# caused it is left in build/fuzz/findings/<target>/.
+# caused it is left in build/fuzz/findings/<target>/. A target's file
+# tests/fuzz/<target>/flags, when there is one, adds libFuzzer flags of its
+# own (a larger -max_len, for example).
 #
 #   bash scripts/fuzz.sh [seconds per target (60)] [target ...]
 #
-# Targets run side by side, as many at once as there are processors.
+# All targets run side by side, so that the run takes the seconds per target
+# whatever the number of processors.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
-jobs="$(nproc)"
 build="$root/build/fuzz"
 bash "$root/scripts/setup.sh"
 
@@ -26,7 +28,7 @@ fi
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   -DBRONTICA_BUILD_FUZZ=ON -DBRONTICA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target brontica_fuzzers
+cmake --build "$build" -j "$(nproc)" --target brontica_fuzzers
 
 export QT_QPA_PLATFORM=offscreen
 source "$root/scripts/sanitizer_env.sh"
@@ -35,10 +37,12 @@ source "$root/scripts/sanitizer_env.sh"
 fuzz_one() {
   local target="$1"
   local corpus="$build/corpus/$target" findings="$build/findings/$target"
+  local flags=()
+  [ -f "$root/tests/fuzz/$target/flags" ] && read -r -a flags <"$root/tests/fuzz/$target/flags"
   mkdir -p "$corpus" "$findings" "$build/logs"
   "$build/tests/fuzz/fuzz_$target" "$corpus" "$root/tests/fuzz/$target/seeds" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
-    -print_final_stats=1 -artifact_prefix="$findings/" >"$build/logs/$target.log" 2>&1
+    -print_final_stats=1 -artifact_prefix="$findings/" "${flags[@]}" >"$build/logs/$target.log" 2>&1
 }
 
 failed=()
@@ -57,19 +61,16 @@ report() {
   fi
 }
 
-echo "== Fuzzing ${targets[*]} for ${seconds} s each"
-for ((i = 0; i < ${#targets[@]}; i += jobs)); do
-  batch=("${targets[@]:i:jobs}")
-  pids=()
-  for target in "${batch[@]}"; do
-    fuzz_one "$target" &
-    pids+=($!)
-  done
-  for k in "${!batch[@]}"; do
-    status=0
-    wait "${pids[$k]}" || status=$?
-    report "${batch[$k]}" "$status"
-  done
+echo "== Fuzzing ${targets[*]} for ${seconds} s each, side by side"
+pids=()
+for target in "${targets[@]}"; do
+  fuzz_one "$target" &
+  pids+=($!)
+done
+for k in "${!targets[@]}"; do
+  status=0
+  wait "${pids[$k]}" || status=$?
+  report "${targets[$k]}" "$status"
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

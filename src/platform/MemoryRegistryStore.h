@@ -4,9 +4,9 @@
 
 #include <QMap>
 
-// A store held in memory, for tests. It keeps every value as text, as the
-// settings file does, and can be told to fail like a store that cannot be
-// opened.
+// A store held in memory: for tests, and for the settings file's store when
+// its file cannot be used. It keeps every value as text, as the settings
+// file does, and can be told to fail like a store that cannot be opened.
 class MemoryRegistryStore : public RegistryStore
 {
 public:

@@ -25,4 +25,9 @@ public:
     // False when the store could not be opened or the value was not stored.
     virtual bool writeString(const QString& group, const QString& name, const QString& value) = 0;
     bool writeInteger(const QString& group, const QString& name, int value);
+
+    // A message for the user that the store has not given yet (empty when
+    // none): something about the store that the user should hear of once.
+    // Giving it clears it.
+    virtual QString takeNotice() { return QString(); }
 };

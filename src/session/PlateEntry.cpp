@@ -49,7 +49,8 @@ std::unique_ptr<TBronticaCombinedData> trialDataSet(RunSession& session)
 // shape is checked here, before the parse, which would report it itself.
 QString plateTextFault(const QString& text)
 {
-    const QStringList lines = TWideLineList::SplitLines(text);
+    // A ninth line already makes the text no plate; the rest is not read.
+    const QStringList lines = TWideLineList::SplitLines(text, kWellRows + 1);
     bool anyNumber = false;
     bool fits = lines.size() == kWellRows;
     for (const QString& line : lines) {

@@ -12,6 +12,12 @@ bool IsValidFileName(const QString& name)
         if (name.contains(c))
             return false;
     }
+    // A line break pasted with a spreadsheet cell, a tab and the other
+    // control characters are refused alike.
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
     return true;
 }
 
@@ -20,6 +26,7 @@ QString StripInvalidFileNameChars(const QString& name)
     QString result = name;
     for (const QChar c : InvalidFileNameChars())
         result.remove(c);
+    result.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
     return result;
 }
 

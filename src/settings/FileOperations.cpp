@@ -3,15 +3,20 @@
 #include "BronticaError.h"
 #include "CatalogueGetters.h"
 #include "PathDelimiter.h"
+#include "RegularFileReader.h"
+#include "SafeFileWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
+constexpr qint64 kCopyChunk = 64 * 1024;
+
 // Any kind of entry counts, a link to nowhere too.
 bool entryExists(const QString& path)
 {
@@ -29,25 +34,71 @@ bool isSameFile(const QString& a, const QString& b)
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-// Writes a copy of source to a temporary file beside target and renames it
-// over target, so target is either the old file or the whole copy.
-bool copyOver(const QString& source, const QString& target)
+bool failWith(QString* error, const QString& reason)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    constexpr qint64 chunkSize = 64 * 1024;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(chunkSize);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            return false;
-        if (out.write(chunk) != chunk.size())
-            return false;
+    if (error)
+        *error = reason;
+    return false;
+}
+
+// Copies source over target through a temporary file beside it, so target
+// is either the old file or the whole copy.
+bool copyOver(const QString& source, const QString& target, QString* error)
+{
+    RegularFileReader in;
+    switch (in.Open(source)) {
+    case RegularFileReader::Status::Ok:
+        break;
+    case RegularFileReader::Status::Missing:
+        return failWith(error, QStringLiteral("No such file or directory"));
+    case RegularFileReader::Status::NotRegular:
+        return failWith(error, QStringLiteral("it is a folder, a pipe or a device, not a file"));
+    default:
+        return failWith(error, in.ErrorString());
     }
-    return out.commit();
+    // A link at the target's name may point anywhere: the name is taken.
+    SafeFileWriter out(target, SafeFileWriter::LinkPolicy::Refuse);
+    if (!out.Open())
+        return failWith(error, out.ErrorString());
+    QByteArray chunk;
+    for (;;) {
+        if (!in.Read(kCopyChunk, &chunk))
+            return failWith(error, in.ErrorString());
+        if (chunk.isEmpty())
+            break;
+        if (!out.Write(chunk))
+            return failWith(error, out.ErrorString());
+    }
+    if (!out.Commit())
+        return failWith(error, out.ErrorString());
+    return true;
+}
+
+bool isFolder(int dirFd, const char* name)
+{
+    struct stat entry {};
+    return ::fstatat(dirFd, name, &entry, 0) == 0 && S_ISDIR(entry.st_mode);
+}
+
+bool isPlainFile(int dirFd, const char* name)
+{
+    struct stat entry {};
+    return ::fstatat(dirFd, name, &entry, 0) == 0 && S_ISREG(entry.st_mode);
+}
+
+// A name the file system holds as bytes that are no UTF-8 text: its ASCII
+// characters as they are, every other byte as \xNN.
+QString escapedName(const QByteArray& name)
+{
+    QString text;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F)
+            text += QLatin1Char(c);
+        else
+            text += QStringLiteral("\\x") + QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    return text;
 }
 }
 
@@ -69,24 +120,51 @@ QString UniqueFileName(const QString& folder, const QString& name, const QString
     }
 }
 
-QString FindFirstFileIn(const QString& folder, const QString& mask)
+QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList* unreadableNames)
 {
     // "*.*" means every name, with or without a dot.
     const QString pattern = mask == QLatin1String("*.*") ? QStringLiteral("*") : mask;
-    // Files (links to files too) without QDir::System: no folders, pipes,
-    // sockets, devices or broken links.
-    const QStringList names = QDir(folder).entryList(
-        QStringList{pattern}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    return names.isEmpty() ? QString() : names.first();
+    const QRegularExpression matcher(QRegularExpression::wildcardToRegularExpression(pattern));
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return QString();
+    const int dirFd = ::dirfd(dir);
+    QString first;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray bytes(entry->d_name);
+        if (bytes == "." || bytes == "..")
+            continue;
+        const QString name = QFile::decodeName(bytes);
+        if (!matcher.match(name).hasMatch())
+            continue;
+        // A name that does not read back as the same bytes cannot be opened
+        // by its text: it is told, not hidden.
+        if (QFile::encodeName(name) != bytes) {
+            if (unreadableNames && !isFolder(dirFd, entry->d_name))
+                unreadableNames->append(escapedName(bytes));
+            continue;
+        }
+        // Plain files and links to them; no folders, pipes, sockets, devices
+        // or links to nowhere.
+        if ((first.isEmpty() || name < first) && isPlainFile(dirFd, entry->d_name))
+            first = name;
+    }
+    ::closedir(dir);
+    if (unreadableNames)
+        unreadableNames->sort();
+    return first;
 }
 
-bool MoveFileByCopy(const QString& source, const QString& target)
+bool MoveFileByCopy(const QString& source, const QString& target, QString* error)
 {
     if (isSameFile(source, target))
+        return failWith(error, QStringLiteral("the source and the target are the same file"));
+    if (!copyOver(source, target, error))
         return false;
-    if (!copyOver(source, target))
-        return false;
-    return QFile::remove(source);
+    QFile file(source);
+    if (!file.remove())
+        return failWith(error, file.errorString());
+    return true;
 }
 
 bool EnsureFolder(const QString& path, bool raiseOnFailure)

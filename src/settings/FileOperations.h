@@ -1,22 +1,33 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A path in folder that names no existing entry: folder + "/" + name + a
 // letter suffix + "." + extension. Every result has a suffix: a, b, ... y,
-// then aa, bb, ... yy, then aaa, and so on ("z" is never used).
+// then aa, bb, ... yy, then aaa, and so on ("z" is never used). Any kind of
+// entry takes a name, a symbolic link too, whether it points anywhere or not.
 QString UniqueFileName(const QString& folder, const QString& name, const QString& extension);
 
-// The name (without folder) of the first regular file in folder, by name,
-// that matches the wildcard mask ("*.*" matches every name); empty when there
-// is none. Folders, pipes, sockets and devices are never returned.
-QString FindFirstFileIn(const QString& folder, const QString& mask);
+// The name (without folder) of the first plain file in folder, by name, that
+// matches the wildcard mask ("*.*" matches every name); empty when there is
+// none. Folders, pipes, sockets, devices and links to any of them or to
+// nowhere are never returned. An entry whose name is not UTF-8 text cannot be
+// opened by its name: it is never returned, and when unreadableNames is
+// given, such entries (folders excepted) are added to it, their names shown
+// with every byte other than printable ASCII as \xNN, so that the caller can
+// tell the user instead of passing over them in silence.
+QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList* unreadableNames = nullptr);
 
-// Moves a file by copying it over target (an existing target is replaced) and
-// then deleting the source. False when source and target are the same file,
-// when the copy fails (the source stays, the old target stays whole) or when
-// the source could not be deleted (both files then exist).
-bool MoveFileByCopy(const QString& source, const QString& target);
+// Moves a file by copying it over target (an existing plain file there is
+// replaced) and then deleting the source. False, with the reason in words in
+// *error when given, when source and target are the same file, when the
+// source is no plain file (a pipe or device is refused at once, never waited
+// on), when a symbolic link has the target's name (dangling or not: the name
+// is taken, and the file it points to is never written), when the copy fails
+// (the source stays, the old target stays whole) or when the source could not
+// be deleted (both files then exist).
+bool MoveFileByCopy(const QString& source, const QString& target, QString* error = nullptr);
 
 // True when the folder exists or could be made with its missing parents. On
 // failure raises BronticaError ("Could not create" + " " + path) when

@@ -131,11 +131,20 @@ QString GetButtonCaption(TMsgDlgBtn button)
     throw EInternalError(QStringLiteral("Unexpected MsgDlgBtn in GetButtonCaption."));
 }
 
-QString DlgTxtYes() { return TxtYes(); }
-QString DlgTxtNo() { return TxtNo(); }
-QString DlgTxtOK() { return TxtOK(); }
-QString DlgTxtCancel() { return TxtCancel(); }
-QString DlgTxtConfirm() { return TxtConfirm(); }
+namespace {
+// Before a catalogue is loaded (a message at start-up) its texts are empty:
+// a button without a caption cannot be told from another.
+QString orEnglish(const QString& text, const char* english)
+{
+    return text.isEmpty() ? QLatin1String(english) : text;
+}
+}
+
+QString DlgTxtYes() { return orEnglish(TxtYes(), "Yes"); }
+QString DlgTxtNo() { return orEnglish(TxtNo(), "No"); }
+QString DlgTxtOK() { return orEnglish(TxtOK(), "OK"); }
+QString DlgTxtCancel() { return orEnglish(TxtCancel(), "Cancel"); }
+QString DlgTxtConfirm() { return orEnglish(TxtConfirm(), "Confirm"); }
 QString DlgTxtPrinterNotPrinting() { return TxtPrinterIsNotCurrentlyPrinting(); }
 
 TModalResult ShowMessageDlg(const QString& text, TMsgDlgType type, const TMsgDlgButtons& buttons, int helpContext)

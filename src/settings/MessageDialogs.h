@@ -49,7 +49,8 @@ TModalResult ModalResultOf(TMsgDlgBtn button);
 
 // Captions of the dialog kinds and the buttons, fetched each time so that a
 // language change shows in the next dialog. Yes, No, OK, Cancel and the
-// confirmation caption follow the language; the others stay English. Any
+// confirmation caption follow the language (English while the catalogue has
+// no text for them, as before one is loaded); the others stay English. Any
 // other value raises EInternalError.
 QString GetMessageCaption(TMsgDlgType type);
 QString GetButtonCaption(TMsgDlgBtn button);

@@ -63,10 +63,28 @@ TBronticaConfigManager::TBronticaConfigManager(std::unique_ptr<RegistryStore> re
 
 TBronticaConfigManager::~TBronticaConfigManager() = default;
 
+void TBronticaConfigManager::tellStoreNotice()
+{
+    const QString notice = m_registry->takeNotice();
+    if (!notice.isEmpty())
+        ShowError(notice);
+}
+
+// A store that cannot be written (a settings file an administrator made
+// read-only) fails every write alike: the user hears of it once.
+void TBronticaConfigManager::reportWriteFailure()
+{
+    if (m_writeFailureReported)
+        return;
+    m_writeFailureReported = true;
+    reportStoreFailure();
+}
+
 bool TBronticaConfigManager::readString(const QString& name, QString* value)
 {
     value->clear();
     const RegistryStore::ReadResult result = m_registry->readString(baseGroup, name, value);
+    tellStoreNotice();
     if (result == RegistryStore::ReadResult::Failed) {
         reportStoreFailure();
         return false;
@@ -78,10 +96,11 @@ bool TBronticaConfigManager::readString(const QString& name, QString* value)
 
 bool TBronticaConfigManager::WriteRegistryString(const QString& name, const QString& text)
 {
-    if (m_registry->writeString(baseGroup, name, text))
-        return true;
-    reportStoreFailure();
-    return false;
+    const bool written = m_registry->writeString(baseGroup, name, text);
+    tellStoreNotice();
+    if (!written)
+        reportWriteFailure();
+    return written;
 }
 
 QString TBronticaConfigManager::ReadLocaleSetting()
@@ -188,9 +207,11 @@ QString TBronticaConfigManager::GetVersionKey()
 void TBronticaConfigManager::SaveWindowPosition(const QString& name, int x, int y)
 {
     const QString group = GetVersionKey();
-    if (!m_registry->writeInteger(group, name + QLatin1Char('X'), x)
-        || !m_registry->writeInteger(group, name + QLatin1Char('Y'), y))
-        reportStoreFailure();
+    const bool written = m_registry->writeInteger(group, name + QLatin1Char('X'), x)
+                         && m_registry->writeInteger(group, name + QLatin1Char('Y'), y);
+    tellStoreNotice();
+    if (!written)
+        reportWriteFailure();
 }
 
 QPoint TBronticaConfigManager::LoadWindowPosition(const QString& name)
@@ -203,6 +224,7 @@ QPoint TBronticaConfigManager::LoadWindowPosition(const QString& name)
     const ReadResult readY = readX == ReadResult::Failed
                                  ? ReadResult::Failed
                                  : m_registry->readInteger(group, name + QLatin1Char('Y'), &y);
+    tellStoreNotice();
     if (readX == ReadResult::Ok && readY == ReadResult::Ok)
         return QPoint(x, y);
     if (readY == ReadResult::Failed)

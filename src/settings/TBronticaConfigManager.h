@@ -82,7 +82,10 @@ public:
     // The stored text, or, when it is empty or missing, the default (which is
     // then stored).
     QString ReadStringDefault(const QString& name, const QString& defaultValue);
-    // True when the text was stored.
+    // True when the text was stored. A failed write is reported ("Failed to
+    // open registry.") the first time only: a store that cannot be written
+    // fails every write alike. It changes nothing else: reads go on reading
+    // the store.
     bool WriteRegistryString(const QString& name, const QString& text);
 
     // The group of the window positions: the program's version, "2.71".
@@ -106,6 +109,9 @@ private:
     // False, after telling the user, when the store could not be opened;
     // value is left empty unless a text was stored under that name.
     bool readString(const QString& name, QString* value);
+    // Shows what the store has to tell the user (once), if anything.
+    void tellStoreNotice();
+    void reportWriteFailure();
 
     std::unique_ptr<RegistryStore> m_registry;
     QString AutomationDirInputFiles;
@@ -113,6 +119,7 @@ private:
     QString AutomationDirBackupFiles;
     QString AutomationDirErrorFiles;
     QPointer<QObject> m_mainForm;
+    bool m_writeFailureReported = false;
 };
 
 // The single instance, created on first use.

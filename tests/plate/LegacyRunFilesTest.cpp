@@ -1,7 +1,10 @@
 #include "LegacyRunFiles.h"
 
+#include "ChildProcess.h"
 #include "RunFileTestSupport.h"
 #include "TSystemInfo.h"
+
+#include <QDir>
 
 namespace {
 
@@ -222,6 +225,71 @@ TEST_F(LegacyRunFilesTest, ALayoutWithABadWellIsRefusedWhole)
         }
         EXPECT_EQ(layout.Columns, 5);
         EXPECT_TRUE(layout.Subjects.empty());
+    }
+}
+
+// A layout larger than a plate (12 columns of 8 rows) is refused whole.
+TEST_F(LegacyRunFilesTest, ALayoutLargerThanAPlateIsRefused)
+{
+    const QString row = QStringLiteral("%BLANK>0>0 ").repeated(12);
+    const std::pair<QStringList, QString> cases[] = {
+        {{row + QStringLiteral("ID 1>0>1")}, QStringLiteral("plate row 1, column 13: a plate row has no more than 12 wells.")},
+        {{QStringLiteral("ID 1>0>1 ").repeated(10000)}, QStringLiteral("plate row 1, column 13: a plate row has no more "
+                                                                      "than 12 wells.")},
+        {QStringList(9, row), QStringLiteral("it has more than the 8 rows of a plate.")},
+        {{QStringLiteral("V") + QStringLiteral(" c").repeated(13), row},
+         QStringLiteral("it has 13 column and 0 row captions; a plate has 12 columns and 8 rows.")},
+        {{QStringLiteral("H") + QStringLiteral(" r").repeated(9), row},
+         QStringLiteral("it has 0 column and 9 row captions; a plate has 12 columns and 8 rows.")},
+    };
+    for (const auto& [lines, problem] : cases) {
+        WriteLines(path, lines);
+        TBlockLayout layout;
+        QStringList columns;
+        QStringList rows;
+        try {
+            ReadRunFormatFile(path, layout, columns, rows);
+            ADD_FAILURE() << "no error for " << problem.toStdString();
+        } catch (const BronticaError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Cannot load \"%1\": ").arg(path) + problem);
+        }
+        EXPECT_TRUE(layout.Subjects.empty());
+        EXPECT_TRUE(columns.isEmpty());
+    }
+}
+
+// With no room for a byte more, or for a part of the file: the writes fail,
+// the old files stay byte for byte and nothing else is left.
+TEST_F(LegacyRunFilesTest, WritesOnAFullDiskKeepTheOldFiles)
+{
+    const auto record = SmallRecord();
+    const QString layoutPath = dir.filePath(QStringLiteral("run.fmt"));
+    WriteRunFile(path, *record);
+    WriteRunFormatFile(layoutPath, *data, 3, 9);
+    const QByteArray oldRun = ReadBytes(path);
+    const QByteArray oldLayout = ReadBytes(layoutPath);
+    record->SetValue(TSystemInfo::Operator, QStringLiteral("Someone else"));
+    data->Samples().GetItem(0)->Name = QStringLiteral("Renamed");
+
+    for (const long long limit : {0LL, 64LL}) {
+        const ChildProcess::Outcome outcome = ChildProcess::RunWithFileSizeLimit(limit, [&] {
+            QString report;
+            for (const bool runFile : {true, false}) {
+                try {
+                    runFile ? void(WriteRunFile(path, *record)) : WriteRunFormatFile(layoutPath, *data, 3, 9);
+                    report += QStringLiteral("a write reported success; ");
+                } catch (const BronticaError& error) {
+                    if (!error.message().endsWith(QStringLiteral(": File too large.")))
+                        report += error.message() + QStringLiteral("; ");
+                }
+            }
+            return report;
+        });
+        EXPECT_TRUE(outcome.Finished && outcome.Report.isEmpty()) << limit << ": " << outcome.Report.toStdString();
+        EXPECT_EQ(ReadBytes(path), oldRun);
+        EXPECT_EQ(ReadBytes(layoutPath), oldLayout);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  (QStringList{QStringLiteral("run.fmt"), QStringLiteral("run.txt")}));
     }
 }
 

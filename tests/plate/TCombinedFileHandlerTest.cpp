@@ -1,6 +1,7 @@
 #include "TCombinedFileHandler.h"
 
 #include "CalculationTestSupport.h"
+#include "ChildProcess.h"
 #include "NumberText.h"
 #include "RunFileTestSupport.h"
 #include "TBronticaCombinedData.h"
@@ -10,6 +11,9 @@
 #include "TSystemInfo.h"
 
 #include <QDir>
+#include <QRandomGenerator>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -135,31 +139,27 @@ TEST_F(FileHandlerTest, ReadsTheSmallDataFile)
     EXPECT_TRUE(Messages.isEmpty());
 }
 
-TEST_F(FileHandlerTest, SectionsAfterAMissingOneAreIgnored)
-{
-    const QString cut = FixtureWith("small.tdf", QStringLiteral("[Cell2]"), QStringLiteral("[Gap]"));
-    handler.LoadData(cut);
-    EXPECT_EQ(data->Samples().Count(), 1);
-    EXPECT_EQ(data->Standards().Count(), 1);
-    // Wells of no section are blank, which the edition reads as not sampled.
-    EXPECT_EQ(data->RawData(0, 5), QStringLiteral("N/S"));
-    EXPECT_EQ(data->RawData(1, 7), QStringLiteral("N/S"));
-    EXPECT_EQ(data->ColCount(), 3);
-}
-
 TEST_F(FileHandlerTest, BlockTypesAboveOneAreLoneWellsAndNegativeOnesSubjects)
 {
     QString changed = FixtureWith("small.tdf", QStringLiteral("BlockType=0"), QStringLiteral("BlockType=-1"));
     TWideLineList lines;
     lines.LoadFromFile(changed);
-    lines.Lines[lines.Lines.indexOf(QStringLiteral("BlockType=1"))] = QStringLiteral("BlockType=3");
+    lines.Lines[lines.Lines.indexOf(QStringLiteral("BlockType=2"))] = QStringLiteral("BlockType=3");
     WriteLines(changed, lines.Lines);
     handler.LoadData(changed);
-    ASSERT_EQ(data->Samples().Count(), 1);
-    EXPECT_EQ(data->Samples().GetItem(0)->Name, QStringLiteral("ID 1"));
-    EXPECT_TRUE(data->Standards().IsEmpty());
-    EXPECT_EQ(data->RawData(0, 0), QStringLiteral("1.500")); // Point0 of the former standard
-    EXPECT_EQ(data->RawData(0, 1), QStringLiteral("N/S"));
+    EXPECT_EQ(Describe(*data), SmallPlateAsLoaded());
+
+    // A standard read as a lone well leaves its other wells without a value.
+    lines.Lines[lines.Lines.indexOf(QStringLiteral("BlockType=1"))] = QStringLiteral("BlockType=3");
+    WriteLines(changed, lines.Lines);
+    try {
+        handler.LoadData(changed);
+        FAIL() << "no error";
+    } catch (const BronticaError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Cannot load \"%1\": the file is damaged: the well at column 1, row 2 "
+                                                  "is in none of its cell sections (it may have been cut short).")
+                                       .arg(changed));
+    }
 }
 
 TEST_F(FileHandlerTest, ADataFileLoadsAsAFormatWithFreshNames)
@@ -385,7 +385,7 @@ TEST_F(FileHandlerTest, ACommaWrittenFileRecordsItsSeparators)
 TEST_F(FileHandlerTest, AFileWithoutItsDecimalSeparatorSavesWhatItsWellsRead)
 {
     SystemLocale::setOverride(PlateTest::CommaLocale());
-    WriteLines(path, {QStringLiteral("[GeneralInfo]"), QStringLiteral("CurveType=0"),
+    QStringList file{QStringLiteral("[GeneralInfo]"), QStringLiteral("CurveType=0"),
                       QStringLiteral("RunDate=01/12/2023"), QStringLiteral("RunNumber=R17"),
                       QStringLiteral("KitBatchNumber=K2024-03"), QStringLiteral("Operator=Ann"),
                       QStringLiteral("DataRows=9"), QStringLiteral("DataCols=3"), QStringLiteral("DateSeperator=/"),
@@ -396,7 +396,15 @@ TEST_F(FileHandlerTest, AFileWithoutItsDecimalSeparatorSavesWhatItsWellsRead)
                       QStringLiteral("Point0=2|1|1|0.3"), QStringLiteral("Point1=2|2|2|0.3"),
                       QStringLiteral("Point2=2|3|3|0.3"), QStringLiteral("Point3=2|4|4|0.3"),
                       QStringLiteral("CriteriaType=2"), QStringLiteral("FixedID=1"), QStringLiteral("ID=ID 1"),
-                      QStringLiteral("BlockType=0")});
+                      QStringLiteral("BlockType=0"), QString()};
+    // The rest of the two columns, wells in no block.
+    int k = 2;
+    for (int col = 1; col <= 2; ++col) {
+        for (int row = 5; row <= 8; ++row)
+            file << QStringLiteral("[Cell%1]").arg(k++) << QStringLiteral("Point0=%1|%2|-1|0.5").arg(col).arg(row)
+                 << QStringLiteral("BlockType=2");
+    }
+    WriteLines(path, file);
     handler.LoadData(path);
     ASSERT_EQ(data->Samples().GetItem(0)->GetValueStatus(0), WellStatus::NotANumber);
     EXPECT_EQ(data->RawData(1, 0), QStringLiteral("0,300"));
@@ -571,6 +579,249 @@ TEST_F(FileHandlerTest, AFailedSaveLeavesTheOldFile)
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.tdf"))).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("run.tdf")});
+}
+
+// ---- A full disk ----------------------------------------------------------------
+
+// A save that the disk cannot take (here: a file may grow to no byte or to
+// 512 bytes, as with that much room left) fails with its reason, and the
+// old file stays byte for byte; nothing else is left in the folder.
+TEST_F(FileHandlerTest, ASaveOnAFullDiskKeepsTheOldFile)
+{
+    BuildSmallPlate(*data);
+    SetRunDetails(info(), *data);
+    const QString formatPath = dir.filePath(QStringLiteral("run.tff"));
+    handler.SaveData(path);
+    handler.SaveFormat(formatPath);
+    const QByteArray oldData = ReadBytes(path);
+    const QByteArray oldFormat = ReadBytes(formatPath);
+    info().SetValue(TSystemInfo::Operator, QStringLiteral("Someone else"));
+    data->Samples().GetItem(0)->Name = QStringLiteral("Renamed");
+
+    for (const long long limit : {0LL, 512LL}) {
+        const ChildProcess::Outcome outcome = ChildProcess::RunWithFileSizeLimit(limit, [&] {
+            QString report;
+            for (const bool dataFile : {true, false}) {
+                try {
+                    dataFile ? handler.SaveData(path) : handler.SaveFormat(formatPath);
+                    report += QStringLiteral("a save reported success; ");
+                } catch (const BronticaError& error) {
+                    if (!error.message().endsWith(QStringLiteral(": File too large.")))
+                        report += error.message() + QStringLiteral("; ");
+                }
+            }
+            return report;
+        });
+        EXPECT_TRUE(outcome.Finished && outcome.Report.isEmpty()) << limit << ": " << outcome.Report.toStdString();
+        EXPECT_EQ(ReadBytes(path), oldData);
+        EXPECT_EQ(ReadBytes(formatPath), oldFormat);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  (QStringList{QStringLiteral("run.tdf"), QStringLiteral("run.tff")}));
+    }
+}
+
+// ---- Files that are no run files ---------------------------------------------------
+
+// A file picked by mistake is refused by its size or its first bytes before it
+// is read as a whole; the plate stays as it was.
+TEST_F(FileHandlerTest, WhatIsNoRunFileIsRefusedBeforeItIsRead)
+{
+    BuildSmallPlate(*data);
+    const QString plate = Describe(*data);
+    QByteArray random(100000, Qt::Uninitialized);
+    for (char& byte : random)
+        byte = char(QRandomGenerator::global()->bounded(256));
+    const std::pair<QByteArray, QString> files[] = {
+        {QByteArray(300000, '\n'), QStringLiteral("(it holds 300000 bytes; such a file holds a few thousand, never more "
+                                                  "than 262144).")},
+        {random, QStringLiteral("(it holds bytes that are no text).")},
+        {QByteArray(20000, '\n'), QStringLiteral("(it holds more than 10000 lines; such a file holds a few hundred).")},
+        {QByteArray("\xFF\xFE") + QByteArray(30000, '\0'), QStringLiteral("(it holds bytes that are no text).")},
+    };
+    for (const auto& [bytes, why] : files) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        for (const bool dataFile : {true, false}) {
+            try {
+                dataFile ? handler.LoadData(path) : handler.LoadFormat(path);
+                ADD_FAILURE() << "no error";
+            } catch (const BronticaError& error) {
+                EXPECT_EQ(error.message(), QStringLiteral("Cannot load \"%1\": not a %2 of this program ")
+                                               .arg(path, dataFile ? QStringLiteral("data file") : QStringLiteral("format file"))
+                                               + why);
+            }
+        }
+    }
+    EXPECT_EQ(Describe(*data), plate);
+}
+
+// A pipe picked as a file (or put in a file's place) is refused at once
+// instead of waiting for ever for a writer.
+TEST_F(FileHandlerTest, APipeIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    ChildProcess::Limits limits;
+    limits.Seconds = 10;
+    const ChildProcess::Outcome outcome = ChildProcess::Run(
+        [&] {
+            try {
+                handler.LoadData(path);
+            } catch (const BronticaError& error) {
+                return error.message().contains(QStringLiteral("not a data file of this program")) ? QString()
+                                                                                                   : error.message();
+            }
+            return QStringLiteral("loaded");
+        },
+        limits);
+    EXPECT_TRUE(outcome.Finished && outcome.Report.isEmpty()) << outcome.Report.toStdString();
+}
+
+// ---- Damaged files -------------------------------------------------------------------
+
+// A data file cut short at any byte is refused, or, when only its last line
+// break is lost, loads whole: never as a smaller plate.
+TEST_F(FileHandlerTest, ADataFileCutShortIsRefusedAtEveryCut)
+{
+    handler.LoadData(Fixture("small.tdf"));
+    const QString whole = Describe(*data);
+    const QByteArray bytes = ReadBytes(Fixture("small.tdf"));
+    // A refused load leaves the plate as it was: one plate serves every cut.
+    auto plate = NewPlate();
+    TSystemInfo plateInfo;
+    TCombinedFileHandler reader;
+    reader.SetData(plate.get());
+    reader.SetSysInfo(&plateInfo);
+    QList<qsizetype> smaller;
+    // An odd cut leaves half a 16-bit character, which is refused alike.
+    for (qsizetype cut = 0; cut < bytes.size(); cut += 2) {
+        // A new file each time: rewriting one file waits for the disk.
+        QFile file(dir.filePath(QStringLiteral("cut%1.tdf").arg(cut)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.left(cut));
+        file.close();
+        bool loaded = true;
+        try {
+            reader.LoadData(file.fileName());
+        } catch (const BronticaError&) {
+            loaded = false;
+        }
+        file.remove();
+        if (loaded && Describe(*plate) != whole)
+            smaller << cut;
+    }
+    EXPECT_TRUE(smaller.isEmpty()) << smaller.size() << " cuts load as a smaller plate, the first at byte "
+                                   << smaller.value(0);
+}
+
+struct DamageCase
+{
+    const char* name;
+    const char* fixture;
+    QString from;
+    QString to;
+    QString problem;
+};
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedFileTest : public FileHandlerTest, public ::testing::WithParamInterface<DamageCase>
+{
+};
+
+// Two blocks on one well, one block naming a well twice, a well given two
+// values or none: the later value would silently replace the earlier one,
+// or a block would be lost.
+TEST_P(DamagedFileTest, IsRefusedNamingTheWell)
+{
+    const DamageCase c = GetParam();
+    const QString file = FixtureWith(c.fixture, c.from, c.to);
+    BuildSmallPlate(*data);
+    const QString plate = Describe(*data);
+    try {
+        QString(c.fixture) == QLatin1String("small.tdf") ? handler.LoadData(file) : handler.LoadFormat(file);
+        FAIL() << "no error";
+    } catch (const BronticaError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Cannot load \"%1\": the file is damaged: ").arg(file) + c.problem);
+    }
+    EXPECT_EQ(Describe(*data), plate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFileTest,
+    ::testing::Values(
+        DamageCase{"TwoBlocksOnOneWell", "small.tdf", QStringLiteral("Point0=1|1|1|1.5"), QStringLiteral("Point0=2|1|1|1.5"),
+                   QStringLiteral("[Cell1] Point0 names the well at column 2, row 1 a second time (it is in [Cell0] "
+                                  "already).")},
+        DamageCase{"OneBlockNamingAWellTwice", "small.tdf", QStringLiteral("Point1=2|2|2|N/S"),
+                   QStringLiteral("Point1=2|1|2|N/S"),
+                   QStringLiteral("[Cell0] Point1 names the well at column 2, row 1 a second time (it is in [Cell0] "
+                                  "already).")},
+        DamageCase{"ALoneWellOnABlock", "small.tdf", QStringLiteral("Point0=2|8|-1|0.000"),
+                   QStringLiteral("Point0=2|4|-1|0.000"),
+                   QStringLiteral("[Cell9] Point0 names the well at column 2, row 4 a second time (it is in [Cell0] "
+                                  "already).")},
+        DamageCase{"AWellWithoutValue", "small.tdf", QStringLiteral("[Cell9]"), QStringLiteral("[Cell10]"),
+                   QStringLiteral("the well at column 2, row 8 is in none of its cell sections (it may have been cut "
+                                  "short).")},
+        DamageCase{"FormatWithTwoBlocksOnOneWell", "small.tff", QStringLiteral("Point0=1|1|1|1.5"),
+                   QStringLiteral("Point0=2|3|1|1.5"),
+                   QStringLiteral("[Cell1] Point0 names the well at column 2, row 3 a second time (it is in [Cell0] "
+                                  "already).")}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+// A plate has 96 wells, so a file has no more than 96 cell sections (in a
+// data file a section more repeats a well); reading stops there, however
+// many follow.
+TEST_F(FileHandlerTest, NoMoreSectionsThanThePlateHasWells)
+{
+    QStringList lines{QStringLiteral("[GeneralInfo]"), QStringLiteral("CurveType=0")};
+    for (int k = 0; k < 1000; ++k)
+        lines << QStringLiteral("[Cell%1]").arg(k) << QStringLiteral("Point0=1|1|-1|0") << QStringLiteral("BlockType=2");
+    WriteLines(path, lines);
+    try {
+        handler.LoadFormat(path);
+        FAIL() << "no error";
+    } catch (const BronticaError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Cannot load \"%1\": the file is damaged: it has more cell sections "
+                                                  "than the 96 wells of its plate.")
+                                       .arg(path));
+    }
+}
+
+// ---- Texts a file cannot keep ----------------------------------------------------------
+
+// A run detail or a name with a line break (a spreadsheet cell pasted into an
+// edit brings one) would save a file that reads back otherwise or not at all.
+TEST_F(FileHandlerTest, ALineBreakInARunDetailOrANameIsNotSaved)
+{
+    BuildSmallPlate(*data);
+    SetRunDetails(info(), *data);
+    handler.SaveData(path);
+    const QByteArray old = ReadBytes(path);
+
+    info().SetValue(TSystemInfo::Operator, QStringLiteral("Ann\r\n"));
+    try {
+        handler.SaveData(path);
+        ADD_FAILURE() << "no error";
+    } catch (const BronticaError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Cannot save \"%1\": Operator of [GeneralInfo] holds a line break, "
+                                                  "which the file cannot keep.")
+                                       .arg(path));
+    }
+    SetRunDetails(info(), *data);
+    info().SetValue(TSystemInfo::RunNumber, QStringLiteral("R1\n[Cell0]"));
+    EXPECT_THROW(handler.SaveData(path), BronticaError);
+    SetRunDetails(info(), *data);
+    data->Samples().GetItem(0)->Name = QStringLiteral("ID\n1");
+    try {
+        handler.SaveFormat(path);
+        ADD_FAILURE() << "no error";
+    } catch (const BronticaError& error) {
+        EXPECT_TRUE(error.message().endsWith(QStringLiteral(": ID of [Cell0] holds a line break, which the file cannot keep.")))
+            << error.message().toStdString();
+    }
+    EXPECT_EQ(ReadBytes(path), old);
 }
 
 } // namespace

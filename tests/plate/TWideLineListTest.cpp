@@ -69,6 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Empty", QByteArray(), false, {}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
+// The paste reads no further than it needs: a ninth line already makes a
+// text no plate.
+TEST(TWideLineListTest, SplittingStopsAtTheLinesAskedFor)
+{
+    const QString text = QStringLiteral("a\r\nb\nc\rd");
+    EXPECT_EQ(TWideLineList::SplitLines(text, 2), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(TWideLineList::SplitLines(text, 4), TWideLineList::SplitLines(text));
+    EXPECT_EQ(TWideLineList::SplitLines(text, 9).size(), 4);
+    EXPECT_TRUE(TWideLineList::SplitLines(text, 0).isEmpty());
+    EXPECT_EQ(TWideLineList::SplitLines(QString(100000, QLatin1Char('\n')), 9), QStringList(9));
+}
+
 TEST(TWideLineListTest, SixteenBitTextEndingInHalfACharacterIsRefused)
 {
     QTemporaryDir dir;

@@ -2,21 +2,28 @@
 
 #include "BronticaError.h"
 #include "CatalogueGetters.h"
+#include "ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 
+#include <fcntl.h>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
-enum class Kind { File, Folder, BrokenLink, Pipe };
+enum class Kind { File, Folder, BrokenLink, Pipe, LinkToPipe, LinkToDevice, Socket };
 
 struct Entry
 {
@@ -50,6 +57,25 @@ public:
         case Kind::Pipe:
             ASSERT_EQ(::mkfifo(native.constData(), 0600), 0);
             break;
+        case Kind::LinkToPipe:
+            add({entry.name + QStringLiteral(".pipe"), Kind::Pipe});
+            ASSERT_TRUE(QFile::link(target + QStringLiteral(".pipe"), target));
+            break;
+        case Kind::LinkToDevice:
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), target));
+            break;
+        case Kind::Socket: {
+            // A socket file stays when its socket is closed.
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            ASSERT_GE(fd, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            ASSERT_LT(size_t(native.size()), sizeof address.sun_path);
+            std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+            EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            ::close(fd);
+            break;
+        }
         }
     }
     void add(const QList<Entry>& entries) const
@@ -176,6 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("d.tdf")}},
                  all, QStringLiteral("d.tdf")},
         FindCase{"OnlyAPipe", {{QStringLiteral("fifo"), Kind::Pipe}}, all, QString()},
+        // Other people's folders: a link's name does not tell what it is.
+        FindCase{"SkipsLinksToPipesAndDevicesAndSockets",
+                 {{QStringLiteral("a.tdf"), Kind::LinkToPipe},
+                  {QStringLiteral("b.tdf"), Kind::LinkToDevice},
+                  {QStringLiteral("c.tdf"), Kind::Socket},
+                  {QStringLiteral("d.tdf")}},
+                 all, QStringLiteral("d.tdf")},
         FindCase{"MaskFilters", {{QStringLiteral("a.txt")}, {QStringLiteral("b.tdf")}},
                  QStringLiteral("*.tdf"), QStringLiteral("b.tdf")}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -242,6 +275,105 @@ TEST_F(MoveFileByCopyTest, FailedCopyKeepsBothFiles)
     folder.add({QStringLiteral("dir.tdf"), Kind::Folder});
     EXPECT_FALSE(MoveFileByCopy(source, folder.path(QStringLiteral("dir.tdf"))));
     EXPECT_EQ(FolderFixture::read(source), QByteArray("data"));
+}
+
+// A name that is no UTF-8 text cannot be opened by its text: it is told,
+// not passed over in silence, and never returned.
+TEST(FindFirstFileIn, TellsOfNamesThatAreNoText)
+{
+    const FolderFixture folder;
+    const QByteArray files[] = {QFile::encodeName(folder.path()) + "/b\xE9" "d.tdf",
+                                QFile::encodeName(folder.path()) + "/\xFF\xFE"};
+    const QByteArray badFolder = QFile::encodeName(folder.path()) + "/dir\xE9";
+    // Removed by their bytes: the temporary folder's clean-up goes by text.
+    const auto removeBadNames = qScopeGuard([&] {
+        for (const QByteArray& file : files)
+            ::unlink(file.constData());
+        ::rmdir(badFolder.constData());
+    });
+    for (const QByteArray& path : files) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    ASSERT_EQ(::mkdir(badFolder.constData(), 0700), 0);
+    folder.write(QStringLiteral("z.tdf"), "x");
+
+    QStringList unreadable;
+    EXPECT_EQ(FindFirstFileIn(folder.path(), all, &unreadable), QStringLiteral("z.tdf"));
+    EXPECT_EQ(unreadable, (QStringList{QStringLiteral("\\xFF\\xFE"), QStringLiteral("b\\xE9d.tdf")}));
+}
+
+// With no room for a byte more (a full disk): the move fails, the target
+// stays the old file, the source stays whole, and nothing else is left.
+TEST_F(MoveFileByCopyTest, AFullDiskLeavesTargetAndSourceAsTheyWere)
+{
+    folder.add({QStringLiteral("backup"), Kind::Folder});
+    const QByteArray data = QByteArray(10000, 'd');
+    folder.write(QStringLiteral("in.tdf"), data);
+    folder.write(QStringLiteral("backup/in.tdf"), "old");
+    const QString source = folder.path(QStringLiteral("in.tdf"));
+    const QString target = folder.path(QStringLiteral("backup/in.tdf"));
+    for (const long long limit : {0LL, 4096LL}) {
+        const ChildProcess::Outcome outcome = ChildProcess::RunWithFileSizeLimit(limit, [&] {
+            return MoveFileByCopy(source, target) ? QStringLiteral("the move reported success") : QString();
+        });
+        EXPECT_TRUE(outcome.Finished && outcome.Report.isEmpty()) << limit << ": " << outcome.Report.toStdString();
+        EXPECT_EQ(FolderFixture::read(source), data);
+        EXPECT_EQ(FolderFixture::read(target), QByteArray("old"));
+        EXPECT_EQ(QDir(folder.path(QStringLiteral("backup"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("in.tdf")});
+    }
+    QString error;
+    folder.add({QStringLiteral("full"), Kind::Folder});
+    const ChildProcess::Outcome told = ChildProcess::RunWithFileSizeLimit(0, [&] {
+        MoveFileByCopy(source, folder.path(QStringLiteral("full/in.tdf")), &error);
+        return error;
+    });
+    EXPECT_EQ(told.Report, QStringLiteral("File too large"));
+}
+
+// A pipe or device in the input folder (a link to one, or one put in place
+// of a listed file) is refused at once instead of blocking the batch.
+TEST_F(MoveFileByCopyTest, APipeOrDeviceIsRefusedWithoutWaiting)
+{
+    folder.add({{QStringLiteral("pipe.tdf"), Kind::Pipe},
+                {QStringLiteral("link.tdf"), Kind::LinkToPipe},
+                {QStringLiteral("null.tdf"), Kind::LinkToDevice},
+                {QStringLiteral("backup"), Kind::Folder}});
+    for (const QString& name : {QStringLiteral("pipe.tdf"), QStringLiteral("link.tdf"), QStringLiteral("null.tdf")}) {
+        const QString source = folder.path(name);
+        const QString target = folder.path(QStringLiteral("backup/") + name);
+        ChildProcess::Limits limits;
+        limits.Seconds = 10;
+        const ChildProcess::Outcome outcome = ChildProcess::Run(
+            [&] { return MoveFileByCopy(source, target) ? QStringLiteral("the move reported success") : QString(); },
+            limits);
+        EXPECT_TRUE(outcome.Finished && outcome.Report.isEmpty()) << name.toStdString() << ": "
+                                                                  << outcome.Report.toStdString();
+        EXPECT_TRUE(QFileInfo(source).isSymLink() || QFileInfo::exists(source)) << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target)) << name.toStdString();
+    }
+}
+
+// A link at the target's name, to a file or to nowhere, is a name in use:
+// nothing is written through it and the source stays.
+TEST_F(MoveFileByCopyTest, ALinkAtTheTargetIsNotWrittenThrough)
+{
+    folder.write(QStringLiteral("in.tdf"), "input");
+    folder.write(QStringLiteral("precious.tdf"), "precious");
+    const QString source = folder.path(QStringLiteral("in.tdf"));
+    ASSERT_TRUE(QFile::link(folder.path(QStringLiteral("precious.tdf")), folder.path(QStringLiteral("to-file.tdf"))));
+    ASSERT_TRUE(QFile::link(folder.path(QStringLiteral("made.tdf")), folder.path(QStringLiteral("to-nowhere.tdf"))));
+    for (const QString& name : {QStringLiteral("to-file.tdf"), QStringLiteral("to-nowhere.tdf")}) {
+        QString error;
+        EXPECT_FALSE(MoveFileByCopy(source, folder.path(name), &error)) << name.toStdString();
+        EXPECT_EQ(error, QStringLiteral("a symbolic link has that name, so the name is taken"));
+        EXPECT_TRUE(QFileInfo(folder.path(name)).isSymLink());
+    }
+    EXPECT_EQ(FolderFixture::read(source), QByteArray("input"));
+    EXPECT_EQ(FolderFixture::read(folder.path(QStringLiteral("precious.tdf"))), QByteArray("precious"));
+    EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("made.tdf"))));
 }
 
 TEST(EnsureFolder, MakesMissingParents)

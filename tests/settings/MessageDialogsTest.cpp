@@ -66,6 +66,20 @@ TEST_F(MessageDialogs, CaptionsInEnglish)
         EXPECT_EQ(GetButtonCaption(button), caption) << button;
 }
 
+// A message before any catalogue is loaded (a broken settings file at
+// start-up): its buttons still have captions.
+TEST_F(MessageDialogs, ButtonsFallBackToEnglishWithoutACatalogue)
+{
+    CatalogueOverride empty(QStringLiteral("LOCALE_GERMAN"), {QStringLiteral("1=Datei")});
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_GERMAN"));
+    ShowError(QStringLiteral("Failed to open registry."));
+    ShowMessageDlg(QStringLiteral("?"), mtConfirmation, {mbYes, mbNo, mbOK, mbCancel}, 0);
+    ASSERT_EQ(m_requests.size(), 2);
+    EXPECT_EQ(captionsOf(m_requests.at(0)), QStringList{"OK"});
+    EXPECT_EQ(captionsOf(m_requests.at(1)), QStringList({"Yes", "No", "OK", "Cancel"}));
+    EXPECT_EQ(m_requests.at(1).Caption, QStringLiteral("Confirm"));
+}
+
 TEST_F(MessageDialogs, UnknownKindsRaise)
 {
     try {

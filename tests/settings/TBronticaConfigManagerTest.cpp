@@ -1,15 +1,23 @@
 #include "TBronticaConfigManager.h"
 
+#include "ChildProcess.h"
 #include "ErrorReporter.h"
 #include "FolderLayout.h"
+#include "IniRegistryStore.h"
 #include "MemoryRegistryStore.h"
 #include "SystemLocale.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 const QString failedToOpen = QStringLiteral("Failed to open registry.");
@@ -195,13 +203,17 @@ TEST_F(ConfigManagerTest, ReadStringDefaultWritesTheDefaultBackOnlyWhenEmpty)
     EXPECT_EQ(stored(QString(), name), QStringLiteral("third"));
 }
 
-TEST_F(ConfigManagerTest, FailingStoreShowsOneMessagePerOperation)
+// Every read that fails is told; a store that cannot be written fails every
+// write alike, so only the first failed write is.
+TEST_F(ConfigManagerTest, FailingStoreShowsOneMessagePerReadAndOneForItsWrites)
 {
     registry().setFailing(true);
     EXPECT_EQ(settings().ReadLocaleSetting(), QStringLiteral("LOCALE_ENGLISH"));
     EXPECT_EQ(settings().LoadWindowPosition(QStringLiteral("frmMain")), QPoint(-1, -1));
     settings().SaveWindowPosition(QStringLiteral("frmMain"), 10, 20);
     EXPECT_FALSE(settings().WriteRegistryString(QStringLiteral("Locale"), QStringLiteral("x")));
+    EXPECT_EQ(messages, QStringList(3, failedToOpen));
+    EXPECT_EQ(settings().LoadWindowPosition(QStringLiteral("frmMain")), QPoint(-1, -1));
     EXPECT_EQ(messages, QStringList(4, failedToOpen));
 }
 
@@ -306,5 +318,94 @@ TEST(ConfigManagerInstance, SingleInstanceUntilReplaced)
     EXPECT_EQ(GetConfigManager()->WriteControlsMode, 1);
     SetConfigManager(nullptr);
     EXPECT_EQ(GetConfigManager()->WriteControlsMode, 0);
+}
+
+// The settings object on a settings file in a throw-away folder.
+class SettingsFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetErrorPresenter([this](const QString& text) { messages.append(text); });
+    }
+    void TearDown() override { SetErrorPresenter({}); }
+
+    std::unique_ptr<TBronticaConfigManager> OnFile()
+    {
+        return std::make_unique<TBronticaConfigManager>(std::make_unique<IniRegistryStore>(path), QStringList());
+    }
+    static QByteArray ReadBytes(const QString& file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Tarsivel.conf"));
+    QStringList messages;
+};
+
+// Settings that cannot be written (a file pinned by an administrator, a full
+// disk): the first failed write is told, the others not, and the settings
+// still read from the file as it is.
+TEST_F(SettingsFileTest, SettingsThatCannotBeWrittenStillRead)
+{
+    {
+        const auto settings = OnFile();
+        settings->WriteLocaleSetting(QStringLiteral("LOCALE_GERMAN"));
+        settings->SaveWindowPosition(QStringLiteral("frmMain"), 30, 40);
+    }
+    const QByteArray before = ReadBytes(path);
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+
+    const ChildProcess::Outcome outcome = ChildProcess::RunWithFileSizeLimit(before.size(), [&] {
+        const auto settings = OnFile();
+        settings->SetAutomationDirErrorFiles(QStringLiteral("/data/errors"));
+        settings->SaveWindowPosition(QStringLiteral("frmPrint"), 1, 2);
+        settings->WriteLocaleSetting(QStringLiteral("LOCALE_FRENCH"));
+        QString report;
+        if (settings->ReadLocaleSetting() != QStringLiteral("LOCALE_GERMAN"))
+            report += QStringLiteral("language: ") + settings->ReadLocaleSetting() + QStringLiteral("; ");
+        if (settings->LoadWindowPosition(QStringLiteral("frmMain")) != QPoint(30, 40))
+            report += QStringLiteral("the window position is lost; ");
+        if (messages != QStringList{QStringLiteral("Failed to open registry.")})
+            report += QStringLiteral("messages: ") + messages.join(QStringLiteral(" | "));
+        return report;
+    });
+    EXPECT_TRUE(outcome.Finished && outcome.Report.isEmpty()) << outcome.Report.toStdString();
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+// A folder where the lock of the settings file goes, or a pipe in the file's
+// place, would make the program wait for ever: it says so once and runs on
+// defaults kept in memory.
+TEST_F(SettingsFileTest, SettingsThatWouldBlockAreKeptInMemory)
+{
+    for (const bool pipe : {false, true}) {
+        QDir(dir.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir.path()));
+        const QString blocker = pipe ? path : path + QStringLiteral(".lock");
+        if (pipe)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(blocker).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QDir().mkdir(blocker));
+        const ChildProcess::Outcome outcome = ChildProcess::Run([&] {
+            const auto settings = OnFile();
+            QString report;
+            if (settings->ReadLocaleSetting() != QStringLiteral("LOCALE_ENGLISH"))
+                report += QStringLiteral("a language was read; ");
+            settings->WriteLocaleSetting(QStringLiteral("LOCALE_GREEK"));
+            settings->SaveWindowPosition(QStringLiteral("frmMain"), 5, 6);
+            if (settings->ReadLocaleSetting() != QStringLiteral("LOCALE_GREEK")
+                || settings->LoadWindowPosition(QStringLiteral("frmMain")) != QPoint(5, 6))
+                report += QStringLiteral("the settings were not kept; ");
+            if (messages.size() != 1 || !messages.first().contains(blocker))
+                report += QStringLiteral("messages: ") + messages.join(QStringLiteral(" | "));
+            return report;
+        });
+        EXPECT_TRUE(outcome.Finished && outcome.Report.isEmpty()) << pipe << ": " << outcome.Report.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QFileInfo(blocker).fileName()});
+    }
 }
 }

@@ -158,7 +158,8 @@ bool TBronticaData::LoadFromClipboardData(const QMimeData* dataObject)
 bool TBronticaData::LoadFromClipboardText(const QString& text)
 {
     PrepareRawCells();
-    m_ok = ParseRawLines(TWideLineList::SplitLines(text));
+    // A ninth line already makes the text no plate; the rest is not read.
+    m_ok = ParseRawLines(TWideLineList::SplitLines(text, kPlateTextLines + 1));
     return m_ok;
 }
 

@@ -20,6 +20,9 @@ const QString kResultsMarker = QStringLiteral("<<Results Data>>");
 constexpr int kLayoutSlots = 101;
 // The raw data grid with its header row and column: 2 to 9 rows, 2 to 13 columns.
 constexpr int kMinRawExtent = 2;
+// A layout covers at most the plate: 12 columns of 8 rows.
+constexpr int kPlateColumns = TBronticaData::kRawColumns - 1;
+constexpr int kPlateRows = TBronticaData::kRawRows - 1;
 
 [[noreturn]] void failLoad(const QString& fileName, const QString& problem)
 {
@@ -93,7 +96,8 @@ public:
             ++m_pos;
         if (m_pos >= m_line.size())
             return false;
-        ++m_column;
+        if (++m_column > kPlateColumns)
+            fail(QStringLiteral("a plate row has no more than %1 wells.").arg(kPlateColumns));
         name = upTo(QLatin1Char('>'));
         const QString idText = upTo(QLatin1Char('>'));
         bool ok = false;
@@ -165,7 +169,7 @@ std::unique_ptr<TSystemInfo> ReadRunFile(const QString& fileName)
 {
     auto record = std::make_unique<TSystemInfo>();
     TWideLineList file;
-    file.LoadFromFile(fileName);
+    file.LoadFromFile(fileName, QStringLiteral("run text file"));
     const QStringList& lines = file.Lines;
     int at = 0;
     if (!lines.isEmpty()) {
@@ -237,7 +241,7 @@ int ReadRunFormatFile(const QString& fileName, TBlockLayout& layout, QStringList
                       QStringList& rowCaptions)
 {
     TWideLineList file;
-    file.LoadFromFile(fileName);
+    file.LoadFromFile(fileName, QStringLiteral("layout file"));
     const QStringList& lines = file.Lines;
     QStringList columns;
     QStringList rows;
@@ -248,6 +252,12 @@ int ReadRunFormatFile(const QString& fileName, TBlockLayout& layout, QStringList
             break;
         (tokens.first() == QLatin1String("V") ? columns : rows) << tokens.mid(1);
     }
+    if (columns.size() > kPlateColumns || rows.size() > kPlateRows)
+        failLoad(fileName, QStringLiteral("it has %1 column and %2 row captions; a plate has %3 columns and %4 rows.")
+                               .arg(columns.size())
+                               .arg(rows.size())
+                               .arg(kPlateColumns)
+                               .arg(kPlateRows));
     LayoutSlots standards;
     LayoutSlots subjects;
     TBlockLayout result;
@@ -255,7 +265,9 @@ int ReadRunFormatFile(const QString& fileName, TBlockLayout& layout, QStringList
     for (; at < lines.size(); ++at) {
         if (lines.at(at).trimmed().isEmpty())
             continue;
-        LayoutLine line(fileName, lines.at(at), ++row);
+        if (++row > kPlateRows)
+            failLoad(fileName, QStringLiteral("it has more than the %1 rows of a plate.").arg(kPlateRows));
+        LayoutLine line(fileName, lines.at(at), row);
         QString name;
         int id = 0;
         while (line.Next(name, id)) {

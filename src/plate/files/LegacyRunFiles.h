@@ -40,9 +40,11 @@ void WriteRunFormatFile(const QString& fileName, const TBronticaData& data, int 
 // add their other tokens to the column or row captions; every further
 // non-empty line is a plate row. Blocks are corner rectangles, returned in id
 // order per kind. Returns the highest column a block uses. Throws
-// BronticaError naming the file when it cannot be read, a token lacks its
-// ">" marks, or a block id is not a number from 0 to 100; nothing is
-// returned then.
+// BronticaError naming the file when it cannot be read (see
+// TWideLineList::LoadFromFile), a token lacks its ">" marks, a block id is
+// not a number from 0 to 100, or it holds more than a plate: a row of more
+// than 12 wells, more than 8 rows, more than 12 column or 8 row captions;
+// nothing is returned then.
 int ReadRunFormatFile(const QString& fileName, TBlockLayout& layout, QStringList& columnCaptions,
                       QStringList& rowCaptions);
 

@@ -122,12 +122,33 @@ void TCombinedFileHandler::save(const QString& fileName)
     lines.Unicode = true;
     try {
         lines.Lines = buildLines();
-        // What cannot be loaded again is not written.
-        TRunFileReader::Read(lines.Lines, readerOptions(true));
+        checkLoadable(lines);
     } catch (const BronticaError& error) {
         throw BronticaError(failureText("save", fileName, error.message()));
     }
     lines.SaveToFile(fileName);
+}
+
+// What cannot be loaded again is not written. The check reads the very
+// bytes that are written, as a load would read them.
+void TCombinedFileHandler::checkLoadable(const TWideLineList& lines) const
+{
+    QString section;
+    for (const QString& line : lines.Lines) {
+        if (line.startsWith(QLatin1Char('[')))
+            section = line;
+        // A text with a line break (pasted from a spreadsheet cell) would
+        // come back as two lines.
+        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
+            throw BronticaError(QStringLiteral("%1 of %2 holds a line break, which the file cannot keep.")
+                                    .arg(line.left(line.indexOf(QLatin1Char('='))), section));
+    }
+    const QByteArray bytes = lines.ToBytes();
+    TWideLineList written;
+    if (bytes.size() > TWideLineList::kMaxFileBytes || !written.FromBytes(bytes)
+        || written.Lines.size() > TWideLineList::kMaxFileLines)
+        throw BronticaError(QStringLiteral("the file would be larger than a load accepts."));
+    TRunFileReader::Read(written.Lines, readerOptions(true));
 }
 
 QStringList TCombinedFileHandler::buildLines()
@@ -218,7 +239,7 @@ QString TCombinedFileHandler::wellText(const KTCellBlockBase& block, int i) cons
 void TCombinedFileHandler::load(const QString& fileName)
 {
     TWideLineList lines;
-    lines.LoadFromFile(fileName);
+    lines.LoadFromFile(fileName, m_mode == LoadDataMode ? QStringLiteral("data file") : QStringLiteral("format file"));
     TRunFileContent content;
     try {
         content = TRunFileReader::Read(lines.Lines, readerOptions(false));

@@ -12,6 +12,7 @@
 class KTCellBlockBase;
 class TBronticaData;
 class TSystemInfo;
+class TWideLineList;
 
 // The one reader and writer of the run files: format files (the plate
 // layout) and data files (the layout, the run details and every well's
@@ -59,8 +60,15 @@ public:
     //
     // A save writes nothing that a load would refuse (a block well with no
     // tile of its kind, more wells than its kind has tiles, a well outside
-    // the grid, run details that are no date or no grid size) and says why.
-    // A load refuses a file without "[GeneralInfo]", a curve type other than
+    // the grid or in two blocks, run details that are no date or no grid
+    // size, a text with a line break) and says why; it checks the very bytes
+    // it writes.
+    // A load refuses what is no run file of this program before reading it
+    // (no plain file, larger than TWideLineList::kMaxFileBytes, more lines
+    // than kMaxFileLines, bytes that are no text), a damaged file (more cell
+    // sections than its plate has wells; in a data file a well of its plate
+    // given no value or two, in a format a well in two blocks, naming the
+    // first such well), a file without "[GeneralInfo]", a curve type other than
     // 0 or 1, a number key that is not a whole number, a well outside the
     // grid (12 by 8 for a format, DataCols - 1 by DataRows - 1 for data), a
     // tile id its block's kind lacks, a subject criteria type without an
@@ -88,6 +96,7 @@ public:
 
 private:
     void save(const QString& fileName);
+    void checkLoadable(const TWideLineList& lines) const;
     void load(const QString& fileName);
     QStringList buildLines();
     void writeBlock(QStringList& lines, int k, const KTCellBlockBase& block, int blockType) const;

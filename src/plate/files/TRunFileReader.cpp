@@ -88,15 +88,23 @@ public:
     TRunFileContent Read()
     {
         readGeneral();
+        const int wells = plateWells();
+        m_owners.assign(static_cast<std::size_t>(wells), -1);
         for (int k = 0;; ++k) {
             const QString section = QStringLiteral("Cell") + QString::number(k);
             const QString type = m_index.Value(section, QStringLiteral("BlockType"), QString());
             if (type.isEmpty())
                 break;
+            // Every section holds a well of its own.
+            if (k == wells)
+                fail(damaged(QStringLiteral("it has more cell sections than the %1 wells of its plate").arg(wells)));
             m_cell = k;
             m_point = -1;
             m_content.Sections.push_back(readSection(section, readInt(type, "BlockType")));
         }
+        m_cell = -1;
+        if (m_options.DataFile)
+            checkEveryWellRead();
         return std::move(m_content);
     }
 
@@ -227,10 +235,58 @@ private:
                          .arg(well.PanelId)
                          .arg(tileListName(*tiles)));
         }
+        claimWell(well, tiles != nullptr);
         well.Text = items.at(3);
         if (m_options.DataFile)
             well.Text = convertedText(well.Text, tiles != nullptr);
         return well;
+    }
+
+    // The wells of the plate: its columns times its rows, headers excluded.
+    int plateWells() const { return (m_content.ColCount - 1) * (m_content.RowCount - 1); }
+
+    std::size_t wellIndex(int col, int row) const
+    {
+        return static_cast<std::size_t>((col - 1) * (m_content.RowCount - 1) + (row - 1));
+    }
+
+    // A data file gives every well of its plate one value: a well read a
+    // second time, by a block or as a lone well, is a fault. In a format no
+    // well belongs to two blocks (nor twice to one).
+    void claimWell(const TRunFileWell& well, bool blockWell)
+    {
+        if (!m_options.DataFile && !blockWell)
+            return;
+        int& owner = m_owners[wellIndex(well.Col, well.Row)];
+        if (owner >= 0)
+            fail(damaged(QStringLiteral("%1 names the well at column %2, row %3 a second time (it is in [Cell%4] already)")
+                             .arg(where())
+                             .arg(well.Col)
+                             .arg(well.Row)
+                             .arg(owner)));
+        owner = m_cell;
+    }
+
+    // The first well, column by column, that no section gave a value.
+    void checkEveryWellRead() const
+    {
+        for (int col = 1; col < m_content.ColCount; ++col) {
+            for (int row = 1; row < m_content.RowCount; ++row) {
+                if (m_owners[wellIndex(col, row)] < 0)
+                    fail(damaged(QStringLiteral("the well at column %1, row %2 is in none of its cell sections "
+                                                "(it may have been cut short)")
+                                     .arg(col)
+                                     .arg(row)));
+            }
+        }
+    }
+
+    // A load names what it refuses as damage; the check of a file just
+    // written states the fault alone.
+    QString damaged(const QString& fault) const
+    {
+        const QString sentence = fault + QLatin1Char('.');
+        return m_options.Strict ? sentence : QStringLiteral("the file is damaged: ") + sentence;
     }
 
     QString tileListName(const TBRBlockPanelList& tiles) const
@@ -288,6 +344,9 @@ private:
     }
 
     TRunFileContent m_content;
+    // The section that gave each well (column by column) its value; -1 for
+    // none yet.
+    std::vector<int> m_owners;
     std::unique_ptr<TBRBlockPanelList> m_stdTiles;
     int m_cell = -1;
     int m_point = -1;

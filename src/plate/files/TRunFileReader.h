@@ -29,7 +29,10 @@ struct TRunFileSection
 };
 
 // What a format or data file holds, checked: every value a number where one
-// is needed, every well inside the grid, every tile known.
+// is needed, every well inside the grid, every tile known, no more sections
+// than the plate has wells; a data file gives every well of its plate exactly
+// one value (its blocks' wells and its lone wells together), and in a format
+// no well belongs to two blocks.
 struct TRunFileContent
 {
     int CurveType = 0;

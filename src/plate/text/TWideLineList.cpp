@@ -1,9 +1,10 @@
 #include "TWideLineList.h"
 
 #include "BronticaError.h"
+#include "RegularFileReader.h"
+#include "SafeFileWriter.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -19,35 +20,95 @@ QString decodeUtf16(const char* bytes, qsizetype count, bool littleEndian)
     }
     return text;
 }
+
+// The text of a file's bytes: 16-bit after a byte-order mark of either byte
+// order, else Latin-1. False when 16-bit text ends in half a character.
+bool decode(const QByteArray& bytes, QString* text, bool* unicode)
+{
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    const bool bigEndian = bytes.startsWith("\xFE\xFF");
+    *unicode = littleEndian || bigEndian;
+    if (!*unicode) {
+        *text = QString::fromLatin1(bytes);
+        return true;
+    }
+    const qsizetype count = bytes.size() - 2;
+    if (count % 2 != 0)
+        return false;
+    *text = decodeUtf16(bytes.constData() + 2, count, littleEndian);
+    return true;
 }
 
-void TWideLineList::LoadFromFile(const QString& fileName)
+bool isBreak(QChar c)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw BronticaError(QStringLiteral("Cannot open \"%1\": %2.").arg(fileName, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw BronticaError(QStringLiteral("Cannot read \"%1\": %2.").arg(fileName, file.errorString()));
-    if (!FromBytes(bytes))
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// True when the text splits into more than maxLines lines.
+bool hasMoreLinesThan(QStringView text, int maxLines)
+{
+    qsizetype lines = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!isBreak(text.at(i)))
+            continue;
+        if (text.at(i) == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        if (++lines > maxLines)
+            return true;
+    }
+    // A last line without a break counts too.
+    const bool openLastLine = n > 0 && !isBreak(text.at(n - 1));
+    return lines + (openLastLine ? 1 : 0) > maxLines;
+}
+
+[[noreturn]] void refuse(const QString& fileName, const QString& kind, const QString& why)
+{
+    throw BronticaError(QStringLiteral("Cannot load \"%1\": not a %2 of this program (%3).").arg(fileName, kind, why));
+}
+}
+
+void TWideLineList::LoadFromFile(const QString& fileName, const QString& kind)
+{
+    QByteArray bytes;
+    QString error;
+    switch (RegularFileReader::ReadAll(fileName, kMaxFileBytes, &bytes, &error)) {
+    case RegularFileReader::Status::Ok:
+        break;
+    case RegularFileReader::Status::Missing:
+        throw BronticaError(QStringLiteral("Cannot open \"%1\": No such file or directory.").arg(fileName));
+    case RegularFileReader::Status::NotRegular:
+        refuse(fileName, kind, QStringLiteral("it is a folder, a pipe or a device, not a file"));
+    case RegularFileReader::Status::TooLarge:
+        refuse(fileName, kind,
+               QStringLiteral("it holds %1 bytes; such a file holds a few thousand, never more than %2")
+                   .arg(QFileInfo(fileName).size())
+                   .arg(kMaxFileBytes));
+    case RegularFileReader::Status::Failed:
+        throw BronticaError(QStringLiteral("Cannot read \"%1\": %2.").arg(fileName, error));
+    }
+    QString text;
+    bool unicode = false;
+    if (!decode(bytes, &text, &unicode))
         throw BronticaError(
             QStringLiteral("Cannot read \"%1\": the file is damaged (its 16-bit text ends in half a character).")
                 .arg(fileName));
+    // No text file of this program holds a NUL character; a binary file
+    // almost always does.
+    if (text.contains(QChar(0)))
+        refuse(fileName, kind, QStringLiteral("it holds bytes that are no text"));
+    if (hasMoreLinesThan(text, kMaxFileLines))
+        refuse(fileName, kind,
+               QStringLiteral("it holds more than %1 lines; such a file holds a few hundred").arg(kMaxFileLines));
+    Lines = SplitLines(text);
+    Unicode = unicode;
 }
 
 void TWideLineList::SaveToFile(const QString& fileName) const
 {
-    const QByteArray bytes = ToBytes();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw BronticaError(QStringLiteral("Cannot save \"%1\": %2.").arg(fileName, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw BronticaError(QStringLiteral("Cannot save \"%1\": %2.").arg(fileName, reason));
-    }
-    if (!file.commit())
-        throw BronticaError(QStringLiteral("Cannot save \"%1\": %2.").arg(fileName, file.errorString()));
+    QString error;
+    if (!SafeFileWriter::WriteFile(fileName, ToBytes(), &error))
+        throw BronticaError(QStringLiteral("Cannot save \"%1\": %2.").arg(fileName, error));
 }
 
 QByteArray TWideLineList::ToBytes() const
@@ -74,36 +135,32 @@ QByteArray TWideLineList::ToBytes() const
 
 bool TWideLineList::FromBytes(const QByteArray& bytes)
 {
-    const bool littleEndian = bytes.startsWith("\xFF\xFE");
-    const bool bigEndian = bytes.startsWith("\xFE\xFF");
-    if (!littleEndian && !bigEndian) {
-        Lines = SplitLines(QString::fromLatin1(bytes));
-        Unicode = false;
-        return true;
-    }
-    const qsizetype count = bytes.size() - 2;
-    if (count % 2 != 0)
+    QString text;
+    bool unicode = false;
+    if (!decode(bytes, &text, &unicode))
         return false;
-    Lines = SplitLines(decodeUtf16(bytes.constData() + 2, count, littleEndian));
-    Unicode = true;
+    Lines = SplitLines(text);
+    Unicode = unicode;
     return true;
 }
 
-QStringList TWideLineList::SplitLines(QStringView text)
+QStringList TWideLineList::SplitLines(QStringView text, int maxLines)
 {
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
+        if (maxLines >= 0 && lines.size() >= maxLines)
+            return lines;
         const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+        if (!isBreak(c))
             continue;
         lines.append(text.mid(start, i - start).toString());
         if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
             ++i;
         start = i + 1;
     }
-    if (start < n)
+    if (start < n && (maxLines < 0 || lines.size() < maxLines))
         lines.append(text.mid(start).toString());
     return lines;
 }

@@ -2,12 +2,12 @@
 
 #include "CatalogueGetters.h"
 #include "ErrorReporter.h"
+#include "SafeFileWriter.h"
 #include "TBronticaConfigManager.h"
 #include "WidgetHandle.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace {
@@ -51,14 +51,10 @@ bool loadLines(const QString& path, QStringList* lines)
 
 bool saveLines(const QString& path, const QStringList& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray data;
     for (const QString& line : lines)
         data += line.toUtf8() + '\n';
-    file.write(data);
-    return file.commit();
+    return SafeFileWriter::WriteFile(path, data, nullptr);
 }
 
 void writeChildren(const QString& prefix, QWidget* control, QStringList& lines)

@@ -3,6 +3,8 @@
 #include "ErrorReporter.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -25,6 +27,12 @@ void StartApplication()
     QGuiApplication::setApplicationName(QStringLiteral("Tarsivel"));
     // A message box per damaged input would stop the run.
     SetErrorPresenter([](const QString&) {});
+}
+
+QString FastTemporaryFolder()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    return memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
 }
 
 }

@@ -5,7 +5,8 @@
 //
 // A data file that loads is saved, loaded again and saved again: a file the
 // program writes must load, and the two saves must be the same bytes (what
-// is read back is what was written). Then the plate is calculated.
+// is read back is what was written). Then the plate is calculated. A format
+// that loads is saved, loaded and saved again alike.
 
 #include "BlockCounters.h"
 #include "BronticaError.h"
@@ -40,7 +41,7 @@ public:
 
 QTemporaryDir* Folder()
 {
-    static QTemporaryDir folder;
+    static QTemporaryDir folder(FuzzSupport::FastTemporaryFolder() + QStringLiteral("/run-files-XXXXXX"));
     return &folder;
 }
 
@@ -105,6 +106,32 @@ void CheckRoundTrip(Window& loaded)
         Fail("A saved data file reads back otherwise:", TextOf(first) + QStringLiteral("\n---- saved again:\n") + TextOf(second));
 }
 
+// Saves the format that was loaded, loads the saved file and saves again;
+// the names the loads give are the same when the counters start alike.
+void CheckFormatRoundTrip(Window& loaded)
+{
+    const QString first = PathOf("first.tff");
+    try {
+        loaded.Files.SaveFormat(first);
+    } catch (const BronticaError&) {
+        return;
+    }
+    const QString second = PathOf("second.tff");
+    try {
+        ResetBlockCounters();
+        loaded.Files.LoadFormat(first);
+        loaded.Files.SaveFormat(second);
+    } catch (const BronticaError& error) {
+        Fail("A format file the program saved does not load and save again:", error.message());
+    }
+    ResetBlockCounters();
+    loaded.Files.LoadFormat(second);
+    const QString third = PathOf("third.tff");
+    loaded.Files.SaveFormat(third);
+    if (ReadBytes(second) != ReadBytes(third))
+        Fail("A saved format file reads back otherwise:", TextOf(second) + QStringLiteral("\n---- saved again:\n") + TextOf(third));
+}
+
 void Calculate(TBronticaData& data)
 {
     NoSeries series;
@@ -155,6 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     try {
         window.Files.LoadFormat(path);
     } catch (const BronticaError&) {
+        return 0;
     }
+    CheckFormatRoundTrip(window);
     return 0;
 }
