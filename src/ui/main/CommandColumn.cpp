@@ -51,6 +51,8 @@ CommandColumn::CommandColumn(QWidget* parent) : QWidget(parent)
     layout->addSpacing(8);
 
     connect(closepb, &QPushButton::clicked, this, &CommandColumn::CloseClicked);
+    connect(resultsExportPb, &QPushButton::clicked, this, &CommandColumn::ResultsExportClicked);
+    connect(rawDataExportPb, &QPushButton::clicked, this, &CommandColumn::RawDataExportClicked);
 }
 
 void CommandColumn::Localise()

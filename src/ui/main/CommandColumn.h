@@ -25,6 +25,8 @@ public:
 
 Q_SIGNALS:
     void CloseClicked();
+    void ResultsExportClicked();
+    void RawDataExportClicked();
 
 private:
     QPushButton* newTestPb;

@@ -96,6 +96,8 @@ void TfrmMainCombinedOrrinPlus::ConnectHandlers()
     connect(m_navigation, &PageNavigation::LeftClicked, this, GuardedSlot([this] { btnPageLeftClick(); }));
     connect(m_navigation, &PageNavigation::RightClicked, this, GuardedSlot([this] { btnPageRightClick(); }));
     connect(m_commandColumn, &CommandColumn::CloseClicked, this, GuardedSlot([this] { close(); }));
+    connect(m_commandColumn, &CommandColumn::ResultsExportClicked, this, GuardedSlot([this] { resultsExportPbClick(); }));
+    connect(m_commandColumn, &CommandColumn::RawDataExportClicked, this, GuardedSlot([this] { rawDataExportPbClick(); }));
     connect(m_runDetailsPage, &RunDetailsPage::DetailsEdited, this, GuardedSlot([this] { UpdateNavigation(); }));
     connect(m_subjectResultsPage, &SubjectResultsPage::CriteriaClicked, this,
             [this](QAbstractButton* radio) { GuardExceptions([this, radio] { rb2VialonClick(radio); }); });
