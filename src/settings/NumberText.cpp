@@ -265,11 +265,36 @@ QString FormatRounded(double value)
     return text;
 }
 
+QString FormatGeneralNumber(double value)
+{
+    QString text = QString::number(value, 'g', 15);
+    // Qt writes "1e-06"; the general format writes "1E-6".
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        const QString mantissa = text.left(e);
+        const bool negative = text.at(e + 1) == QLatin1Char('-');
+        const int exponent = text.mid(e + 2).toInt();
+        text = mantissa + QLatin1Char('E') + (negative ? QStringLiteral("-") : QString()) + QString::number(exponent);
+    }
+    text.replace(QLatin1Char('.'), SystemLocale::decimalSeparator());
+    return text;
+}
+
 QString FormatUserDate(const QDate& date)
 {
     const QChar separator = SystemLocale::dateSeparator();
     return date.toString(QStringLiteral("dd")) + separator + date.toString(QStringLiteral("MM")) + separator
         + date.toString(QStringLiteral("yyyy"));
+}
+
+QString ShortMonthName(int month)
+{
+    QString name = SystemLocale::current().monthName(month, QLocale::ShortFormat);
+    // Some regions abbreviate with a full stop, which would stand beside a
+    // date separator or an underscore.
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    return name;
 }
 
 QString ConvertFileDate(const QString& text, QChar fileSeparator)

@@ -37,9 +37,18 @@ double RoundToDefaultDecimals(double value);
 // RoundToDigits(value, 2) as fixed-point text with 2 decimals (e.g. "1.50").
 QString FormatRounded(double value);
 
+// The value in the general number format: the shortest text that holds it to
+// 15 significant digits, with the regional decimal separator; an exponent
+// ("1E-6", "1E20") only for very small or very large values (4.0 gives "4").
+QString FormatGeneralNumber(double value);
+
 // A date as the user writes it: two-digit day, two-digit month, four-digit year
 // joined by the regional date separator.
 QString FormatUserDate(const QDate& date);
+// The regional short name of the month (1 to 12) as the program writes it in
+// dates and file names: without a closing full stop ("Dez." gives "Dez").
+QString ShortMonthName(int month);
+
 // A date text of a data file (day/month/year joined by fileSeparator) in the
 // user's format. Throws EConvertError when the text is not a date.
 QString ConvertFileDate(const QString& text, QChar fileSeparator);

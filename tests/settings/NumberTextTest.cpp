@@ -125,6 +125,46 @@ TEST(ConvertFileDate, RewritesDayMonthYearWithTheUsersSeparator)
     EXPECT_EQ(ConvertFileDate(QStringLiteral("31.01.2026"), QLatin1Char('.')), QStringLiteral("31/01/2026"));
 }
 
+TEST(FormatGeneralNumber, ShortestTextToFifteenDigits)
+{
+    const struct
+    {
+        double Value;
+        const char* Text;
+    } cases[] = {
+        {4.0, "4"}, {0.612, "0.612"}, {0.0, "0"}, {1.0 / 3.0, "0.333333333333333"}, {1e-6, "1E-6"},
+        {1e20, "1E20"}, {-2.5, "-2.5"}, {123456.789, "123456.789"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatGeneralNumber(c.Value), QString::fromLatin1(c.Text)) << c.Text;
+    SystemLocale::setOverride(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(FormatGeneralNumber(0.612), QStringLiteral("0,612"));
+    SystemLocale::clearOverride();
+}
+
+// Regions that close their abbreviations with a full stop lose it; others keep
+// their own names.
+TEST(ShortMonthName, RegionalNameWithoutAClosingFullStop)
+{
+    const struct
+    {
+        QLocale Locale;
+        int Month;
+        const char* Name;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), 12, "Dec"},
+        {QLocale(QLocale::German, QLocale::Germany), 12, "Dez"},
+        {QLocale(QLocale::German, QLocale::Germany), 3, "M\u00e4rz"},
+        {QLocale(QLocale::French, QLocale::France), 2, "f\u00e9vr"},
+        {QLocale(QLocale::Greek, QLocale::Greece), 12, "\u0394\u03b5\u03ba"},
+    };
+    for (const auto& c : cases) {
+        SystemLocale::setOverride(c.Locale);
+        EXPECT_EQ(ShortMonthName(c.Month), QString::fromUtf8(c.Name)) << c.Locale.name().toStdString();
+    }
+    SystemLocale::clearOverride();
+}
+
 TEST(ConvertFileDate, RefusesTextsThatAreNotDates)
 {
     for (const char* bad : {"", "31/02/2026", "aa/bb/cccc", "1/2", "1/2/3/4", "12/13/2026"})

@@ -52,6 +52,8 @@ CommandColumn::CommandColumn(QWidget* parent) : QWidget(parent)
 
     connect(closepb, &QPushButton::clicked, this, &CommandColumn::CloseClicked);
     connect(aboutPb, &QPushButton::clicked, this, &CommandColumn::AboutClicked);
+    connect(resultsExportPb, &QPushButton::clicked, this, &CommandColumn::ResultsExportClicked);
+    connect(rawDataExportPb, &QPushButton::clicked, this, &CommandColumn::RawDataExportClicked);
 }
 
 void CommandColumn::Localise()

@@ -26,6 +26,8 @@ public:
 Q_SIGNALS:
     void CloseClicked();
     void AboutClicked();
+    void ResultsExportClicked();
+    void RawDataExportClicked();
 
 private:
     QPushButton* newTestPb;

@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -130,7 +131,11 @@ void RunDetailsPage::Bind(RunSession& session)
 // already is left alone, so that typing is not disturbed).
 void RunDetailsPage::ShowDetails()
 {
-    const RunDetails& details = m_session->Details();
+    // A copy: the controls' change signals must not write half of the new
+    // details back into the session while the rest are still to be shown.
+    const RunDetails details = m_session->Details();
+    m_showingDetails = true;
+    const auto done = qScopeGuard([this] { m_showingDetails = false; });
     const QList<QPair<QLineEdit*, QString>> edits = {{runNoEdNormal, details.RunNumber},
                                                      {kitBatchNoEdNormal, details.KitBatchNumber},
                                                      {operatorEdNormal, details.Operator}};
@@ -144,7 +149,7 @@ void RunDetailsPage::ShowDetails()
 
 void RunDetailsPage::StoreDetails()
 {
-    if (!m_session)
+    if (!m_session || m_showingDetails)
         return;
     RunDetails details;
     details.RunDate = runDateDtNormal->date();

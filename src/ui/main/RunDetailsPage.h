@@ -65,6 +65,9 @@ private:
 
     RunSession* m_session = nullptr;
     int m_runDetailsLayoutMoved = 0;
+    // The controls are being filled from the session: their change signals
+    // are not the user's typing.
+    bool m_showingDetails = false;
 
     QWidget* pnlRunDetailsHeaderText;
     QLabel* imgHeaderText;

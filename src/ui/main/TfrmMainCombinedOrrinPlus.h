@@ -121,6 +121,14 @@ public:
     // Every command enabled or not as the session's state allows.
     void UpdateCommandStates();
 
+    // ---- Exports ----
+    // Asks for the edition whose results are exported and the destination,
+    // exports them with that edition shown, then shows the former edition
+    // again.
+    void resultsExportPbClick();
+    // Exports the raw ODs with the standards.
+    void rawDataExportPbClick();
+
     // ---- Formats ----
     void defFormatPbClick();
     bool ChooseFormat();

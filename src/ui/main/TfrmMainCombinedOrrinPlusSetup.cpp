@@ -102,6 +102,8 @@ void TfrmMainCombinedOrrinPlus::ConnectHandlers()
     connect(m_commandColumn, &CommandColumn::AboutClicked, this, GuardedSlot([this] { aboutPbClick(); }));
     connect(m_rawDataPage, &RawDataPage::ManualFormatClicked, this, GuardedSlot([this] { btnManualFormatClick(); }));
     connect(m_rawDataPage, &RawDataPage::ViewNamesClicked, this, GuardedSlot([this] { viewTestCodesPbClick(); }));
+    connect(m_commandColumn, &CommandColumn::ResultsExportClicked, this, GuardedSlot([this] { resultsExportPbClick(); }));
+    connect(m_commandColumn, &CommandColumn::RawDataExportClicked, this, GuardedSlot([this] { rawDataExportPbClick(); }));
     connect(m_runDetailsPage, &RunDetailsPage::DetailsEdited, this, GuardedSlot([this] { UpdateNavigation(); }));
     connect(m_subjectResultsPage, &SubjectResultsPage::CriteriaClicked, this,
             [this](QAbstractButton* radio) { GuardExceptions([this, radio] { rb2VialonClick(radio); }); });
