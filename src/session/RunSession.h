@@ -3,6 +3,7 @@
 #include "CommandStates.h"
 #include "RunDetails.h"
 #include "TTextGrid.h"
+#include "TWordStyleArray.h"
 
 #include <QObject>
 #include <QString>
@@ -96,6 +97,11 @@ public:
 
     // Tells the windows that the state changed (after a field was set).
     void NotifyStateChanged() { Q_EMIT StateChanged(); }
+
+    // ---- Read by the report ----
+    // The font style of the verdict as shown: bold for the quality-control
+    // warning, regular for a valid run.
+    TFontStyles VerdictStyle = 0;
 
 Q_SIGNALS:
     // The plate's texts or its blocks changed.
