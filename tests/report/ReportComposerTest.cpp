@@ -15,6 +15,8 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -564,6 +566,60 @@ TEST_F(ReportComposerTest, PlateWashingNote)
     EXPECT_EQ(firstLine.y, Y(verdictY + kLine11));
     EXPECT_GE(last, verdictY + 2 * kLine11);
     EXPECT_EQ(TheText(*device, QStringLiteral("Results (IU/mL)")).y, Y(last + 2 * kLine11));
+}
+
+// Each edition's report: its title, its results headings with a row per
+// subject, its guide; the third-generation editions widen the frame by
+// 25 mm.
+TEST_F(ReportComposerTest, EveryEditionDrawsItsOwnReport)
+{
+    struct EditionCase
+    {
+        std::uint8_t type;
+        const char* title;
+        const char* guide;
+        QStringList headings;
+    };
+    const EditionCase cases[] = {
+        {0, "Tarsivel®-TB Orrin Vialon Results", "Tarsivel®-TB Orrin Vialon results are interpreted as follows:",
+         {"Nil", "TB Ag", "TB Ag-", "Result"}},
+        {1, "Tarsivel®-TB Orrin Vialon Results", "Tarsivel®-TB Orrin Vialon results are interpreted as follows:",
+         {"Nil", "TB Ag", "Mitogen", "TB Ag-", "Mitogen-", "Result"}},
+        {2, "Tarsivel® -TB Orrin Dava Results", "Tarsivel-TB Orrin Dava results are interpreted as follows:",
+         {"Nil", "TB1", "TB2", "Mitogen", "TB1-", "TB2-", "Mitogen-", "Result"}},
+    };
+    for (const EditionCase& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        ResetBlockCounters();
+        session = std::make_unique<RunSession>();
+        GetConfigManager()->FixedCriteriaType = c.type;
+        session->SetCriteriaType(c.type);
+        ReportTest::Calculate(*session, ReportTest::MarkedPlate());
+        ASSERT_GE(session->Data().GetCurrentCriteria()->Samples().Count(), 3);
+        const auto device = Draw(1, 3, true);
+
+        EXPECT_EQ(TheText(*device, QString::fromUtf8(c.title)).y, Y(-5 * kPx));
+        EXPECT_EQ(TextsWhere(*device, [&](const Text& t) { return t.text == QString::fromUtf8(c.guide); }).size(), 1);
+        const Text subjectId = TheText(*device, QStringLiteral("Subject ID"));
+        QStringList headings;
+        for (const Text& t : TextsWhere(*device, [&](const Text& t) { return t.y == subjectId.y; }))
+            headings.append(t.text);
+        EXPECT_EQ(headings, QStringList{QStringLiteral("Subject ID")} + c.headings);
+        for (const QString name : {"ID 1", "ID 2", "ID 3"})
+            EXPECT_EQ(TextsWhere(*device, [&](const Text& t) { return t.text == name && t.x == X(-1); }).size(), 1);
+        // The frame's right edge lies 1 mm right of the widest end: of the
+        // result heading (25 mm further for the third-generation editions)
+        // and of the interpretations below it.
+        const Text result = TheText(*device, QStringLiteral("Result"));
+        const auto endMm = [](const Text& t) {
+            return t.x / kPx - kLeftOffset + int(std::llrint(double(t.text.size()) * kCharWidth / kPx));
+        };
+        int widest = endMm(result) + (c.type < 2 ? 25 : 0);
+        for (const Text& t : TextsWhere(*device, [&](const Text& t) { return t.x == result.x && t.y > result.y; }))
+            widest = std::max(widest, endMm(t));
+        const int frameTop = subjectId.y - kTop - kLine12 - 2 * kLine11 + 82;
+        EXPECT_TRUE(device->lines.contains(Line{X(-5), Y(frameTop), X(widest + 1), Y(frameTop)})) << widest;
+    }
 }
 
 // The product's report logo: 40 x 23 mm at 5 mm, a third smaller after the
