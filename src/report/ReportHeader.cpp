@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 // Labels end at 45 mm, values start at 50 mm.
 constexpr int kLabelRight = 45;

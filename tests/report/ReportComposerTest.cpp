@@ -12,6 +12,7 @@
 #include "RunDetailsText.h"
 #include "TReportComposer.h"
 
+#include <QMap>
 #include <QRect>
 
 #include <algorithm>
@@ -566,6 +567,49 @@ TEST_F(ReportComposerTest, PlateWashingNote)
     EXPECT_EQ(firstLine.y, Y(verdictY + kLine11));
     EXPECT_GE(last, verdictY + 2 * kLine11);
     EXPECT_EQ(TheText(*device, QStringLiteral("Results (IU/mL)")).y, Y(last + 2 * kLine11));
+}
+
+// Wide letters make the table wider than the page: the name column gives up
+// its room for a long name, then the other columns what their texts do not
+// need. Nothing crosses the page's right edge (less 5 mm) or another text.
+TEST_F(ReportComposerTest, ResultsTableFitsThePage)
+{
+    ReportTest::Plate plate = ReportTest::MarkedPlate();
+    plate.SetSubject(3, {QStringLiteral("3.000"), QStringLiteral("N/S"), QStringLiteral("3.200"),
+                         QStringLiteral("3.300")});
+    ReportTest::Calculate(*session, plate);
+    const int charWidth = 30;
+    const auto device = Draw(1, 3, true, kDpi, charWidth);
+    const int pageRight = X(206 - kLeftOffset - 5);
+
+    const Text subjectId = TheText(*device, QStringLiteral("Subject ID"));
+    const QVector<Text> frameTexts = TextsWhere(*device, [&](const Text& t) {
+        return t.y >= subjectId.y && t.y <= subjectId.y + 5 * kLine8 && t.height == kLine8;
+    });
+    ASSERT_GT(frameTexts.size(), 30);
+    // Each text's span in device pixels by its alignment.
+    QMap<int, QList<std::pair<int, int>>> spans;
+    for (const Text& t : frameTexts) {
+        const int width = int(t.text.size()) * charWidth;
+        const int align = device->textAligns.at(device->texts.indexOf(t));
+        const int left = align == TReportDevice::TextAlignRight ? t.x - width
+                         : align == TReportDevice::TextAlignCenter ? t.x - width / 2
+                                                                   : t.x;
+        spans[t.y].append({left, left + width});
+        EXPECT_LE(left + width, pageRight) << t.text.toStdString();
+    }
+    for (auto it = spans.begin(); it != spans.end(); ++it) {
+        QList<std::pair<int, int>> row = it.value();
+        std::sort(row.begin(), row.end());
+        for (int i = 1; i < row.size(); ++i)
+            EXPECT_LE(row[i - 1].second, row[i].first) << "row at " << it.key();
+    }
+    // The frame too.
+    for (const Line& line : device->lines) {
+        if (line.y1 == line.y2 && line.y1 < subjectId.y + 10 * kLine8 && line.y1 > subjectId.y - 4 * kLine8) {
+            EXPECT_LE(std::max(line.x1, line.x2), pageRight);
+        }
+    }
 }
 
 // Each edition's report: its title, its results headings with a row per
