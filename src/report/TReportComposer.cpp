@@ -61,9 +61,13 @@ int TReportComposer::DrawReport(int firstSubject, int lastSubject, bool assayRep
     } else {
         NewReportPage();
         DrawPageNumber(++page, total);
-        m_y = DrawReportHeader(m_context, subjectName, true, false, m_y) + m_canvas.LineHeight();
+        // Each "line" is one of the font the section before left: the
+        // section is drawn first.
+        m_y = DrawReportHeader(m_context, subjectName, true, false, m_y);
+        m_y += m_canvas.LineHeight();
     }
-    m_y = DrawStandardsTable(m_context, m_y + m_canvas.LineHeight()) + m_canvas.LineHeight();
+    m_y = DrawStandardsTable(m_context, m_y + m_canvas.LineHeight());
+    m_y += m_canvas.LineHeight();
     m_y = DrawPlateDataGrid(m_context, m_y + 2 * m_canvas.LineHeight(), assayReport, firstSubject, lastSubject);
 
     TReportDevice& device = m_canvas.Device();
@@ -80,8 +84,10 @@ int TReportComposer::DrawReport(int firstSubject, int lastSubject, bool assayRep
     if (m_info.PrintStdCurveAndPlate) {
         NewReportPage();
         DrawPageNumber(++page, total);
-        m_y = DrawReportHeader(m_context, subjectName, true, false, m_y) - m_canvas.LineHeight();
-        m_y = printChartOnCanvas(m_context, m_y) + m_canvas.LineHeight();
+        m_y = DrawReportHeader(m_context, subjectName, true, false, m_y);
+        m_y -= m_canvas.LineHeight();
+        m_y = printChartOnCanvas(m_context, m_y);
+        m_y += m_canvas.LineHeight();
         if (TBronticaConfigManager::IsJapaneseEdition())
             m_y += m_canvas.LineHeight();
         m_y = PrintPlateAndFormat(m_context, m_y);
