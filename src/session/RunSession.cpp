@@ -8,11 +8,13 @@
 #include "KTCellBlockRect.h"
 #include "PlateEntry.h"
 #include "PlateNumberText.h"
+#include "ResultColumnLayout.h"
 #include "SystemLocale.h"
 #include "TBronticaCombinedData.h"
 #include "TLinearRegression.h"
 #include "TTBBrontica3Gen2Tube.h"
 #include "TTBBrontica3Gen3Tube.h"
+#include "TWordStyleArray.h"
 
 #include <exception>
 
@@ -102,12 +104,12 @@ int RunSession::LastDataCol() const
 
 bool RunSession::IsThirdGenerationData() const
 {
-    return IsTwoTubeData() || dynamic_cast<const TTBBrontica3Gen3Tube*>(m_data.get()) != nullptr;
+    return ::IsThirdGenerationData(*m_data);
 }
 
 bool RunSession::IsTwoTubeData() const
 {
-    return dynamic_cast<const TTBBrontica3Gen2Tube*>(m_data.get()) != nullptr;
+    return ::IsTwoTubeData(*m_data);
 }
 
 // ---- Calc Curve ----
@@ -152,6 +154,7 @@ void RunSession::FitCurve()
     UpdatePlateWashingNote();
     VerdictPassed = RunValid != 0;
     Verdict = VerdictPassed ? TxtValidELISATestRun() : TxtWarningQCCriteriaNotMet();
+    VerdictStyle = VerdictPassed ? TFontStyles(0) : TFontStyles(fsBold);
     CalculateAllowed = false;
 }
 
@@ -174,6 +177,7 @@ void RunSession::DiscardResults()
     SetCorrelation(0);
     Verdict.clear();
     VerdictPassed = false;
+    VerdictStyle = 0;
     PlateWashingNoteShown = false;
 }
 

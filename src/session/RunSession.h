@@ -5,6 +5,7 @@
 #include "CurvePoints.h"
 #include "RunDetails.h"
 #include "TTextGrid.h"
+#include "TWordStyleArray.h"
 
 #include <QList>
 #include <QObject>
@@ -199,6 +200,11 @@ public:
 
     // Tells the windows that the state changed (after a field was set).
     void NotifyStateChanged() { Q_EMIT StateChanged(); }
+
+    // ---- Read by the report ----
+    // The font style of the verdict as shown: bold for the quality-control
+    // warning, regular for a valid run.
+    TFontStyles VerdictStyle = 0;
 
 Q_SIGNALS:
     // The plate's texts or its blocks changed.

@@ -82,6 +82,33 @@ TEST(ReportRender, SmallTableOnAPageImage)
     EXPECT_EQ(CountPixels(page, QRect(0, 80 + bottom + 2, page.width(), 20), IsInk), 0);
 }
 
+// A paragraph drawn bold through its style run is broken where bold text
+// reaches the limit, so no line runs past it (measured plain, the bold lines
+// would end a tenth further right).
+TEST(ReportRender, BoldParagraphStaysWithinItsLimit)
+{
+    QImage page = TPainterReportDevice::MakePageImage(800, 300, 96);
+    const QString text = QStringLiteral("NOTE: Diagnosing or excluding tuberculosis disease, and assessing the "
+                                        "probability of infection, requires a combination of findings that "
+                                        "should be taken into account together.");
+    const int limit = 100 * 4; // 100 mm at 4 px/mm
+    int bottom = 0;
+    {
+        QPainter painter(&page);
+        BronticaCanvas canvas(painter);
+        canvas.SetFontSize(10);
+        bottom = canvas.DrawWrappedText(text, 0, {{1, int(text.size()) + 1, fsBold, 0}}, 0, limit);
+        EXPECT_GT(bottom, 2 * canvas.LineHeight());
+    }
+    int inkRight = 0;
+    for (int x = 0; x < page.width(); ++x) {
+        if (CountPixels(page, QRect(x, 0, 1, page.height()), IsInk) > 0)
+            inkRight = x;
+    }
+    EXPECT_LE(inkRight, limit + 1);
+    EXPECT_GT(inkRight, limit * 3 / 4);
+}
+
 TEST(ReportRender, TextHangsFromItsTopEdge)
 {
     QImage page = TPainterReportDevice::MakePageImage(300, 200, 96);

@@ -1,6 +1,6 @@
-// Draws the program's pictures (our own artwork): the product-name headers
-// and the program icon as PNG files, and the edition picture of the About
-// window as a JPEG file (written with libjpeg). Run by
+// Draws the program's pictures (our own artwork): the product-name headers,
+// the program icon and the two report logos as PNG files, and the edition
+// picture of the About window as a JPEG file (written with libjpeg). Run by
 // scripts/draw_pictures.sh; the pictures are kept in resources/pictures.
 //
 //   brontica_picturegen <font folder> <output folder>
@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -232,6 +233,83 @@ bool saveJpeg(const QImage& picture, const QString& folder, const QString& name)
     return true;
 }
 
+// The product's logo at the top of a printed report (40 by 23 mm): the plate
+// mark over the product's name and a rule.
+QImage reportLogo()
+{
+    const int width = 800;
+    const int height = 460;
+    QImage image = canvas(width, height);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    drawPlateMark(painter, QRectF(250, 24, 300, 220));
+
+    // The name centred: measured first, then drawn.
+    QImage scratch = canvas(width, height);
+    QPainter measure(&scratch);
+    const qreal nameWidth = drawProductName(measure, QPointF(0, 100), 92);
+    measure.end();
+    const qreal left = (width - nameWidth) / 2;
+    const qreal right = drawProductName(painter, QPointF(left, 360), 92);
+    painter.setPen(QPen(kLight, 6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(left + 4, 396), QPointF(right, 396));
+    return image;
+}
+
+// The maker's logo (30 mm square): a hexagon halved, one half deep and one
+// pale, over the maker's name, all in the upper three fifths: the report's
+// run details and version line run beside and under the lower part.
+QImage makerLogo()
+{
+    const int size = 600;
+    QImage image = canvas(size, size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    const QPointF centre(size / 2.0, 140);
+    const qreal radius = 120;
+    QPolygonF hexagon;
+    for (int i = 0; i < 6; ++i) {
+        // Corners at the top and bottom, so the vertical cut halves it.
+        const qreal angle = (60.0 * i - 90.0) * M_PI / 180.0;
+        hexagon << QPointF(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+    }
+    QPainterPath left;
+    left.moveTo(hexagon[0]);
+    left.lineTo(hexagon[5]);
+    left.lineTo(hexagon[4]);
+    left.lineTo(hexagon[3]);
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(hexagon[0]);
+    right.lineTo(hexagon[1]);
+    right.lineTo(hexagon[2]);
+    right.lineTo(hexagon[3]);
+    right.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kDark);
+    painter.drawPath(left);
+    painter.setBrush(kLight);
+    painter.drawPath(right);
+    painter.setPen(QPen(kInk, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(hexagon);
+    painter.drawLine(hexagon[0], hexagon[3]);
+
+    QFont name(QStringLiteral("DejaVu Serif"));
+    name.setBold(true);
+    name.setPixelSize(72);
+    name.setLetterSpacing(QFont::AbsoluteSpacing, 5);
+    painter.setFont(name);
+    painter.setPen(kInk);
+    const QString text = QStringLiteral("HALVEX");
+    const qreal textWidth = QFontMetricsF(name).horizontalAdvance(text);
+    painter.drawText(QPointF((size - textWidth) / 2, 340), text);
+    return image;
+}
+
 bool save(const QImage& image, const QString& folder, const QString& name)
 {
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
@@ -261,6 +339,8 @@ int main(int argc, char** argv)
     const bool ok = save(header(false), out, QStringLiteral("HEADERTEXT")) &&
                     save(header(true), out, QStringLiteral("HEADEROP")) &&
                     save(icon(), out, QStringLiteral("PROGRAMICON")) &&
+                    save(reportLogo(), out, QStringLiteral("BMP_11")) &&
+                    save(makerLogo(), out, QStringLiteral("HALVEXLOGO")) &&
                     saveJpeg(edition(), out, QStringLiteral("EDITIONPICTURE"));
     return ok ? 0 : 1;
 }

@@ -247,6 +247,48 @@ void BronticaCanvas::DrawMarkedUpLine(const TWordStyleArray& runs, int lineStart
         TextOutMm(line, x, y, plainLine, false);
 }
 
+// Width in pixels of the characters from to to (1-based) as they are drawn:
+// without runs in the current font; with runs each character of a run in
+// its style and size and the others plain.
+int BronticaCanvas::DrawnWidth(const QString& text, const TWordStyleArray& runs, int from, int to)
+{
+    if (runs.isEmpty())
+        return TextWidth(Slice(text, from, to));
+    const QFont savedFont = m_font;
+    int width = 0;
+    for (int pos = from; pos <= to;) {
+        const TWordStyle* run = nullptr;
+        for (const TWordStyle& r : runs) {
+            if (r.Start <= pos && pos < r.End) {
+                run = &r;
+                break;
+            }
+        }
+        // The segment ends with its run, or before the next run begins.
+        int end = to;
+        if (run) {
+            end = std::min(to, run->End - 1);
+        } else {
+            for (const TWordStyle& r : runs) {
+                if (r.Start > pos)
+                    end = std::min(end, r.Start - 1);
+            }
+        }
+        m_font.setBold(run && (run->Style & fsBold));
+        m_font.setItalic(run && (run->Style & fsItalic));
+        m_font.setUnderline(run && (run->Style & fsUnderline));
+        m_font.setStrikeOut(run && (run->Style & fsStrikeOut));
+        if (run && run->Size > 0)
+            m_font.setPointSize(run->Size);
+        ApplyFont();
+        width += TextWidth(Slice(text, pos, end));
+        m_font = savedFont;
+        pos = end + 1;
+    }
+    ApplyFont();
+    return width;
+}
+
 int BronticaCanvas::DrawWrappedText(const QString& text, int x, const TWordStyleArray& runs, int y, int limit)
 {
     const int length = int(text.size());
@@ -257,7 +299,7 @@ int BronticaCanvas::DrawWrappedText(const QString& text, int x, const TWordStyle
     int p = 1;
     const TFontStyles savedStyle = FontStyle();
     while (p <= length) {
-        if (TextWidth(Slice(text, lineStart, p - 1)) > room) {
+        if (DrawnWidth(text, runs, lineStart, p - 1) > room) {
             DrawMarkedUpLine(runs, lineStart, y, x, Slice(text, lineStart, lastBlank));
             lineStart = lastBlank + 1;
             y += m_lineHeight;

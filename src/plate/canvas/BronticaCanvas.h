@@ -83,9 +83,10 @@ public:
     // Draws one line of a text whose style runs count positions in the whole
     // text; lineStart is the position of the line's first character there.
     void DrawMarkedUpLine(const TWordStyleArray& runs, int lineStart, int y, int x, const QString& line);
-    // Breaks the text at blanks so that each line fits left of limit (device
-    // pixels counted from the left offset) and draws the lines from y down,
-    // one LineHeight apart. Returns the y below the last line.
+    // Breaks the text at blanks so that each line, measured as it is drawn
+    // (each run in its style and size), fits left of limit (device pixels
+    // counted from the left offset) and draws the lines from y down, one
+    // LineHeight apart. Returns the y below the last line.
     int DrawWrappedText(const QString& text, int x, const TWordStyleArray& runs, int y, int limit);
 
 private:
@@ -93,6 +94,7 @@ private:
     void ApplyFont();
     void SetStyleOnly(TFontStyles style);
     void DrawPiece(const QString& text, TFontStyles style, int size, bool first, bool last, int x, int y);
+    int DrawnWidth(const QString& text, const TWordStyleArray& runs, int from, int to);
 
     std::unique_ptr<TReportDevice> m_ownedDevice;
     TReportDevice* m_device = nullptr;

@@ -7,9 +7,12 @@
 #include "CellText.h"
 #include "ControlFactory.h"
 #include "ProgramStrings.h"
+#include "ResultColumnLayout.h"
 #include "RunSession.h"
 #include "SplitCaptionLines.h"
+#include "StringGrid.h"
 #include "SystemLocale.h"
+#include "TBronticaCombinedData.h"
 #include "TTranslationFrm.h"
 #include "UiRounding.h"
 
@@ -30,10 +33,6 @@ namespace {
 // Calculator's grid would use 40).
 constexpr int kResultColumnWidth = 64;
 constexpr int kCmiColumnWidth = 40;
-// Margins of a measured width; the two-tube edition's columns are wider.
-constexpr double kMeasureMargin = 1.2;
-constexpr double kResultMargin = 1.1;
-constexpr double kTwoTubeFactor = 1.5;
 // Lines of a heading cell: the first at the top, the second in the middle,
 // the rest at the bottom.
 constexpr int kHeadingLines = 3;
@@ -43,15 +42,6 @@ QString resultGridFootnote()
     return QStringLiteral("# ") + TxtNonNumericalODValueEntered();
 }
 
-// The text the subject names' column is measured on, and a result's.
-QString widestName()
-{
-    return QStringLiteral("ABCDEWWPGHMWVWQ");
-}
-QString widestResult()
-{
-    return QStringLiteral("-999.99\u00B6");
-}
 
 int labelColumns()
 {
@@ -165,26 +155,11 @@ void SubjectResultsPage::LayOutResultsGrid()
     resultGd->setHeadingRowHeight(lines > 1 ? kHeadingLines * lineHeight + 4 : -1);
 }
 
-int SubjectResultsPage::Measure(const QString& text) const
-{
-    const QFontMetrics metrics(resultGd->font());
-    int widest = 1;
-    for (const QString& line : SplitCaptionLines(text))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return RoundHalfEven(widest * kMeasureMargin);
-}
-
 int SubjectResultsPage::ResultColumnWidth(int column, const QString& heading) const
 {
-    const bool twoTube = m_session && m_session->IsTwoTubeData();
-    if (column == 0 && GetBlockLabelMode() >= 1) {
-        const int width = Measure(widestName());
-        return twoTube ? RoundHalfEven(width * kTwoTubeFactor) : width;
-    }
-    int width = std::max(Measure(widestResult()), Measure(heading));
-    if (twoTube)
-        width = RoundHalfEven(width * kTwoTubeFactor);
-    return RoundHalfEven(width * kResultMargin);
+    const QFontMetrics metrics(resultGd->font());
+    return ::ResultColumnWidth(m_session->Data(), column, heading,
+                               [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
 }
 
 void SubjectResultsPage::resultGdDrawCell(QPainter& painter, const QRect& rect, int col, int row,

@@ -58,9 +58,6 @@ Q_SIGNALS:
     void CriteriaClicked(QAbstractButton* radio);
 
 private:
-    // The width of the widest line of the text in the grid's font, at least
-    // one pixel, times 1.2.
-    int Measure(const QString& text) const;
     void DrawHeading(QPainter& painter, const QRect& inner, int col, const QString& text) const;
 
     RunSession* m_session = nullptr;

@@ -23,6 +23,7 @@
 #include "RadioGroup.h"
 #include "RawDataPage.h"
 #include "RunDetailsPage.h"
+#include "RunDetailsText.h"
 #include "RunSession.h"
 #include "StandardsResultsPage.h"
 #include "StringGrid.h"
@@ -386,6 +387,11 @@ bool TfrmMainCombinedOrrinPlus::ValidateRunDetails(bool showMessage)
         fault->setFocus();
     }
     return false;
+}
+
+QString TfrmMainCombinedOrrinPlus::GetRunDetailsText() const
+{
+    return ::GetRunDetailsText(*m_session);
 }
 
 void TfrmMainCombinedOrrinPlus::LayoutRunDetailsPage()

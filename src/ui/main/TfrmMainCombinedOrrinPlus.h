@@ -87,6 +87,9 @@ public:
     QDateEdit* GetRunDatePicker() const;
     // Centres the product header and the run details on the first page.
     void LayoutRunDetailsPage();
+    // "Version", "Operator" and "Kit Batch Number" lines for the report and
+    // the exports.
+    QString GetRunDetailsText() const;
 
     // ---- Calculation and results ----
     // Calc Curve: the session calculates; the plate and the chart are kept as

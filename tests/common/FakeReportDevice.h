@@ -6,14 +6,17 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
 #include <ostream>
 
 // A report device with fixed metrics that records what is drawn on it: every
-// character is CharWidth pixels wide and a text is as tall as its font's
-// pixel size (so at 72 dpi a font's height in pixels is its point size).
+// character is CharWidth pixels wide (or the width given) and a text is as
+// tall as its font's pixel size (so at 72 dpi a font's height in pixels is
+// its point size). Its page is 8 inches wide.
 class FakeReportDevice : public TReportDevice
 {
 public:
@@ -69,9 +72,19 @@ public:
         }
     };
 
+    // A stretched picture: where it went and the size of the picture.
+    struct Picture
+    {
+        QRect target;
+        QSize size;
+    };
+
     static constexpr int CharWidth = 6;
 
-    explicit FakeReportDevice(int dpiX, int dpiY = 0) : m_dpiX(dpiX), m_dpiY(dpiY ? dpiY : dpiX) {}
+    explicit FakeReportDevice(int dpiX, int dpiY = 0, int charWidth = CharWidth)
+        : m_dpiX(dpiX), m_dpiY(dpiY ? dpiY : dpiX), m_charWidth(charWidth)
+    {
+    }
 
     int LogPixelsX() const override { return m_dpiX; }
     int LogPixelsY() const override { return m_dpiY; }
@@ -80,7 +93,7 @@ public:
 
     QFont Font() const override { return m_font; }
     void SetFont(const QFont& font) override { m_font = font; }
-    int TextWidth(const QString& text) const override { return CharWidth * int(text.size()); }
+    int TextWidth(const QString& text) const override { return m_charWidth * int(text.size()); }
     int TextHeight(const QString&) const override { return m_font.pixelSize(); }
 
     void SetTextAlign(int flags) override
@@ -105,10 +118,12 @@ public:
     void LineTo(int x, int y) override
     {
         lines.append({m_pos.x(), m_pos.y(), x, y});
+        lineColors.append(m_pen);
+        lineStyles.append(m_penStyle);
         m_pos = QPoint(x, y);
     }
     void Rectangle(int x1, int y1, int x2, int y2) override { rects.append({x1, y1, x2, y2, m_pen, m_brush}); }
-    void StretchDraw(const QRect&, const QImage&) override {}
+    void StretchDraw(const QRect& target, const QImage& image) override { pictures.append({target, image.size()}); }
 
     TFontStyles Style() const
     {
@@ -119,12 +134,17 @@ public:
     QVector<Text> texts;
     QVector<int> textAligns;
     QVector<Line> lines;
+    // The pen of each line.
+    QVector<quint32> lineColors;
+    QVector<TPenStyle> lineStyles;
+    QVector<Picture> pictures;
     QVector<Rect> rects;
     int alignChanges = 0;
 
 private:
     int m_dpiX;
     int m_dpiY;
+    int m_charWidth;
     QFont m_font;
     int m_align = 0;
     quint32 m_pen = 0;

@@ -1,0 +1,441 @@
+#include "ReportResultsSection.h"
+
+#include "BlockCounters.h"
+#include "CatalogueGetters.h"
+#include "KTCellBlockBase.h"
+#include "ResultColumnLayout.h"
+#include "RunSession.h"
+#include "TBronticaCombinedData.h"
+#include "TReportContext.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+// The first column's left edge, from the start of the results x (-ColumnStep).
+constexpr int kFirstColumnFromX0 = 11;
+// Column boundaries lie this far left of a column's right edge; marks this far.
+constexpr int kBoundaryInset = 2;
+constexpr int kMarkInset = 4;
+// The frame's left edge; the second frame lies 1 mm outside the first.
+constexpr int kFrameLeft = -5;
+constexpr int kFrameGap = 1;
+// Row lines stop this far inside the frame.
+constexpr int kRowLineInset = 5;
+// Room kept between a text and its column's edges.
+constexpr int kTextRoom = 1;
+// Room kept between the table and the page's right edge.
+constexpr int kPageRoom = 5;
+// The plate-washing note ends at 150 mm.
+constexpr int kNoteRightMm = 150;
+// Room the third-generation editions add to the widest end.
+constexpr int kThirdGenerationExtra = 25;
+constexpr quint32 kGrey = 0x808080;
+
+const QString kNonNumericMark = QStringLiteral("#");
+const QString kOverRangeMark = QStringLiteral("\u00B6");
+
+// One subject's row as printed.
+struct TSubjectRow
+{
+    QString Name;
+    // Texts of the result points; the last one is the interpretation.
+    QStringList Texts;
+    // Value status of each point (0 for points that are not wells).
+    std::vector<std::uint8_t> Statuses;
+    // The row has a not-sampled well: its interpretation is bold.
+    bool NotSampled = false;
+};
+
+// In a column w mm wide a number ends at w div 2 + w / 4 (rounded) and a
+// mark starts at w - 4: the mark fits when it starts where the number ends
+// or later.
+bool MarkFits(int width)
+{
+    return width - kMarkInset >= width / 2 + int(std::llrint(width / 4.0));
+}
+
+struct TResultColumn
+{
+    QStringList Lines;
+    int Left = 0;
+    int Width = 0;
+    // Only the columns between the first and the last are centred.
+    bool Centred = false;
+    int Centre() const { return Left + Width / 2; }
+    int Right() const { return Left + Width; }
+    int Boundary() const { return Right() - kBoundaryInset; }
+};
+
+// The rows of subjects first to last, ending at the first subject the
+// edition does not have. Every not-sampled value prints "N/S".
+QList<TSubjectRow> ReadRows(TBronticaData& criteria, int first, int last, int points)
+{
+    QList<TSubjectRow> rows;
+    for (int s = std::max(first, 1); s <= last; ++s) {
+        const KTCellBlockBase* block = criteria.Samples().GetItem(s - 1);
+        if (!block)
+            break;
+        TSubjectRow row;
+        row.Name = block->GetName();
+        for (int p = 0; p < points; ++p) {
+            const bool interpretation = p == points - 1;
+            // Only a well has a status; the differences and the
+            // interpretation do not.
+            const std::uint8_t status =
+                !interpretation && p < block->PointCount() ? block->GetValueStatus(p) : WellStatus::Number;
+            row.NotSampled = row.NotSampled || status == WellStatus::NotSampled;
+            row.Statuses.push_back(status);
+            row.Texts.append(status == WellStatus::NotSampled ? TxtNS() : block->GetPointText(p));
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+class TResultsTable
+{
+public:
+    TResultsTable(TReportContext& context, const QList<TSubjectRow>& rows, int points)
+        : m_context(context), m_canvas(context.Canvas), m_rows(rows), m_points(points),
+          m_labelColumns(GetBlockLabelMode() >= 1 ? 1 : 0)
+    {
+    }
+
+    // Draws the table with its headings from y and its frame from frameTop;
+    // returns the outer frame's bottom.
+    int Draw(int y, int frameTop);
+
+private:
+    void LayOutColumns();
+    int NeededWidth(int column) const;
+    QString Mark(const TSubjectRow& row, int p) const;
+    void PlaceColumns();
+    int WidestEnd() const;
+    void FitToPage();
+    int DrawHeader(int y);
+    void DrawRow(const TSubjectRow& row, int y);
+    int DrawFootnotes(int lastLine);
+    void DrawLines(int frameTop, int bottom);
+
+    TResultColumn& PointColumn(int p) { return m_columns[size_t(p + m_labelColumns)]; }
+
+    TReportContext& m_context;
+    BronticaCanvas& m_canvas;
+    const QList<TSubjectRow>& m_rows;
+    const int m_points;
+    const int m_labelColumns;
+    std::vector<TResultColumn> m_columns;
+    int m_headerLines = 1;
+    int m_widestEnd = 0;
+    int m_tableTop = 0;
+    QList<int> m_rowPositions;
+    int m_lastRow = 0;
+    bool m_starred = false;
+    bool m_nonNumeric = false;
+    bool m_overRange = false;
+};
+
+// Each column as wide as the results grid's rule makes it on this canvas
+// (for its heading), and wider where a text it prints would not fit; then
+// the widest end of its texts, which the frame encloses.
+void TResultsTable::LayOutColumns()
+{
+    const TTextGrid& grid = m_context.Session.SubjectResults();
+    const int count = std::max(grid.ColCount(), m_points + m_labelColumns);
+    const TTextMeasure measure = [this](const QString& text) { return m_canvas.TextWidth(text); };
+    m_columns.assign(size_t(count), TResultColumn());
+    for (int c = 0; c < count; ++c) {
+        TResultColumn& column = m_columns[size_t(c)];
+        const QString heading = grid.Cell(c, 0);
+        // The subject name column's heading stays on one line.
+        column.Lines = c == 0 && m_labelColumns ? QStringList{heading} : SplitCaptionLines(heading);
+        column.Centred = c != 0 && c != count - 1;
+        m_headerLines = std::max(m_headerLines, int(column.Lines.size()));
+    }
+    for (int c = 0; c < count; ++c) {
+        TResultColumn& column = m_columns[size_t(c)];
+        const int rule = Report::Round(
+            double(ResultColumnWidth(m_context.Session.Data(), c, grid.Cell(c, 0), measure)) / m_canvas.PxPerMmX());
+        column.Width = std::max(rule, NeededWidth(c));
+    }
+    PlaceColumns();
+    m_widestEnd = WidestEnd();
+    FitToPage();
+}
+
+// Each column's left edge: the first at x0 + 11 mm, each next one where the
+// one before ends.
+void TResultsTable::PlaceColumns()
+{
+    int left = -m_context.ColumnStep + kFirstColumnFromX0;
+    for (TResultColumn& column : m_columns) {
+        column.Left = left;
+        left += column.Width;
+    }
+}
+
+// The right end, in millimetres, of the widest heading line or
+// interpretation (the third-generation editions add room for their wider
+// notes).
+int TResultsTable::WidestEnd() const
+{
+    int widest = 0;
+    for (const TResultColumn& column : m_columns) {
+        for (const QString& line : column.Lines) {
+            const int end = column.Centred ? column.Centre() + Report::Round(m_canvas.TextWidth(line) / 2.0 /
+                                                                            m_canvas.PxPerMmX())
+                                           : column.Left + Report::TextWidthMm(m_canvas, line);
+            widest = std::max(widest, end);
+        }
+    }
+    if (IsThirdGenerationData(m_context.Session.Data()))
+        widest += kThirdGenerationExtra;
+    if (m_points <= 0)
+        return widest;
+    const TResultColumn& last = m_columns[size_t(m_points - 1 + m_labelColumns)];
+    for (const TSubjectRow& row : m_rows) {
+        m_canvas.SetFontStyle(row.NotSampled ? fsBold : 0);
+        widest = std::max(widest, last.Left + Report::TextWidthMm(m_canvas, row.Texts.last()));
+        m_canvas.SetFontStyle(0);
+    }
+    return widest;
+}
+
+// When the table would run past the page's right edge (less 5 mm), the name
+// column, made for a long name, becomes only as wide as the names and the
+// heading it prints need; if that is not enough, so do all the columns but
+// the last.
+void TResultsTable::FitToPage()
+{
+    const TReportDevice& device = m_canvas.Device();
+    const int pageRight =
+        Report::Round(double(device.PhysicalOffsetX() + device.HorzRes()) / m_canvas.PxPerMmX()) -
+        m_canvas.LeftOffset() - kPageRoom;
+    // The outer frame lies 1 mm outside the frame, which lies 1 mm right of
+    // the widest end.
+    const auto fits = [&] { return m_widestEnd + 1 + kFrameGap <= pageRight; };
+    const int count = int(m_columns.size());
+    for (const int last : {m_labelColumns, count - 1}) {
+        if (fits())
+            return;
+        for (int c = 0; c < last; ++c)
+            m_columns[size_t(c)].Width = std::min(m_columns[size_t(c)].Width, NeededWidth(c));
+        PlaceColumns();
+        m_widestEnd = WidestEnd();
+    }
+}
+
+// The width column c needs so that no text it prints crosses its edges or
+// its boundary line: texts from its left edge, centred headings and numbers
+// ending at three quarters of it. The last column needs none: its texts
+// widen the frame instead.
+int TResultsTable::NeededWidth(int column) const
+{
+    const int count = int(m_columns.size());
+    if (column == count - 1)
+        return 0;
+    // Texts from the left edge end 1 mm before the boundary line, 2 mm
+    // inside the right edge; centred headings keep 1 mm from both edges and
+    // stay left of the line where the column has one.
+    int needed = 0;
+    const bool fromLeft = column == 0;
+    const int room = kBoundaryInset + kTextRoom;
+    const int centredRoom = m_context.Criteria.IsResultColumn(column) ? kBoundaryInset : kTextRoom;
+    for (const QString& line : m_columns[size_t(column)].Lines) {
+        const int width = Report::TextWidthMm(m_canvas, line);
+        needed = std::max(needed, fromLeft ? width + room : width + 2 * centredRoom);
+    }
+    for (const TSubjectRow& row : m_rows) {
+        if (column < m_labelColumns) {
+            needed = std::max(needed, Report::TextWidthMm(m_canvas, row.Name) + room);
+            continue;
+        }
+        const int p = column - m_labelColumns;
+        if (p >= m_points - 1)
+            continue;
+        // A number ends at three quarters of the column and keeps 1 mm from
+        // its left edge; a mark 4 mm left of the right edge comes after it.
+        const int width = Report::TextWidthMm(m_canvas, row.Texts.at(p));
+        needed = std::max(needed, int(std::ceil((width + kTextRoom) * 4.0 / 3.0)));
+        if (!Mark(row, p).isEmpty()) {
+            while (!MarkFits(needed))
+                ++needed;
+        }
+    }
+    return needed;
+}
+
+// "#" for a non-numerical OD; "¶" for a value over the range unless it has
+// the "#" already, as the results grid shows it; empty for no mark.
+QString TResultsTable::Mark(const TSubjectRow& row, int p) const
+{
+    if (row.Statuses.at(size_t(p)) == WellStatus::NotANumber)
+        return kNonNumericMark;
+    if (row.Texts.at(p) == m_context.Criteria.OverRangeText())
+        return kOverRangeMark;
+    return QString();
+}
+
+// The headings, each line one line below the one before. Returns the y
+// of the line above the first row.
+int TResultsTable::DrawHeader(int y)
+{
+    const int line = m_canvas.LineHeight();
+    for (const TResultColumn& column : m_columns) {
+        for (int i = 0; i < column.Lines.size(); ++i) {
+            const int x = column.Centred ? column.Centre() : column.Left;
+            m_canvas.TextOutMm(column.Lines.at(i), x, y + i * line, column.Centred ? Report::kCentre : Report::kLeft,
+                               false);
+        }
+    }
+    return y + (m_headerLines - 1) * line + 5;
+}
+
+void TResultsTable::DrawRow(const TSubjectRow& row, int y)
+{
+    TBronticaData& criteria = m_context.Criteria;
+    if (m_labelColumns) {
+        m_canvas.TextOutMm(row.Name, m_columns.front().Left, y, Report::kLeft, false);
+        m_rowPositions.append(y);
+    }
+    for (int p = 0; p < m_points; ++p) {
+        const TResultColumn& column = PointColumn(p);
+        const QString& text = row.Texts.at(p);
+        if (p == m_points - 1) {
+            // The interpretation, bold when a well was not sampled.
+            m_canvas.SetFontStyle(row.NotSampled ? fsBold : 0);
+            m_canvas.TextOutMm(text, column.Left, y, Report::kLeft, false);
+            m_canvas.SetFontStyle(0);
+            m_starred = m_starred || text == criteria.StarredPositiveText();
+            continue;
+        }
+        m_canvas.TextOutMm(text, column.Centre() + Report::Round(column.Width / 4.0), y, Report::kRight, false);
+        const QString mark = Mark(row, p);
+        if (!mark.isEmpty())
+            m_canvas.TextOutMm(mark, column.Right() - kMarkInset, y, Report::kLeft, false);
+        m_nonNumeric = m_nonNumeric || mark == kNonNumericMark;
+        m_overRange = m_overRange || mark == kOverRangeMark;
+    }
+}
+
+// The footnotes the marks call for, one after the other below the last line,
+// each wrapped within the frame. Returns the y of the last line drawn.
+int TResultsTable::DrawFootnotes(int lastLine)
+{
+    QStringList notes;
+    if (m_starred)
+        notes.append(TxtAsterisk() + QLatin1Char(' ') + TxtWarningThisResultCouldBe() + TxtResults306());
+    if (m_nonNumeric)
+        notes.append(kNonNumericMark + QLatin1Char(' ') + TxtNonNumericalODValueEntered());
+    if (m_overRange)
+        notes.append(kOverRangeMark + QLatin1Char(' ') + TxtODResultedInIUML());
+    const int limit = Report::MmAcross(m_canvas, m_widestEnd);
+    for (const QString& note : notes)
+        lastLine = m_canvas.DrawWrappedText(note, 0, {}, lastLine + m_canvas.LineHeight(), limit) -
+                   m_canvas.LineHeight();
+    return lastLine;
+}
+
+// The double frame, the line under the headings, the grey row lines and the
+// result columns' boundaries.
+void TResultsTable::DrawLines(int frameTop, int bottom)
+{
+    TReportDevice& device = m_canvas.Device();
+    const int line = m_canvas.LineHeight();
+    const int px = m_canvas.PxPerMmY();
+    const int right = m_widestEnd + 1;
+    m_canvas.DrawFrame(kFrameLeft, frameTop, right, bottom);
+    if (!m_rows.isEmpty())
+        m_canvas.DrawLine(kFrameLeft + kRowLineInset, m_tableTop + 2, right - kRowLineInset, m_tableTop + 2);
+    m_canvas.DrawFrame(kFrameLeft - kFrameGap, frameTop - kFrameGap * px, right + kFrameGap,
+                       bottom + kFrameGap * px);
+
+    // Grey lines at the same height above each later row as the line under
+    // the headings is above the first, and as far below the last row.
+    if (m_rowPositions.size() > 1) {
+        device.SetPenColor(kGrey);
+        const int offset = 2 - Report::Lines(m_canvas, 0.25);
+        for (int k = 1; k < m_rowPositions.size(); ++k)
+            m_canvas.DrawLine(kFrameLeft + kRowLineInset, m_rowPositions.at(k) + offset,
+                              right - kRowLineInset, m_rowPositions.at(k) + offset);
+        const int under = m_rowPositions.last() + line + offset;
+        m_canvas.DrawLine(kFrameLeft + kRowLineInset, under, right - kRowLineInset, under);
+        device.SetPenColor(Report::kBlack);
+    }
+
+    for (int c = 0; c < int(m_columns.size()); ++c) {
+        if (!m_context.Criteria.IsResultColumn(c))
+            continue;
+        const int x = m_columns[size_t(c)].Boundary();
+        m_canvas.DrawLine(x, m_tableTop - m_headerLines * line, x, m_lastRow + line);
+    }
+}
+
+int TResultsTable::Draw(int y, int frameTop)
+{
+    LayOutColumns();
+    y = DrawHeader(y);
+    // Row k (from 1) is k lines below; the table's top is a quarter line
+    // above the first row.
+    const int line = m_canvas.LineHeight();
+    m_tableTop = y + line - Report::Lines(m_canvas, 0.25);
+    m_lastRow = y;
+    for (int k = 1; k <= m_rows.size(); ++k) {
+        m_lastRow = y + k * line;
+        DrawRow(m_rows.at(k - 1), m_lastRow);
+    }
+    const int bottom = DrawFootnotes(m_lastRow) + 2 * line;
+    DrawLines(frameTop, bottom);
+    return bottom + kFrameGap * m_canvas.PxPerMmY();
+}
+}
+
+int DrawResultsSection(TReportContext& context, int y, int firstSubject, int lastSubject)
+{
+    BronticaCanvas& canvas = context.Canvas;
+    RunSession& session = context.Session;
+
+    // The plate-washing note, when the window shows it, in the verdict's
+    // style; the frame starts below its last line.
+    canvas.SetFontStyle(session.VerdictStyle);
+    if (!session.WashCriteriaNote.isEmpty()) {
+        canvas.SetFontSize(11);
+        y += canvas.LineHeight();
+        const int bottom =
+            canvas.DrawWrappedText(TxtNoteTheMeanODValue(), 0, {}, y, Report::MmAcross(canvas, kNoteRightMm));
+        y = std::max(y + canvas.LineHeight(), bottom - canvas.LineHeight());
+    }
+    canvas.RestoreFontStyle();
+
+    const int frameTop = y + Report::Lines(canvas, 1.5);
+    y += 2 * canvas.LineHeight();
+    canvas.SetFontSize(12);
+    canvas.SetFontStyle(fsBold);
+    canvas.TextOutMm(TxtResults() + QLatin1Char(' ') + TxtIUML263(), 0, y, Report::kLeft, false);
+    y += canvas.LineHeight();
+    canvas.SetFontSize(8);
+    canvas.SetFontStyle(0);
+
+    int columns = 0;
+    int rows = 0;
+    context.Criteria.ResultGridSize(columns, rows);
+    const QList<TSubjectRow> subjectRows = ReadRows(context.Criteria, firstSubject, lastSubject, columns);
+    return TResultsTable(context, subjectRows, columns).Draw(y, frameTop);
+}
+
+int DrawSignatureLine(TReportContext& context, int y, int x)
+{
+    BronticaCanvas& canvas = context.Canvas;
+    canvas.SetFontSize(8);
+    const QString text = TxtSignature() + QLatin1Char(' ') + QString(29, QLatin1Char('_')) +
+                         QString(32, QLatin1Char(' ')) + TxtDate() + QLatin1Char(' ') +
+                         QString(23, QLatin1Char('_'));
+    canvas.TextOutMm(text, x, y, Report::kLeft, false);
+    return y + canvas.LineHeight();
+}

@@ -1,0 +1,7 @@
+#include "TBronticaPrintingInfo.h"
+
+TBronticaPrintingInfo* GetPrintingInfo()
+{
+    static TBronticaPrintingInfo info;
+    return &info;
+}
