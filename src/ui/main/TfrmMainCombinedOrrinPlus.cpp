@@ -37,6 +37,20 @@
 #include "TfrmManualDataEntryForm.h"
 #include "WindowCapture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QChart>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QDateEdit>
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+
 namespace {
 // The catalogue names of the language hot keys (with Ctrl).
 QString localeOfKey(int key)
@@ -52,21 +66,6 @@ QString localeOfKey(int key)
     }
 }
 }
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QChart>
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QDateEdit>
-#include <QLabel>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QScreen>
-#include <QShortcut>
-
-#include <algorithm>
 
 const QString& TfrmMainCombinedOrrinPlus::FormName()
 {
@@ -97,203 +96,6 @@ TfrmMainCombinedOrrinPlus::~TfrmMainCombinedOrrinPlus()
         if (ActivatedOnce && (x() != ActivationLeft || y() != ActivationTop))
             GetConfigManager()->SaveWindowPosition(FormName(), x(), y());
     });
-}
-
-// ---- Calculation and results ----
-
-void TfrmMainCombinedOrrinPlus::calcCurvePbClick()
-{
-    // Waiting batch steps are resumed here once the automation exists.
-    m_session->CalcCurve();
-    // The plate as the report prints it.
-    GetConfigManager()->PlateBMP = CaptureWindow(m_rawDataPage->RawDataGrid());
-    SetActivePage(StandardsResultsPageIndex);
-    EnableCriteria();
-    UpdateNavigation();
-    // The chart once its page is shown.
-    CaptureControl(m_standardsResultsPage->Chart());
-}
-
-bool TfrmMainCombinedOrrinPlus::CanCalculate()
-{
-    return m_session->CanCalculate();
-}
-
-void TfrmMainCombinedOrrinPlus::clearResultsPbClick()
-{
-    if (!CheckSaveChanges(true))
-        return;
-    ClearResults(true, false);
-    m_session->ClearResultsAllowed = false;
-    m_session->NotifyStateChanged();
-}
-
-bool TfrmMainCombinedOrrinPlus::CheckSaveChanges(bool allowCancel)
-{
-    if (m_session->DataSaved)
-        return true;
-    TMsgDlgButtons buttons{mbYes, mbNo};
-    if (allowCancel)
-        buttons.Add(mbCancel);
-    const TModalResult answer = ShowMessageDlg(TxtDataIsUnsavedSaveData(), mtConfirmation, buttons, 0);
-    // Saving comes with the file commands; until then Yes keeps the run as
-    // it is, so that nothing unsaved is dropped.
-    return answer == mrNo;
-}
-
-void TfrmMainCombinedOrrinPlus::ClearResults(bool clearFormat, bool clearData)
-{
-    m_session->ClearResults(clearFormat, clearData);
-    SetActivePage(clearData ? RunDetailsPageIndex : RawDataPageIndex);
-    UpdateCommandStates();
-}
-
-void TfrmMainCombinedOrrinPlus::ResetGrids(bool clearFormat, bool clearData)
-{
-    m_session->ResetGrids(clearFormat, clearData);
-}
-
-void TfrmMainCombinedOrrinPlus::ShowConcentrationColumn(bool show)
-{
-    StringGrid* concentrations = m_runDetailsPage->StandardConcentrationsGrid();
-    concentrations->setVisible(!show);
-    m_runDetailsPage->StandardConcentrationsLabel()->setVisible(!concentrations->isHidden());
-    m_standardsResultsPage->StandardsGrid()->setColCount(5);
-}
-
-void TfrmMainCombinedOrrinPlus::stdConcGdExit()
-{
-    QString message;
-    const int row = m_session->ReadStandardConcentrations(&message);
-    if (row < 0)
-        return;
-    StringGrid* grid = m_runDetailsPage->StandardConcentrationsGrid();
-    grid->setFocus();
-    grid->setCurrentCell(1, row);
-    throw BronticaError(message);
-}
-
-double TfrmMainCombinedOrrinPlus::GetTopStandardConc() const
-{
-    const QString text = m_session->StandardConcentrations().Cell(1, 0);
-    bool ok = false;
-    const double value = SystemLocale::current().toDouble(text, &ok);
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    return value;
-}
-
-void TfrmMainCombinedOrrinPlus::SetTopStandardConc(double value)
-{
-    m_session->StandardConcentrations().SetCell(1, 0, SystemLocale::current().toString(value, 'g', 15));
-    m_runDetailsPage->StandardConcentrationsGrid()->cellsChanged();
-    stdConcGdExit();
-}
-
-void TfrmMainCombinedOrrinPlus::EnableDataActions()
-{
-    m_session->EnableDataActions();
-}
-
-void TfrmMainCombinedOrrinPlus::UpdateCommandStates()
-{
-    const CommandStates states = m_session->Commands();
-    m_rawDataPage->ApplyCommandStates(states);
-    m_commandColumn->ApplyCommandStates(states);
-}
-
-// ---- Formats ----
-
-void TfrmMainCombinedOrrinPlus::defFormatPbClick()
-{
-    if (ChooseFormat())
-        LoadFormatFile(m_session->DefaultFormatPath, false, false);
-}
-
-bool TfrmMainCombinedOrrinPlus::ChooseFormat()
-{
-    return m_session->ChooseFormat();
-}
-
-bool TfrmMainCombinedOrrinPlus::LoadFormatFile(const QString& fileName, bool fromFile, bool rename)
-{
-    return m_session->LoadFormatFile(fileName, fromFile, rename);
-}
-
-bool TfrmMainCombinedOrrinPlus::IsNotCMICalculator() const
-{
-    return m_session->IsNotCMICalculator();
-}
-
-// ---- Criteria and curve type ----
-
-void TfrmMainCombinedOrrinPlus::rb2VialonClick(QAbstractButton* sender)
-{
-    SetCriteriaType(std::uint8_t(sender->property("Tag").toInt()));
-}
-
-void TfrmMainCombinedOrrinPlus::SetCriteriaType(std::uint8_t criteriaType)
-{
-    m_session->SetCriteriaType(criteriaType);
-}
-
-void TfrmMainCombinedOrrinPlus::EnableCriteria()
-{
-    bool chosen = false;
-    for (QRadioButton* radio : GetCriteriaRadios()) {
-        radio->setEnabled(m_session->Data().HasSamples(radio->property("Tag").toInt()));
-        if (radio->isEnabled() && !chosen) {
-            chosen = true;
-            // Checking from the program does not click: the handler runs here.
-            radio->setChecked(true);
-            rb2VialonClick(radio);
-        }
-    }
-}
-
-QRadioButton* TfrmMainCombinedOrrinPlus::GetRBForCriteriaType(int criteriaType) const
-{
-    for (QRadioButton* radio : GetCriteriaRadios()) {
-        if (radio->property("Tag").toInt() == criteriaType)
-            return radio;
-    }
-    throw EInternalError(QStringLiteral("GetRBForCriteriaType(): Invalid criteria type."));
-}
-
-QList<QRadioButton*> TfrmMainCombinedOrrinPlus::GetCriteriaRadios() const
-{
-    return m_subjectResultsPage->GetCriteriaRadios();
-}
-
-void TfrmMainCombinedOrrinPlus::SetCurveType(int curveType)
-{
-    m_session->SetCurveType(curveType);
-    m_rawDataPage->CurveRadio(curveType)->setChecked(true);
-    // The format toolbar's standard tiles follow the curve type once it exists.
-}
-
-void TfrmMainCombinedOrrinPlus::rb4PointCurveClick()
-{
-    if (m_session->Data().CurveType() != 0)
-        SetCurveType(0);
-}
-
-void TfrmMainCombinedOrrinPlus::rb8PointCurveClick()
-{
-    if (m_session->Data().CurveType() != 1)
-        SetCurveType(1);
-}
-
-void TfrmMainCombinedOrrinPlus::EnableCurveRadiosForCurveType()
-{
-    m_session->CurveRadiosLocked = true;
-    m_session->NotifyStateChanged();
-}
-
-void TfrmMainCombinedOrrinPlus::EnableCurveRadios()
-{
-    m_session->CurveRadiosLocked = false;
-    m_session->NotifyStateChanged();
 }
 
 // ---- Captions ----
