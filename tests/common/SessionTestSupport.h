@@ -2,12 +2,28 @@
 
 // Puts a plate into a run as a paste leaves it at the data-set level.
 
+#include "MemoryRegistryStore.h"
 #include "RunSession.h"
+#include "SystemLocale.h"
 #include "TBronticaCombinedData.h"
+#include "TBronticaConfigManager.h"
+#include "TTranslationFrm.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
+
+// What a session test starts from: settings on an in-memory store with the
+// four-tube criteria fixed (as the main window fixes them), English texts
+// and the UK regional format. SystemLocale::clearOverride() undoes the last.
+inline void SetUpSessionTestEnvironment()
+{
+    SetConfigManager(std::make_unique<TBronticaConfigManager>(std::make_unique<MemoryRegistryStore>(), QStringList()));
+    GetConfigManager()->CriteriaFixed = 1;
+    GetConfigManager()->FixedCriteriaType = 2;
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
+    SystemLocale::setOverride(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
 
 // The reader's text becomes the data set's raw matrix and the plate grid's
 // wells, the blocks of a format already laid read their wells, and the

@@ -22,11 +22,7 @@ class CalculationTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SetConfigManager(std::make_unique<TBronticaConfigManager>(std::make_unique<MemoryRegistryStore>(), QStringList()));
-        GetConfigManager()->CriteriaFixed = 1;
-        GetConfigManager()->FixedCriteriaType = 2;
-        GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
-        SystemLocale::setOverride(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        SetUpSessionTestEnvironment();
         SetErrorPresenter([this](const QString& text) { Errors.append(text); });
         session = std::make_unique<RunSession>();
         session->ClearResults(false, true);

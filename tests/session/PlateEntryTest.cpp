@@ -1,5 +1,6 @@
 // A plate coming in without a window: pasted or dropped text, typed values,
 // and the tests of the plate grid's wells.
+#include "SessionTestSupport.h"
 #include "BlockCounters.h"
 #include "CatalogueGetters.h"
 #include "ErrorReporter.h"
@@ -89,11 +90,7 @@ class PlateEntryTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SetConfigManager(std::make_unique<TBronticaConfigManager>(std::make_unique<MemoryRegistryStore>(), QStringList()));
-        GetConfigManager()->CriteriaFixed = 1;
-        GetConfigManager()->FixedCriteriaType = 2;
-        GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
-        SystemLocale::setOverride(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        SetUpSessionTestEnvironment();
         SetErrorPresenter([this](const QString& text) { m_shown.append(text); });
         FreshSession();
     }

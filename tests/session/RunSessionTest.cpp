@@ -1,4 +1,5 @@
 // The run on screen without a window.
+#include "SessionTestSupport.h"
 #include "BlockCounters.h"
 #include "CatalogueGetters.h"
 #include "MemoryRegistryStore.h"
@@ -19,11 +20,7 @@ class RunSessionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SetConfigManager(std::make_unique<TBronticaConfigManager>(std::make_unique<MemoryRegistryStore>(), QStringList()));
-        GetConfigManager()->CriteriaFixed = 1;
-        GetConfigManager()->FixedCriteriaType = 2;
-        GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
-        SystemLocale::setOverride(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        SetUpSessionTestEnvironment();
     }
     void TearDown() override { SystemLocale::clearOverride(); }
 

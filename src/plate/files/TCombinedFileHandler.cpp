@@ -25,23 +25,6 @@ QString failureText(const char* action, const QString& fileName, const QString& 
 {
     return QStringLiteral("Cannot %1 \"%2\": %3").arg(QLatin1String(action), fileName, problem);
 }
-
-// A value in the general number format: up to 15 significant digits, an
-// exponent ("1E-6", "1E20") only for very small or large values, and the
-// regional decimal separator (4.0 gives "4").
-QString generalFloatText(double value)
-{
-    QString text = QString::number(value, 'g', 15);
-    const qsizetype e = text.indexOf(QLatin1Char('e'));
-    if (e >= 0) {
-        const QString mantissa = text.left(e);
-        const bool negative = text.at(e + 1) == QLatin1Char('-');
-        const int exponent = text.mid(e + 2).toInt();
-        text = mantissa + QLatin1Char('E') + (negative ? QStringLiteral("-") : QString()) + QString::number(exponent);
-    }
-    text.replace(QLatin1Char('.'), SystemLocale::decimalSeparator());
-    return text;
-}
 }
 
 TCombinedFileHandler::TCombinedFileHandler() = default;
@@ -223,14 +206,14 @@ void TCombinedFileHandler::writeBlock(QStringList& lines, int k, const KTCellBlo
 QString TCombinedFileHandler::wellText(const KTCellBlockBase& block, int i) const
 {
     if (i >= static_cast<int>(block.Values.size()))
-        return generalFloatText(0.0);
+        return FormatGeneralNumber(0.0);
     switch (block.GetValueStatus(i)) {
     case WellStatus::NotSampled:
         return TxtNS();
     case WellStatus::NotANumber:
         return block.Values[static_cast<std::size_t>(i)].Text;
     default:
-        return generalFloatText(block.GetValue(i));
+        return FormatGeneralNumber(block.GetValue(i));
     }
 }
 
