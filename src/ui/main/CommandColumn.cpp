@@ -51,6 +51,7 @@ CommandColumn::CommandColumn(QWidget* parent) : QWidget(parent)
     layout->addSpacing(8);
 
     connect(closepb, &QPushButton::clicked, this, &CommandColumn::CloseClicked);
+    connect(newTestPb, &QPushButton::clicked, this, &CommandColumn::NewTestClicked);
     connect(aboutPb, &QPushButton::clicked, this, &CommandColumn::AboutClicked);
     connect(resultsExportPb, &QPushButton::clicked, this, &CommandColumn::ResultsExportClicked);
     connect(rawDataExportPb, &QPushButton::clicked, this, &CommandColumn::RawDataExportClicked);

@@ -25,6 +25,7 @@ public:
 
 Q_SIGNALS:
     void CloseClicked();
+    void NewTestClicked();
     void AboutClicked();
     void ResultsExportClicked();
     void RawDataExportClicked();

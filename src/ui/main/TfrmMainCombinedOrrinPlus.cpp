@@ -343,8 +343,16 @@ void TfrmMainCombinedOrrinPlus::showEvent(QShowEvent* event)
     });
 }
 
+// An unsaved run is asked about first (Yes, No, Cancel); Cancel, or a
+// question that cannot be answered, keeps the window open.
 void TfrmMainCombinedOrrinPlus::closeEvent(QCloseEvent* event)
 {
+    bool close = false;
+    GuardExceptions([&] { close = CheckSaveChanges(true); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
     event->accept();
     Q_EMIT FormClosed();
 }

@@ -68,6 +68,10 @@ public:
     void btnPageRightClick();
     // Shows the About window modally.
     void aboutPbClick();
+    // New Test: after the unsaved-data question, no plate, no format, no
+    // results and no run number; typing off, the curve type back to its
+    // default, the format toolbar made anew where it was.
+    void newTestPbClick();
     // Shows the manual format toolbar.
     void btnManualFormatClick();
     // The subject names: the name change dialog renames the subjects.

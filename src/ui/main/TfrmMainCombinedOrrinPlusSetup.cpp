@@ -99,6 +99,7 @@ void TfrmMainCombinedOrrinPlus::ConnectHandlers()
     connect(m_navigation, &PageNavigation::LeftClicked, this, GuardedSlot([this] { btnPageLeftClick(); }));
     connect(m_navigation, &PageNavigation::RightClicked, this, GuardedSlot([this] { btnPageRightClick(); }));
     connect(m_commandColumn, &CommandColumn::CloseClicked, this, GuardedSlot([this] { close(); }));
+    connect(m_commandColumn, &CommandColumn::NewTestClicked, this, GuardedSlot([this] { newTestPbClick(); }));
     connect(m_commandColumn, &CommandColumn::AboutClicked, this, GuardedSlot([this] { aboutPbClick(); }));
     connect(m_rawDataPage, &RawDataPage::ManualFormatClicked, this, GuardedSlot([this] { btnManualFormatClick(); }));
     connect(m_rawDataPage, &RawDataPage::ViewNamesClicked, this, GuardedSlot([this] { viewTestCodesPbClick(); }));

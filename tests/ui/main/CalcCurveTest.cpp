@@ -18,6 +18,7 @@
 #include "TStdPanel.h"
 #include "TTranslationFrm.h"
 #include "TfrmMainCombinedOrrinPlus.h"
+#include "TfrmManulFormatToolbar.h"
 #include "UiTestSupport.h"
 
 #include <QGroupBox>
@@ -333,6 +334,67 @@ TEST_F(CalcCurve, ClearResultsCommandAsksAboutUnsavedData)
     form->clearResultsPbClick();
     EXPECT_FALSE(Control<QPushButton>(*form, "printPb")->isEnabled());
     EXPECT_FALSE(Control<QPushButton>(*form, "clearResultsPb")->isEnabled());
+}
+
+// New Test asks once about the unsaved run; Cancel keeps it, No starts
+// afresh: no plate, no blocks, no results, no run number, the first page,
+// Paste and typing on again, the format toolbar made anew where it stood.
+TEST_F(CalcCurve, NewTestAsksOnceThenStartsAfresh)
+{
+    FillRunDetails(*form);
+    Calculate();
+    QStringList asked;
+    TModalResult answer = mrCancel;
+    SetMessageDialogPresenter([&](const MessageDialogRequest& request) {
+        asked.append(request.Text);
+        return answer;
+    });
+    Control<QPushButton>(*form, "newTestPb")->click();
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(Control<QPushButton>(*form, "printPb")->isEnabled()) << "cancelled";
+    EXPECT_GT(form->Session().Data().Samples().Count(), 0);
+
+    form->FormatToolbarWindow()->move(40, 50);
+    answer = mrNo;
+    asked.clear();
+    Control<QPushButton>(*form, "newTestPb")->click();
+    EXPECT_EQ(asked, QStringList{TxtDataIsUnsavedSaveData()}) << "asked once";
+    RunSession& session = form->Session();
+    EXPECT_EQ(session.Data().Samples().Count(), 0);
+    EXPECT_EQ(session.Data().Standards().Count(), 0);
+    for (int row = 1; row < session.PlateGrid().RowCount(); ++row) {
+        for (int col = 1; col < session.PlateGrid().ColCount(); ++col)
+            EXPECT_TRUE(session.PlateGrid().Cell(col, row).isEmpty()) << col << "," << row;
+    }
+    EXPECT_TRUE(session.SubjectResults().Cell(1, 1).isEmpty());
+    EXPECT_TRUE(session.Details().RunNumber.isEmpty());
+    EXPECT_TRUE(Control<QLineEdit>(*form, "runNoEdNormal")->text().isEmpty());
+    EXPECT_EQ(form->ActivePageIndex(), TfrmMainCombinedOrrinPlus::RunDetailsPageIndex);
+    EXPECT_TRUE(Control<QPushButton>(*form, "pastePb")->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(*form, "btnManualDataEntry")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(*form, "printPb")->isEnabled());
+    EXPECT_EQ(session.DataSaved, 1);
+    ASSERT_NE(form->FormatToolbarWindow(), nullptr);
+    EXPECT_EQ(form->FormatToolbarWindow()->pos(), QPoint(40, 50));
+}
+
+// Closing the window with an unsaved run asks first; Cancel keeps it open.
+TEST_F(CalcCurve, ClosingWithAnUnsavedRunAsksFirst)
+{
+    Calculate();
+    form->show();
+    QStringList asked;
+    TModalResult answer = mrCancel;
+    SetMessageDialogPresenter([&](const MessageDialogRequest& request) {
+        asked.append(request.Text);
+        return answer;
+    });
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(asked, QStringList{TxtDataIsUnsavedSaveData()});
+    answer = mrNo;
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(asked.size(), 2);
 }
 
 TEST_F(CalcCurve, FourTubeSubjectsOnlyLeaveTheFourTubeRadioAlone)
