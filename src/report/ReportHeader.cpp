@@ -70,7 +70,7 @@ void DrawVersionLine(BronticaCanvas& canvas, int y)
 int DrawVerdict(TReportContext& context, int y)
 {
     BronticaCanvas& canvas = context.Canvas;
-    canvas.SetFontStyle(context.Session.VerdictStyle);
+    canvas.SetFontStyle(context.Session.VerdictStyle());
     const int line = canvas.LineHeight();
     if (context.Session.RunValid) {
         const int bottom = canvas.DrawWrappedText(TxtValidELISATestRun(), 0, {}, y, canvas.RightLimit());

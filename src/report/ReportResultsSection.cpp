@@ -403,7 +403,7 @@ int DrawResultsSection(TReportContext& context, int y, int firstSubject, int las
 
     // The plate-washing note, when the window shows it, in the verdict's
     // style; the frame starts below its last line.
-    canvas.SetFontStyle(session.VerdictStyle);
+    canvas.SetFontStyle(session.VerdictStyle());
     if (!session.WashCriteriaNote.isEmpty()) {
         canvas.SetFontSize(11);
         y += canvas.LineHeight();

@@ -179,11 +179,6 @@ void SetRawGridSize(RunSession& session)
         plate.SetCell(col, 0, QString::number(col));
 }
 
-void ResetRawDataGrid(RunSession& session)
-{
-    session.ResetRawDataGrid();
-}
-
 // ---- A plate text ----
 
 namespace {

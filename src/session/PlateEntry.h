@@ -45,8 +45,6 @@ void RoundCellValues(TGridCells& grid);
 // The plate grid at 13 columns by 9 rows, with its headings: the data set's
 // row captions and the column numbers 1 to 12.
 void SetRawGridSize(RunSession& session);
-// The plate grid empty at 13 by 9: its headings, no well text and no note.
-void ResetRawDataGrid(RunSession& session);
 
 // ---- A plate text (paste and drop) ----
 

@@ -14,7 +14,6 @@
 #include "TLinearRegression.h"
 #include "TTBBrontica3Gen2Tube.h"
 #include "TTBBrontica3Gen3Tube.h"
-#include "TWordStyleArray.h"
 
 #include <exception>
 
@@ -27,9 +26,6 @@ constexpr int kFittedColumns = 3;
 constexpr int kMinResultRows = 2;
 // Result headings after the subject names.
 constexpr int kResultHeadings = 9;
-// Plate rows and columns with their heading column and row.
-constexpr int kPlateColumns = 13;
-constexpr int kPlateRows = 9;
 
 // The layout is larger than the plate grid.
 QString formatTooLargeMessage()
@@ -154,7 +150,6 @@ void RunSession::FitCurve()
     UpdatePlateWashingNote();
     VerdictPassed = RunValid != 0;
     Verdict = VerdictPassed ? TxtValidELISATestRun() : TxtWarningQCCriteriaNotMet();
-    VerdictStyle = VerdictPassed ? TFontStyles(0) : TFontStyles(fsBold);
     CalculateAllowed = false;
 }
 
@@ -177,7 +172,6 @@ void RunSession::DiscardResults()
     SetCorrelation(0);
     Verdict.clear();
     VerdictPassed = false;
-    VerdictStyle = 0;
     PlateWashingNoteShown = false;
 }
 
@@ -305,7 +299,6 @@ void RunSession::ClearResults(bool clearFormat, bool clearData)
     PasteAllowed = true;
     ResetBlockCounters();
     ResultsCleared = true;
-    PasteAllowed = true;
     DataSaved = 1;
     RunValid = 0;
     if (clearData)
@@ -374,16 +367,12 @@ void RunSession::ResetGrids(bool clearFormat, bool clearData)
 
 void RunSession::ResetRawDataGrid()
 {
-    m_plate.SetColCount(kPlateColumns);
-    m_plate.SetRowCount(kPlateRows);
-    m_plateNotes.SetColCount(kPlateColumns);
-    m_plateNotes.SetRowCount(kPlateRows);
-    clearCells(m_plate);
+    SetRawGridSize(*this);
+    for (int row = 1; row < m_plate.RowCount(); ++row) {
+        for (int col = 1; col < m_plate.ColCount(); ++col)
+            m_plate.SetCell(col, row, QString());
+    }
     clearCells(m_plateNotes);
-    for (int row = 1; row < kPlateRows; ++row)
-        m_plate.SetCell(0, row, m_data->InputColumnHeader(row - 1));
-    for (int col = 1; col < kPlateColumns; ++col)
-        m_plate.SetCell(col, 0, QString::number(col));
     Q_EMIT PlateChanged();
 }
 

@@ -200,11 +200,20 @@ public:
 
     // Tells the windows that the state changed (after a field was set).
     void NotifyStateChanged() { Q_EMIT StateChanged(); }
+    void NotifyPlateChanged() { Q_EMIT PlateChanged(); }
 
-    // ---- Read by the report ----
+    // ---- Plate data entry (the commands are in PlateEntry.h) ----
+    // Typing a plate may start: off once a plate was pasted or dropped.
+    bool ManualDataEntryAllowed = true;
+    // The wells as they were when typing started (cells as on the plate grid).
+    TTextGrid RawGridCopy;
+
     // The font style of the verdict as shown: bold for the quality-control
-    // warning, regular for a valid run.
-    TFontStyles VerdictStyle = 0;
+    // warning, regular for a valid run or no verdict.
+    TFontStyles VerdictStyle() const
+    {
+        return VerdictPassed || Verdict.isEmpty() ? TFontStyles(0) : TFontStyles(fsBold);
+    }
 
 Q_SIGNALS:
     // The plate's texts or its blocks changed.
@@ -237,12 +246,4 @@ private:
     TTextGrid m_standardConcentrations;
     TTextGrid m_subjectResults;
     RunDetails m_details;
-
-    // ---- Plate data entry (the commands are in PlateEntry.h) ----
-public:
-    // Typing a plate may start: off once a plate was pasted or dropped.
-    bool ManualDataEntryAllowed = true;
-    // The wells as they were when typing started (cells as on the plate grid).
-    TTextGrid RawGridCopy;
-    void NotifyPlateChanged() { Q_EMIT PlateChanged(); }
 };

@@ -478,7 +478,7 @@ TEST_F(ReportComposerTest, InvalidRunWarning)
 {
     ReportTest::Calculate(*session, ReportTest::MarkedPlate());
     session->RunValid = 0;
-    session->VerdictStyle = fsBold;
+    session->VerdictPassed = false;
     const int verdictY = -5 * kPx + 2 * kLine11 + 5 * kLine11;
 
     const auto device = Draw(1, 2, true);

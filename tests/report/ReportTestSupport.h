@@ -197,7 +197,7 @@ inline void Calculate(RunSession& session, const Plate& plate)
     session.Correlation = regression.Correlation();
     session.RunValid = valid ? 1 : 0;
     session.Verdict = valid ? TxtValidELISATestRun() : TxtWarningQCCriteriaNotMet();
-    session.VerdictStyle = valid ? 0 : fsBold;
+    session.VerdictPassed = valid;
     // The zero standard's mean OD above 0.150 shows the plate-washing note.
     const double zeroMean = SystemLocale::current().toDouble(standards.Cell(2, data.StdCount()));
     session.WashCriteriaNote = zeroMean > 0.15 ? TxtNoteTheMeanODValue() : QString();

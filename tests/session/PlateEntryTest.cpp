@@ -105,7 +105,7 @@ protected:
     {
         ResetBlockCounters();
         session = std::make_unique<RunSession>();
-        ResetRawDataGrid(*session);
+        session->ResetRawDataGrid();
     }
 
     // The four-tube default layout over the whole plate (12 columns).
@@ -356,7 +356,7 @@ TEST_F(PlateEntryTest, ClearingAllValuesEmptiesTheWellsAndKeepsTheHeadings)
     session->PlateNotes().SetCell(2, 2, QStringLiteral("0.3"));
     BeginManualEntry(*session);
 
-    ResetRawDataGrid(*session);
+    session->ResetRawDataGrid();
 
     TTextGrid& grid = session->PlateGrid();
     EXPECT_EQ(grid.ColCount(), 13);

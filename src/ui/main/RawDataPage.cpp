@@ -307,8 +307,6 @@ void RawDataPage::InitialiseControls()
 {
     pnlStandardCurveSelection->hide();
     clearResultsPb->hide();
-    LastGridCol = -1;
-    LastGridRow = -1;
 }
 
 void RawDataPage::Localise()

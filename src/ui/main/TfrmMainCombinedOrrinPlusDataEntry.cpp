@@ -133,7 +133,7 @@ void TfrmMainCombinedOrrinPlus::ManualEntryClearAll()
 
 void TfrmMainCombinedOrrinPlus::ResetRawDataGrid()
 {
-    ::ResetRawDataGrid(*m_session);
+    m_session->ResetRawDataGrid();
 }
 
 void TfrmMainCombinedOrrinPlus::CreateManualDataEntryWindow()
