@@ -29,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QDate>
+#include <QFile>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -38,6 +40,14 @@
 #include <memory>
 
 namespace ExportTest {
+
+// The bytes of a file the test expects to exist.
+inline QByteArray ReadAll(const QString& fileName)
+{
+    QFile file(fileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    return file.readAll();
+}
 
 const QString kTab = QStringLiteral("\t");
 const QString kLineEnd = QStringLiteral("\r\n");

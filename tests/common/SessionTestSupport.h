@@ -45,3 +45,18 @@ inline QString UniformPlateText(const QString& well)
         lines.append(QStringList(12, well).join(QLatin1Char('\t')));
     return lines.join(QLatin1Char('\n'));
 }
+
+// A plate reader's text: rows lines of cols values, TAB-separated, CR LF
+// after every line. The value of column c, row r (from 1) is
+// 0.(100 + 12r + c), the first one firstValue.
+inline QString ReaderPlateText(int rows = 8, int cols = 12, const QString& firstValue = QStringLiteral("1.2345"))
+{
+    QStringList lines;
+    for (int row = 1; row <= rows; ++row) {
+        QStringList values;
+        for (int col = 1; col <= cols; ++col)
+            values.append(row == 1 && col == 1 ? firstValue : QStringLiteral("0.%1").arg(100 + 12 * row + col));
+        lines.append(values.join(QLatin1Char('\t')));
+    }
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}

@@ -11,13 +11,6 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& fileName)
-{
-    QFile file(fileName);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
-    return file.readAll();
-}
-
 TEST(ExportFile, NameFromTheDayAndTheKeyMadeUnique)
 {
     QTemporaryDir folder;
@@ -56,9 +49,9 @@ TEST(ExportFile, Utf16LittleEndianWithByteOrderMarkAndCrLf)
     };
     for (const auto& c : cases) {
         SaveExportText(c.Text, fileName);
-        EXPECT_EQ(ReadAll(fileName), ExportTest::ExportFileBytes(c.Written)) << c.Text.toStdString();
+        EXPECT_EQ(ExportTest::ReadAll(fileName), ExportTest::ExportFileBytes(c.Written)) << c.Text.toStdString();
     }
-    const QByteArray greek = ReadAll(fileName);
+    const QByteArray greek = ExportTest::ReadAll(fileName);
     EXPECT_EQ(greek.left(4), QByteArray("\xFF\xFE\x94\x03", 4));
 }
 

@@ -23,21 +23,6 @@
 
 namespace {
 
-// A plate reader's text: rows lines of cols values, TAB-separated. The
-// value of column c, row r (from 1) is 0.(100 + 12r + c), the first one
-// firstValue.
-QString PlateText(int rows = 8, int cols = 12, const QString& firstValue = QStringLiteral("1.2345"))
-{
-    QStringList lines;
-    for (int row = 1; row <= rows; ++row) {
-        QStringList values;
-        for (int col = 1; col <= cols; ++col)
-            values.append(row == 1 && col == 1 ? firstValue : QStringLiteral("0.%1").arg(100 + 12 * row + col));
-        lines.append(values.join(QLatin1Char('\t')));
-    }
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-}
-
 // Everything a refused plate must leave as it was.
 struct PlateState
 {
@@ -151,7 +136,7 @@ TEST_F(PlateEntryTest, PlateTextFillsTheGridAndTheFormatsBlocks)
     LayDefaultFormat();
     QSignalSpy plate(session.get(), &RunSession::PlateChanged);
 
-    LoadPlateText(*session, PlateText());
+    LoadPlateText(*session, ReaderPlateText());
 
     TTextGrid& grid = session->PlateGrid();
     EXPECT_EQ(grid.ColCount(), 13);
@@ -176,7 +161,7 @@ TEST_F(PlateEntryTest, PlateTextFillsTheGridAndTheFormatsBlocks)
 // they were, with or without a run loaded, and gives one reason.
 TEST_F(PlateEntryTest, RefusedPlateTextsChangeNothingAndSayWhy)
 {
-    QStringList nineLines = PlateText().split(QStringLiteral("\r\n"));
+    QStringList nineLines = ReaderPlateText().split(QStringLiteral("\r\n"));
     nineLines.insert(8, QStringLiteral("0.1"));
     const struct
     {
@@ -184,18 +169,18 @@ TEST_F(PlateEntryTest, RefusedPlateTextsChangeNothingAndSayWhy)
         QString Text;
         QString Reason;
     } cases[] = {
-        {"seven lines", PlateText(7), TxtBadArraySize()},
+        {"seven lines", ReaderPlateText(7), TxtBadArraySize()},
         {"nine lines", nineLines.join(QStringLiteral("\r\n")), TxtBadArraySize()},
-        {"fourteen values on a line", PlateText(8, 14), TxtBadArraySize()},
-        {"thirteen values on the first line", PlateText(8, 13), TxtBadArraySize()},
-        {"a negative value", PlateText(8, 12, QStringLiteral("-0.012")), TxtDataContainsNegativeODValues()},
+        {"fourteen values on a line", ReaderPlateText(8, 14), TxtBadArraySize()},
+        {"thirteen values on the first line", ReaderPlateText(8, 13), TxtBadArraySize()},
+        {"a negative value", ReaderPlateText(8, 12, QStringLiteral("-0.012")), TxtDataContainsNegativeODValues()},
         {"text that is no plate", QStringLiteral("Patient list\r\nWard 4, bed 12\r\n"), TxtInvalidDataOnClipboardData()},
         {"no text", QString(), TxtInvalidDataOnClipboardData()},
     };
     for (const bool runLoaded : {false, true}) {
         if (runLoaded) {
             LayDefaultFormat();
-            LoadPlateText(*session, PlateText(8, 12, QStringLiteral("0.777")));
+            LoadPlateText(*session, ReaderPlateText(8, 12, QStringLiteral("0.777")));
         }
         for (const auto& test : cases) {
             SCOPED_TRACE(std::string(test.Name) + (runLoaded ? ", run loaded" : ", empty plate"));
@@ -216,7 +201,7 @@ TEST_F(PlateEntryTest, AFormatBeyondThePlatesColumnsIsRefused)
 {
     LayDefaultFormat();
     const PlateState before = StateOf(*session);
-    EXPECT_EQ(Refusal([&] { LoadPlateText(*session, PlateText(8, 11)); }), TxtTheFormatSelectedContainsMore());
+    EXPECT_EQ(Refusal([&] { LoadPlateText(*session, ReaderPlateText(8, 11)); }), TxtTheFormatSelectedContainsMore());
     EXPECT_TRUE(StateOf(*session) == before);
     EXPECT_TRUE(session->Commands().Paste);
 }
@@ -336,7 +321,7 @@ TEST_F(PlateEntryTest, CompleteRefusesWhatCannotBeAPlate)
 TEST_F(PlateEntryTest, CancelBringsBackThePlateAsBeforeTyping)
 {
     LayDefaultFormat();
-    LoadPlateText(*session, PlateText());
+    LoadPlateText(*session, ReaderPlateText());
     const PlateState before = StateOf(*session);
     BeginManualEntry(*session);
     Type(12, QStringLiteral("0.9"));
@@ -352,7 +337,7 @@ TEST_F(PlateEntryTest, CancelBringsBackThePlateAsBeforeTyping)
 
 TEST_F(PlateEntryTest, ClearingAllValuesEmptiesTheWellsAndKeepsTheHeadings)
 {
-    LoadPlateText(*session, PlateText(8, 6));
+    LoadPlateText(*session, ReaderPlateText(8, 6));
     session->PlateNotes().SetCell(2, 2, QStringLiteral("0.3"));
     BeginManualEntry(*session);
 

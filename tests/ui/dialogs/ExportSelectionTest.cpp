@@ -25,14 +25,6 @@ namespace {
 const QString kText = QStringLiteral("Version: 2.71\r\nR17\t0.09\u00B6\r\n\r\n# note\r\n");
 const QString kBefore = QStringLiteral("what the clipboard held before");
 
-QByteArray ReadAll(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
 QString Clipboard()
 {
     return QGuiApplication::clipboard()->text();
@@ -119,7 +111,7 @@ TEST_F(ExportSelection, FileGetsUtf16WithByteOrderMarkAndCrLf)
     QStringList proposed;
     ModalAnswers answers({Choose(true), SaveAs(FilePath("export.txt"), &proposed)});
     EXPECT_EQ(ExecuteExportSelection(kText, QStringLiteral("DataExp")), 2);
-    EXPECT_EQ(ReadAll(FilePath("export.txt")), ExportTest::ExportFileBytes(kText));
+    EXPECT_EQ(ExportTest::ReadAll(FilePath("export.txt")), ExportTest::ExportFileBytes(kText));
     EXPECT_EQ(Clipboard(), kBefore);
     // Proposed: a new name in the Save folder made of today and the key.
     const QDate today = QDate::currentDate();
@@ -168,7 +160,7 @@ TEST_F(ExportSelection, CancelledFileDialogKeepsTheDialogOpen)
                           },
                           CancelFileDialog, SaveAs(FilePath("second.txt"))});
     EXPECT_EQ(ExecuteExportSelection(kText, QStringLiteral("ResultExp")), 2);
-    EXPECT_EQ(ReadAll(FilePath("second.txt")), ExportTest::ExportFileBytes(kText));
+    EXPECT_EQ(ExportTest::ReadAll(FilePath("second.txt")), ExportTest::ExportFileBytes(kText));
     EXPECT_TRUE(answers.AllGiven());
 }
 
@@ -212,7 +204,7 @@ TEST_F(ExportSelection, PresetFileShowsOnlyTheFileDialog)
         ExportPreset = 2;
         EXPECT_EQ(ExecuteExportSelection(kText, QStringLiteral("ResultExp")), 2);
         EXPECT_EQ(answers.Shown(), std::vector<std::string>{"QFileDialog"});
-        EXPECT_EQ(ReadAll(FilePath("preset.txt")), ExportTest::ExportFileBytes(kText));
+        EXPECT_EQ(ExportTest::ReadAll(FilePath("preset.txt")), ExportTest::ExportFileBytes(kText));
         EXPECT_EQ(ExportPreset, 0);
     }
     // Cancelling the file dialog exports nothing; the result is still the
@@ -253,7 +245,7 @@ TEST_F(ExportSelection, SecondExportProposesTheNextName)
     EXPECT_TRUE(proposed.at(0).endsWith(QStringLiteral("_ResultExpa.txt"))) << proposed.at(0).toStdString();
     EXPECT_TRUE(proposed.at(1).endsWith(QStringLiteral("_ResultExpb.txt"))) << proposed.at(1).toStdString();
     for (const QString& file : proposed) {
-        EXPECT_EQ(ReadAll(file), ExportTest::ExportFileBytes(kText));
+        EXPECT_EQ(ExportTest::ReadAll(file), ExportTest::ExportFileBytes(kText));
         QFile::remove(file);
     }
 }

@@ -27,14 +27,6 @@ using namespace ExportTest;
 
 const QString kBefore = QStringLiteral("what the clipboard held before");
 
-QByteArray ReadAll(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
 QString Clipboard()
 {
     return QGuiApplication::clipboard()->text();

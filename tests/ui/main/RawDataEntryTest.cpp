@@ -7,6 +7,7 @@
 #include "PlateEntry.h"
 #include "RawDataPage.h"
 #include "RunSession.h"
+#include "SessionTestSupport.h"
 #include "SystemLocale.h"
 #include "TBronticaCombinedData.h"
 #include "TfrmMainCombinedOrrinPlus.h"
@@ -25,20 +26,6 @@
 #include <vector>
 
 namespace {
-
-// A plate reader's text of 8 lines; the value of column c, row r (from 1)
-// is 0.(100 + 12r + c), the first one firstValue.
-QString PlateText(int rows = 8, int cols = 12, const QString& firstValue = QStringLiteral("1.2345"))
-{
-    QStringList lines;
-    for (int row = 1; row <= rows; ++row) {
-        QStringList values;
-        for (int col = 1; col <= cols; ++col)
-            values.append(row == 1 && col == 1 ? firstValue : QStringLiteral("0.%1").arg(100 + 12 * row + col));
-        lines.append(values.join(QLatin1Char('\t')));
-    }
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-}
 
 // The plate as the window holds it: the grid's texts, the raw matrix and
 // every block's values.
@@ -181,7 +168,7 @@ protected:
 
 TEST_F(RawDataEntry, PasteAndDropGiveTheSamePlate)
 {
-    const QString text = PlateText();
+    const QString text = ReaderPlateText();
     LayDefaultFormat(*form);
     Bring(*form, Way::Paste, text);
 
@@ -203,7 +190,7 @@ TEST_F(RawDataEntry, PasteAndDropGiveTheSamePlate)
         EXPECT_FALSE(Control<QPushButton>(*window, "btnManualDataEntry")->isEnabled());
         EXPECT_TRUE(Control<QPushButton>(*window, "calcCurvePb")->isEnabled());
         // A second plate is not taken while Paste is off, dropped or not.
-        EXPECT_FALSE(AcceptsDrag(*window, PlateText(8, 12, QStringLiteral("0.5"))));
+        EXPECT_FALSE(AcceptsDrag(*window, ReaderPlateText(8, 12, QStringLiteral("0.5"))));
     }
 }
 
@@ -217,17 +204,17 @@ TEST_F(RawDataEntry, RefusedPlatesChangeNothingAndSayWhy)
         QString Text;
         QString Reason;
     } cases[] = {
-        {"seven lines", PlateText(7), TxtBadArraySize()},
-        {"nine lines", PlateText() + QStringLiteral("0.1\r\n"), TxtBadArraySize()},
-        {"fourteen values on a line", PlateText(8, 14), TxtBadArraySize()},
-        {"a negative value", PlateText(8, 12, QStringLiteral("-0.2")), TxtDataContainsNegativeODValues()},
+        {"seven lines", ReaderPlateText(7), TxtBadArraySize()},
+        {"nine lines", ReaderPlateText() + QStringLiteral("0.1\r\n"), TxtBadArraySize()},
+        {"fourteen values on a line", ReaderPlateText(8, 14), TxtBadArraySize()},
+        {"a negative value", ReaderPlateText(8, 12, QStringLiteral("-0.2")), TxtDataContainsNegativeODValues()},
         {"text that is no plate", QStringLiteral("Ward 4 list\r\n"), TxtInvalidDataOnClipboardData()},
         {"no text at all", QString(), TxtInvalidDataOnClipboardData()},
-        {"a format wider than the data", PlateText(8, 10), TxtTheFormatSelectedContainsMore()},
+        {"a format wider than the data", ReaderPlateText(8, 10), TxtTheFormatSelectedContainsMore()},
     };
     // A run with its plate and format, as a loaded file leaves it: Paste on.
     LayDefaultFormat(*form);
-    LoadPlateText(form->Session(), PlateText(8, 12, QStringLiteral("0.777")));
+    LoadPlateText(form->Session(), ReaderPlateText(8, 12, QStringLiteral("0.777")));
     form->Session().PasteAllowed = true;
     form->Session().NotifyStateChanged();
     const Plate before = PlateOf(*form);
@@ -341,7 +328,7 @@ TEST_F(RawDataEntry, CancelBringsBackThePlateBeforeTyping)
 {
     // A loaded run: its plate and format, Paste and typing on.
     LayDefaultFormat(*form);
-    LoadPlateText(form->Session(), PlateText());
+    LoadPlateText(form->Session(), ReaderPlateText());
     form->Session().PasteAllowed = true;
     form->Session().ManualDataEntryAllowed = true;
     form->Session().NotifyStateChanged();
@@ -388,7 +375,7 @@ TEST_F(RawDataEntry, ClearAllValuesEmptiesTheWells)
 TEST_F(RawDataEntry, GridDrawsTheFormatsColoursFontsAndLabels)
 {
     LayDefaultFormat(*form);
-    LoadPlateText(form->Session(), PlateText());
+    LoadPlateText(form->Session(), ReaderPlateText());
     RawDataPage* page = form->RawData();
     QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
