@@ -253,6 +253,27 @@ TEST_F(FileCommands, LoadFormatWaitsForValidRunDetailsOnTheFirstPage)
     Click("btnLoadFormat");
     EXPECT_TRUE(dialog->Questions().isEmpty());
     EXPECT_EQ(Errors(), QStringList{TxtPleaseEnterARunNumber()});
+
+    // Away from the first page the run details are not asked.
+    form->SetActivePage(TfrmMainCombinedOrrinPlus::RawDataPageIndex);
+    dialog->Cancel();
+    Click("btnLoadFormat");
+    EXPECT_EQ(dialog->Questions().size(), 1);
+}
+
+// Closing with an unsaved run: Yes and a cancelled save keep the window open.
+TEST_F(FileCommands, ClosingKeepsTheWindowWhenTheSaveIsCancelled)
+{
+    CalculatedRun();
+    form->show();
+    AnswerUnsavedWith(mrYes);
+    dialog->Cancel();
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    dialog->Answer(PathOf(QStringLiteral("closing.tdf")));
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(QFileInfo::exists(PathOf(QStringLiteral("closing.tdf"))));
+    EXPECT_EQ(asked.size(), 2);
 }
 
 TEST_F(FileCommands, LoadedCurveTypeMovesItsRadio)
