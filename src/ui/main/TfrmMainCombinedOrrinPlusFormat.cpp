@@ -13,6 +13,7 @@
 #include "RawDataPage.h"
 #include "RunSession.h"
 #include "StringGrid.h"
+#include "TBRBlockPanelList.h"
 #include "TBlockClickActionCombinedFrm.h"
 #include "TBronticaCombinedData.h"
 #include "TSubjectNameForm.h"
@@ -115,6 +116,12 @@ bool TfrmMainCombinedOrrinPlus::IsFormatToolbarVisible() const
 void TfrmMainCombinedOrrinPlus::RepaintPlate()
 {
     m_rawDataPage->RawDataGrid()->viewport()->update();
+    // The tiles follow the next subject's colour (in editions that colour
+    // their tiles so).
+    if (m_formatToolbar) {
+        if (TBRBlockPanelList* tiles = m_formatToolbar->GetCurrentPanelList())
+            tiles->RecolourPanels();
+    }
 }
 
 // ---- The toolbar ----
