@@ -179,6 +179,21 @@ TEST_F(FormatDrawing, ClicksWithTheToolbarOpenPlaceBlocksOnFreeWellsOnly)
     EXPECT_TRUE(CalcEnabled());
 }
 
+TEST_F(FormatDrawing, HorizontalOrientationPlacesTheTilesAlongTheRow)
+{
+    OpenToolbar();
+    SamplesMode();
+    Toolbar().rbHorizontalO->click();
+    Click(12, 2);
+    Click(11, 2);
+    ASSERT_EQ(Samples().Count(), 2);
+    // The first block ran on into the next row; the second passed over the
+    // first one's wells.
+    EXPECT_EQ(wellsOf(*Samples().GetItem(0)), (Wells{{12, 2}, {1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(wellsOf(*Samples().GetItem(1)), (Wells{{11, 2}, {4, 3}, {5, 3}, {6, 3}}));
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(FormatDrawing, DraggingMovesAWellToAFreeWellAndFramesTheTarget)
 {
     PastePlate();
