@@ -5,6 +5,7 @@
 #include "Calculation.h"
 #include "CatalogueGetters.h"
 #include "ErrorReporter.h"
+#include "FormatEditing.h"
 #include "KTCellBlockRect.h"
 #include "PlateEntry.h"
 #include "PlateNumberText.h"
@@ -50,7 +51,8 @@ RunSession::RunSession()
       m_plateNotes(TBronticaData::kRawColumns, TBronticaData::kRawRows),
       m_standardsTable(5, 5),
       m_standardConcentrations(2, 4),
-      m_subjectResults(5, 2)
+      m_subjectResults(5, 2),
+      m_format(std::make_unique<FormatEditing>(*this))
 {
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 
+class FormatEditing;
 class KTCellBlockRect;
 class TBronticaCombinedData;
 
@@ -52,6 +53,8 @@ public:
     TTextGrid& SubjectResults() { return m_subjectResults; }
     // The wells the mouse has selected.
     KTCellBlockRect& SelectionBlock() { return *m_selectionBlock; }
+    // Drawing the format by hand with the manual format toolbar.
+    FormatEditing& Format() { return *m_format; }
 
     const RunDetails& Details() const { return m_details; }
     // Emits RunDetailsChanged when anything differs.
@@ -273,4 +276,5 @@ private:
     TTextGrid m_standardConcentrations;
     TTextGrid m_subjectResults;
     RunDetails m_details;
+    std::unique_ptr<FormatEditing> m_format;
 };

@@ -127,3 +127,10 @@ void KTCellBlockBase::SetFromChangeNamesRec(const TChangeNamesRec& rec)
 {
     Name = rec.Name;
 }
+
+std::uint64_t KTCellBlockBase::NextSerial()
+{
+    // Blocks are made on the GUI thread only.
+    static std::uint64_t last = 0;
+    return ++last;
+}

@@ -96,6 +96,9 @@ public:
 
     // The collection that owns the block; null while none does.
     const KTCells* OwningCollection() const { return m_owner; }
+    // A number no other block of the run has had: tells a block apart from
+    // one made later at the same address.
+    std::uint64_t Serial() const { return m_serial; }
 
     TColor StdColour = 0;
     TColor SampleColour = 0;
@@ -114,5 +117,8 @@ protected:
 
 private:
     friend class KTCells;
+    static std::uint64_t NextSerial();
+
     KTCells* m_owner = nullptr;
+    const std::uint64_t m_serial = NextSerial();
 };

@@ -8,6 +8,7 @@
 #include "CommandStates.h"
 #include "ControlFactory.h"
 #include "ExceptionGuard.h"
+#include "FormatEditing.h"
 #include "KTCellBlockRect.h"
 #include "PlateEntry.h"
 #include "RunSession.h"
@@ -192,6 +193,8 @@ PlateCellLook RawDataPage::CellLook(int col, int row) const
         look.Note = m_session->PlateNotes().Cell(col, row);
         look.NoteColour = ToQColor(kNoteColour);
     }
+    const FormatEditing& format = m_session->Format();
+    look.DragFrame = format.Dragging && format.SelEnd.SameWell(well);
     return look;
 }
 
@@ -219,6 +222,11 @@ PlateCellLook RawDataPage::rawDataGdDrawCell(QPainter& painter, const QRect& rec
     if (!look.Note.isEmpty()) {
         cell.setPen(look.NoteColour);
         DrawCellText(cell, inner, look.Note, kNoteFlags);
+    }
+    if (look.DragFrame) {
+        cell.setPen(QPen(Qt::black, 1));
+        cell.setBrush(Qt::NoBrush);
+        cell.drawRect(full.adjusted(0, 0, -1, -1));
     }
     m_bitmap->copyTo(painter, rect);
     return look;

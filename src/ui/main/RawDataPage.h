@@ -33,6 +33,8 @@ struct PlateCellLook
     unsigned ValueFlags = 0;
     QString Note;
     QColor NoteColour;
+    // The well a dragged well would go to: a black frame one pixel wide.
+    bool DragFrame = false;
 };
 
 // The second page: the plate grid, the curve type radios (not shown in this

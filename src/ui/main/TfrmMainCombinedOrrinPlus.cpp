@@ -12,6 +12,8 @@
 #include "ExceptionGuard.h"
 #include "FileOperations.h"
 #include "FolderLayout.h"
+#include "FormatEditing.h"
+#include "FormatToolbarLink.h"
 #include "GuardedSlot.h"
 #include "LocaleLoading.h"
 #include "MessageDialogs.h"
@@ -91,6 +93,8 @@ TfrmMainCombinedOrrinPlus::~TfrmMainCombinedOrrinPlus()
 {
     if (qApp)
         qApp->removeEventFilter(this);
+    // The toolbar goes before the session: the session keeps no link to it.
+    m_session->Format().SetToolbar(nullptr);
     // An unmoved window (or one never shown) leaves the stored position alone.
     GuardExceptions([this] {
         if (ActivatedOnce && (x() != ActivationLeft || y() != ActivationTop))
@@ -262,14 +266,6 @@ void TfrmMainCombinedOrrinPlus::aboutPbClick()
     ShowAboutBox();
 }
 
-void TfrmMainCombinedOrrinPlus::btnManualFormatClick()
-{
-    CreateFormatToolbar();
-    m_formatToolbar->ShowFixedCriteria();
-    m_formatToolbar->show();
-    m_formatToolbar->raise();
-}
-
 void TfrmMainCombinedOrrinPlus::viewTestCodesPbClick()
 {
     if (ExecuteChangeNames(m_session->Data().Samples()))
@@ -321,6 +317,13 @@ void TfrmMainCombinedOrrinPlus::AppMinimize()
 // key held down switches once.
 bool TfrmMainCombinedOrrinPlus::eventFilter(QObject* watched, QEvent* event)
 {
+    // The format toolbar shown or hidden (by its buttons, by the program or
+    // with the application minimised): Calc Curve follows.
+    if (m_formatToolbar && watched == m_formatToolbar.get() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        const bool visible = event->type() == QEvent::Show;
+        GuardExceptions([this, visible] { FormatToolbarVisibilityChanged(visible); });
+    }
     bool handled = false;
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {

@@ -13,12 +13,15 @@
 #include <memory>
 
 class CommandColumn;
+class FormatToolbarLink;
+class KTCellBlockElm;
 class PageControl;
 class PageNavigation;
 class QAbstractButton;
 class QDateEdit;
 class QLineEdit;
 class QMimeData;
+class QMouseEvent;
 class QRadioButton;
 class RawDataPage;
 class RunDetailsPage;
@@ -72,7 +75,8 @@ public:
     // results and no run number; typing off, the curve type back to its
     // default, the format toolbar made anew where it was.
     void newTestPbClick();
-    // Shows the manual format toolbar.
+    // Shows the manual format toolbar; opened from hidden, no block counts
+    // as placed with it yet.
     void btnManualFormatClick();
     // The subject names: the name change dialog renames the subjects.
     void viewTestCodesPbClick();
@@ -218,6 +222,36 @@ public:
     void CreateFormatToolbar();
     TfrmManulFormatToolbar* FormatToolbarWindow() const { return m_formatToolbar.get(); }
 
+    // ---- Drawing the format with the mouse (TfrmMainCombinedOrrinPlusFormat.cpp) ----
+    // On the plate grid: a left press on a block's well starts dragging it
+    // (toolbar hidden, no typing); a right press asks what to do with the
+    // block (delete it or clear the format).
+    void rawDataGdMouseDown(QMouseEvent* event);
+    // While dragging, the well under the mouse is framed.
+    void FormMouseMove(QMouseEvent* event);
+    // A left release: after a drag the block is renamed (released where it
+    // started) or the well moved; with the toolbar open a block is placed.
+    void rawDataGdMouseUp(QMouseEvent* event);
+    // The toolbar is closing (close box, Complete, Cancel): an unfinished
+    // random block is asked about first; allow false keeps it open.
+    void ToolbarCloseQuery(QObject* sender, bool& allow);
+    // While a random block is being placed: asks whether to cancel it
+    // (Yes cancels it). False when the user keeps it.
+    bool ConfirmCancelRandomBlock();
+    void CancelRandomBlock();
+    // Cancel of the toolbar: the blocks placed since it was opened go, after
+    // asking; allow false keeps the toolbar open.
+    void ToolbarCancel(QObject* sender, bool& allow);
+    void RemoveStandardsAdded();
+    void RemoveSamplesAdded();
+    // Clear All of the toolbar: the blocks of its mode go.
+    void ToolbarClearAll(QObject* sender);
+    void ClearStandardBlocks();
+    void ClearSampleBlocks();
+    // No block left; Calc Curve and Default Format as the plate allows.
+    void ClearFormat();
+    bool IsFormatToolbarVisible() const;
+
     // ---- Plate data in: paste, drop, typing ----
     // Paste Raw Data: the plate text on the clipboard.
     void pastePbClick();
@@ -304,10 +338,20 @@ private:
     void MoveToStoredPosition();
     void WriteControlDump();
     void CreateManualDataEntryWindow();
+    // The grid's mouse and the format toolbar's events to their handlers.
+    void ConnectFormatEditing();
+    void ConnectFormatToolbar();
+    // The toolbar was shown or hidden: Calc Curve follows.
+    void FormatToolbarVisibilityChanged(bool visible);
+    void RepaintPlate();
+    // Renames the block at the well with the subject name dialog.
+    void RenameBlockAt(const KTCellBlockElm& well);
 
     std::unique_ptr<RunSession> m_session;
     // Made once without an owner and kept for the run.
     std::unique_ptr<TfrmManulFormatToolbar> m_formatToolbar;
+    // The toolbar as the session's format editing sees it.
+    std::unique_ptr<FormatToolbarLink> m_toolbarLink;
     PageControl* PageControl1 = nullptr;
     RunDetailsPage* m_runDetailsPage = nullptr;
     RawDataPage* m_rawDataPage = nullptr;

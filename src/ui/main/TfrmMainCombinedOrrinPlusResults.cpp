@@ -224,7 +224,9 @@ void TfrmMainCombinedOrrinPlus::SetCurveType(int curveType)
 {
     m_session->SetCurveType(curveType);
     m_rawDataPage->CurveRadio(curveType)->setChecked(true);
-    // The format toolbar's standard tiles follow the curve type once it exists.
+    // The format toolbar's standard tiles follow the curve type.
+    if (m_formatToolbar)
+        m_formatToolbar->CurveTypeChanged();
 }
 
 void TfrmMainCombinedOrrinPlus::rb4PointCurveClick()

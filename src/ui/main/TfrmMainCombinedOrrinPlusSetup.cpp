@@ -122,6 +122,7 @@ void TfrmMainCombinedOrrinPlus::ConnectHandlers()
     connect(m_rawDataPage, &RawDataPage::PasteClicked, this, GuardedSlot([this] { pastePbClick(); }));
     connect(m_rawDataPage, &RawDataPage::ManualDataEntryClicked, this,
             GuardedSlot([this] { btnManualDataEntryClick(); }));
+    ConnectFormatEditing();
     PageControl1->setOnChanging([this](int index) { return PageControl1Changing(index); });
     connect(PageControl1, &PageControl::pageChanged, this, GuardedSlot([this] { PageControl1Change(); }));
 }
@@ -219,6 +220,7 @@ void TfrmMainCombinedOrrinPlus::CreateFormatToolbar()
         host.CheckedCurveType = [this] { return m_rawDataPage->CheckedCurveType(); };
         m_formatToolbar = TfrmManulFormatToolbar::Create(std::move(host));
         FormatToolbar = m_formatToolbar.get();
+        ConnectFormatToolbar();
     }
     PlaceToolWindows();
 }
