@@ -58,6 +58,7 @@ void TTranslationFrm::LoadLocale(const QString& name)
 {
     m_localeName = name;
     int expected = 1;
+    ForgetTexts();
     try {
         m_entryLines.clear();
         m_toolTipMapping.clear();
@@ -127,7 +128,18 @@ QString TTranslationFrm::GetText(int id) const
 {
     if (id < 1 || id > m_entryLines.size())
         return QString();
-    return withLineBreaks(ValuePart(m_entryLines.at(id - 1)));
+    const auto index = static_cast<std::size_t>(id - 1);
+    if (m_texts.size() <= index)
+        m_texts.resize(static_cast<std::size_t>(m_entryLines.size()));
+    std::optional<QString>& text = m_texts[index];
+    if (!text)
+        text = withLineBreaks(ValuePart(m_entryLines.at(id - 1)));
+    return *text;
+}
+
+void TTranslationFrm::ForgetTexts()
+{
+    m_texts.clear();
 }
 
 QString TTranslationFrm::PassThroughText(const QString& text)
@@ -196,6 +208,7 @@ void TTranslationFrm::SetEntries(const QString& localeName, const QStringList& t
 {
     m_localeName = localeName;
     m_catalogueCharset = GetLocaleCharset();
+    ForgetTexts();
     m_entryLines.clear();
     for (int i = 0; i < texts.size(); ++i)
         m_entryLines.append(QString::number(i + 1) + QLatin1Char('=') + texts.at(i));

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 // One line of the language list: the display name and its locale.
 struct TLocaleDisplayEntry
 {
@@ -72,9 +75,14 @@ public:
 
 private:
     void BuildToolTipMapping();
+    // Forgets the texts GetText made from the entry lines.
+    void ForgetTexts();
 
     QString m_localeName;
     QStringList m_entryLines;
+    // GetText's texts, each made on its first call (a plate asks for the
+    // same few hundred times); index id - 1, emptied with the entry lines.
+    mutable std::vector<std::optional<QString>> m_texts;
     int m_catalogueCharset = 1;
     // Translated text (line breaks as CR LF) and its English tooltip.
     QList<QPair<QString, QString>> m_toolTipMapping;
