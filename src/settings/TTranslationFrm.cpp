@@ -59,6 +59,7 @@ void TTranslationFrm::LoadLocale(const QString& name)
     m_localeName = name;
     int expected = 1;
     ForgetTexts();
+    m_loadedName.clear();
     try {
         m_entryLines.clear();
         m_toolTipMapping.clear();
@@ -92,6 +93,7 @@ void TTranslationFrm::LoadLocale(const QString& name)
         }
         if (name != englishName())
             BuildToolTipMapping();
+        m_loadedName = name;
     } catch (const std::exception&) {
         throw BronticaError(QStringLiteral("Failed to load resource ") + QString::number(expected)
                             + QStringLiteral(". Error: ") + ExceptionMessage(std::current_exception()));
@@ -209,6 +211,7 @@ void TTranslationFrm::SetEntries(const QString& localeName, const QStringList& t
     m_localeName = localeName;
     m_catalogueCharset = GetLocaleCharset();
     ForgetTexts();
+    m_loadedName.clear();
     m_entryLines.clear();
     for (int i = 0; i < texts.size(); ++i)
         m_entryLines.append(QString::number(i + 1) + QLatin1Char('=') + texts.at(i));
