@@ -221,6 +221,11 @@ bool roundPlainDecimal(QStringView text, QChar textSeparator, QChar outSeparator
 }
 }
 
+bool RoundPlainDecimalText(QStringView text, QChar textSeparator, int decimals, QString& result)
+{
+    return decimals > 0 && roundPlainDecimal(text, textSeparator, SystemLocale::decimalSeparator(), decimals, result);
+}
+
 QString RoundDecimalText(QStringView text, QChar textSeparator, int decimals)
 {
     const QChar regional = SystemLocale::decimalSeparator();

@@ -24,6 +24,13 @@ QString RoundWideString(const QString& text, int decimals);
 // separator; the result has the regional separator.
 QString RoundDecimalText(QStringView text, QChar textSeparator, int decimals);
 
+// RoundDecimalText's short way alone: True, with result set, when the text is
+// a plain decimal (blanks at both ends, an optional sign, ASCII digits, at
+// most one textSeparator, at least one digit, at most 12 integer digits) and
+// decimals is 1 to 6; False, result untouched, for any other text. Such a
+// text is always a finite number, so no further reading is needed.
+bool RoundPlainDecimalText(QStringView text, QChar textSeparator, int decimals, QString& result);
+
 // The digit method RoundWideString stands on, for any text: expand, then round
 // the digits. RoundWideString takes a shorter way for plain decimal texts with
 // the same result.

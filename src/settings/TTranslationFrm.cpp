@@ -58,6 +58,8 @@ void TTranslationFrm::LoadLocale(const QString& name)
 {
     m_localeName = name;
     int expected = 1;
+    ForgetTexts();
+    m_loadedName.clear();
     try {
         m_entryLines.clear();
         m_toolTipMapping.clear();
@@ -91,6 +93,7 @@ void TTranslationFrm::LoadLocale(const QString& name)
         }
         if (name != englishName())
             BuildToolTipMapping();
+        m_loadedName = name;
     } catch (const std::exception&) {
         throw BronticaError(QStringLiteral("Failed to load resource ") + QString::number(expected)
                             + QStringLiteral(". Error: ") + ExceptionMessage(std::current_exception()));
@@ -127,7 +130,18 @@ QString TTranslationFrm::GetText(int id) const
 {
     if (id < 1 || id > m_entryLines.size())
         return QString();
-    return withLineBreaks(ValuePart(m_entryLines.at(id - 1)));
+    const auto index = static_cast<std::size_t>(id - 1);
+    if (m_texts.size() <= index)
+        m_texts.resize(static_cast<std::size_t>(m_entryLines.size()));
+    std::optional<QString>& text = m_texts[index];
+    if (!text)
+        text = withLineBreaks(ValuePart(m_entryLines.at(id - 1)));
+    return *text;
+}
+
+void TTranslationFrm::ForgetTexts()
+{
+    m_texts.clear();
 }
 
 QString TTranslationFrm::PassThroughText(const QString& text)
@@ -196,6 +210,8 @@ void TTranslationFrm::SetEntries(const QString& localeName, const QStringList& t
 {
     m_localeName = localeName;
     m_catalogueCharset = GetLocaleCharset();
+    ForgetTexts();
+    m_loadedName.clear();
     m_entryLines.clear();
     for (int i = 0; i < texts.size(); ++i)
         m_entryLines.append(QString::number(i + 1) + QLatin1Char('=') + texts.at(i));

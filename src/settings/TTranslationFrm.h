@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 // One line of the language list: the display name and its locale.
 struct TLocaleDisplayEntry
 {
@@ -58,6 +61,9 @@ public:
     const TBronticaLocaleList& LocaleList() const { return m_locales; }
 
     const QString& CurrentLocaleName() const { return m_localeName; }
+    // True when the catalogue of name is the one in use, loaded whole by
+    // LoadLocale (a second load of it would change nothing).
+    bool HasLoaded(const QString& name) const { return !m_loadedName.isEmpty() && m_loadedName == name; }
     // The entry lines as loaded ("id=text", the line-break marker kept).
     const QStringList& EntryLines() const { return m_entryLines; }
     // The charset the catalogue was read with.
@@ -72,9 +78,17 @@ public:
 
 private:
     void BuildToolTipMapping();
+    // Forgets the texts GetText made from the entry lines.
+    void ForgetTexts();
 
     QString m_localeName;
+    // The name of the last catalogue LoadLocale read to its end; empty
+    // while a load runs, after a failed one and after SetEntries.
+    QString m_loadedName;
     QStringList m_entryLines;
+    // GetText's texts, each made on its first call (a plate asks for the
+    // same few hundred times); index id - 1, emptied with the entry lines.
+    mutable std::vector<std::optional<QString>> m_texts;
     int m_catalogueCharset = 1;
     // Translated text (line breaks as CR LF) and its English tooltip.
     QList<QPair<QString, QString>> m_toolTipMapping;

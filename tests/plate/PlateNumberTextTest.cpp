@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -66,3 +70,44 @@ TEST(FormatFixedTest, FixedDecimalsInTheRegionalFormat)
 }
 
 } // namespace
+
+namespace {
+// Short decimals are read by one division instead of the general reader:
+// every value must be the very double the general reader (from_chars) gives,
+// at the edges of the short way (15 digits, 15 decimals, signs, zeros) and
+// over a spread of reader-like texts.
+TEST(ReadNumberTextShortWay, GivesTheSameDoubleAsTheGeneralReader)
+{
+    QStringList texts = {QStringLiteral("0"), QStringLiteral("-0"), QStringLiteral("+0.000"),
+                         QStringLiteral("999999999999999"), QStringLiteral("0.999999999999999"),
+                         QStringLiteral("-123456789.012345"), QStringLiteral(".5"), QStringLiteral("5."),
+                         QStringLiteral("0.1"), QStringLiteral("0.3"), QStringLiteral("2.675"),
+                         QStringLiteral("1.0000000000000002"), QStringLiteral("9007199254740993")};
+    std::uint64_t seed = 12345;
+    for (int n = 0; n < 20000; ++n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int decimals = static_cast<int>((seed >> 33) % 16);
+        const std::uint64_t digits = (seed >> 11) % 1000000000000000ULL;
+        QString text = QString::number(digits);
+        if (decimals > 0) {
+            text = text.rightJustified(decimals + 1, QLatin1Char('0'));
+            text.insert(text.size() - decimals, QLatin1Char('.'));
+        }
+        texts.append((seed & 1) ? QStringLiteral("-") + text : text);
+    }
+    for (const QString& text : texts) {
+        const std::string plain = text.toStdString();
+        const char* first = plain.c_str() + (plain[0] == '+' ? 1 : 0);
+        double expected = 0.0;
+        std::from_chars(first, plain.c_str() + plain.size(), expected);
+        double value = 1.5;
+        ASSERT_TRUE(ReadNumberText(text, QLatin1Char('.'), value)) << text.toStdString();
+        EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text.toStdString();
+        QString regional = text;
+        regional.replace(QLatin1Char('.'), QLatin1Char(','));
+        double regionalValue = 1.5;
+        ASSERT_TRUE(ReadNumberText(regional, QLatin1Char(','), regionalValue)) << regional.toStdString();
+        EXPECT_EQ(std::memcmp(&regionalValue, &expected, sizeof value), 0) << regional.toStdString();
+    }
+}
+}

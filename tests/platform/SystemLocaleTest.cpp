@@ -36,3 +36,25 @@ TEST(SystemLocaleDefault, TestsRunInThePinnedCLocale)
     EXPECT_EQ(SystemLocale::decimalSeparator(), QChar('.'));
 }
 }
+
+namespace {
+// The separators are kept between calls: each change of the override, and
+// its removal, must give the new locale's separators at once.
+TEST(SystemLocaleKept, EveryChangeOfTheOverrideIsReadAgain)
+{
+    const QChar systemDecimal = SystemLocale::decimalSeparator();
+    const QChar systemDate = SystemLocale::dateSeparator();
+    SystemLocale::setOverride(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(SystemLocale::decimalSeparator(), QChar(','));
+    EXPECT_EQ(SystemLocale::dateSeparator(), QChar('.'));
+    SystemLocale::setOverride(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    EXPECT_EQ(SystemLocale::decimalSeparator(), QChar('.'));
+    EXPECT_EQ(SystemLocale::dateSeparator(), QChar('/'));
+    EXPECT_EQ(SystemLocale::current().toString(0.5, 'f', 2), QStringLiteral("0.50"));
+    SystemLocale::clearOverride();
+    EXPECT_EQ(SystemLocale::decimalSeparator(), systemDecimal);
+    EXPECT_EQ(SystemLocale::dateSeparator(), systemDate);
+    SystemLocale::refresh();
+    EXPECT_EQ(SystemLocale::decimalSeparator(), systemDecimal);
+}
+}

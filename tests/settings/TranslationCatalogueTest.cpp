@@ -302,3 +302,30 @@ TEST(LocaleList, CurrentLocaleObject)
 }
 
 }
+
+namespace {
+// GetText keeps the texts it made and HasLoaded says which catalogue is in
+// use: both must follow every replacement of the catalogue at once.
+TEST(CatalogueKeptTexts, EveryReplacementOfTheCatalogueIsSeenAtOnce)
+{
+    CatalogueOverride catalogue(kTestLocale, {QStringLiteral("1=One\\nline"), QStringLiteral("2=Two")});
+    translation()->LoadLocale(kTestLocale);
+    EXPECT_TRUE(translation()->HasLoaded(kTestLocale));
+    EXPECT_FALSE(translation()->HasLoaded(QStringLiteral("LOCALE_ENGLISH")));
+    EXPECT_EQ(translation()->GetText(1), QStringLiteral("One\r\nline"));
+    EXPECT_EQ(translation()->GetText(1), QStringLiteral("One\r\nline")) << "asked again";
+
+    translation()->SetEntries(kTestLocale, {QStringLiteral("Uno"), QStringLiteral("Due")});
+    EXPECT_FALSE(translation()->HasLoaded(kTestLocale)) << "given texts, not the catalogue";
+    EXPECT_EQ(translation()->GetText(1), QStringLiteral("Uno"));
+
+    catalogue.Set(kTestLocale, {QStringLiteral("1=Eins"), QStringLiteral("2=Zwei")});
+    translation()->LoadLocale(kTestLocale);
+    EXPECT_TRUE(translation()->HasLoaded(kTestLocale));
+    EXPECT_EQ(translation()->GetText(2), QStringLiteral("Zwei"));
+
+    catalogue.Set(kTestLocale, {QStringLiteral("x=not a catalogue line")});
+    EXPECT_THROW(translation()->LoadLocale(kTestLocale), BronticaError);
+    EXPECT_FALSE(translation()->HasLoaded(kTestLocale)) << "a failed load loads nothing whole";
+}
+}

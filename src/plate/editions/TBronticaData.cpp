@@ -37,6 +37,7 @@ TBronticaData::TLayoutFileReader& layoutFileReader()
 std::vector<QStringView> splitTokens(QStringView line, bool commaSeparates)
 {
     std::vector<QStringView> tokens;
+    tokens.reserve(TBronticaData::kRawColumns + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
@@ -56,6 +57,12 @@ QString roundedNumber(QStringView token, QChar decimal)
 {
     constexpr int kStoredDecimals = 3;
     const QStringView trimmed = token.trimmed();
+    // A reader's plain decimals (nearly every token) are rounded straight
+    // from their digits; other forms are read first.
+    QString rounded;
+    if (RoundPlainDecimalText(trimmed, QLatin1Char('.'), kStoredDecimals, rounded)
+        || RoundPlainDecimalText(trimmed, decimal, kStoredDecimals, rounded))
+        return rounded;
     double value = 0.0;
     QChar textSeparator;
     if (ReadNumberText(trimmed, QLatin1Char('.'), value))
@@ -305,7 +312,7 @@ bool TBronticaData::HasNegativeRawValue()
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
             double value = 0.0;
-            if (ReadSystemNumber(m_rawData[c][r], value) && value < 0.0)
+            if (ReadSystemNumber((*m_rawData)[c][r], value) && value < 0.0)
                 return true;
         }
     }
@@ -358,8 +365,7 @@ void TBronticaData::ClearSamples()
 void TBronticaData::ClearRawData()
 {
     m_ok = true;
-    for (auto& column : m_rawData)
-        column.fill(QString());
+    m_rawData = std::make_shared<TRawMatrix>();
 }
 
 KTCellBlockBase* TBronticaData::FindBlockAt(const KTCellBlockElm& well) const
@@ -455,15 +461,19 @@ bool TBronticaData::ParseRawLines(const QStringList& lines)
         return false;
     }
     // Every text is made before any is stored, so a failure leaves the matrix as it was.
-    auto staged = m_rawData;
+    std::array<std::array<QString, kRawColumns>, kPlateTextLines> staged;
     for (int r = 0; r < kPlateTextLines; ++r) {
         for (std::size_t k = 0; k < tokens[r].size(); ++k) {
             const QStringView token = tokens[r][k];
-            const QString number = roundedNumber(token, decimal);
-            staged[k][r] = number.isEmpty() ? FormatCellText(token.toString()) : number;
+            QString number = roundedNumber(token, decimal);
+            staged[r][k] = number.isEmpty() ? FormatCellText(token.toString()) : std::move(number);
         }
     }
-    m_rawData = staged;
+    TRawMatrix& raw = WritableRawData();
+    for (int r = 0; r < kPlateTextLines; ++r) {
+        for (std::size_t k = 0; k < tokens[r].size(); ++k)
+            raw[k][r] = std::move(staged[r][k]);
+    }
     SetColCount(static_cast<int>(tokens.front().size()) + 1);
     SetRowCount(kRawRows);
     return true;
@@ -482,7 +492,7 @@ void TBronticaData::CopyRawDataToGrid(TGridCells& grid) const
     grid.SetRowCount(m_rowCount);
     for (int c = 0; c < m_colCount - 1; ++c) {
         for (int r = 0; r < m_rowCount - 1; ++r)
-            grid.SetCell(c + 1, r + 1, m_rawData[c][r]);
+            grid.SetCell(c + 1, r + 1, (*m_rawData)[c][r]);
     }
 }
 
@@ -496,9 +506,22 @@ void TBronticaData::ClearCells()
     m_ok = true;
     const int columns = std::clamp(m_colCount, 0, kRawColumns);
     const int rows = std::clamp(m_rowCount, 0, kRawRows);
-    for (int c = 0; c < columns; ++c) {
-        for (int r = 0; r < rows; ++r)
-            m_rawData[c][r].clear();
+    if (m_rawData.use_count() > 1) {
+        // Shared: a new matrix that keeps only the texts outside the extents,
+        // rather than a copy of every text that is then emptied.
+        auto cleared = std::make_shared<TRawMatrix>();
+        for (int c = 0; c < kRawColumns; ++c) {
+            for (int r = 0; r < kRawRows; ++r) {
+                if (c >= columns || r >= rows)
+                    (*cleared)[c][r] = (*m_rawData)[c][r];
+            }
+        }
+        m_rawData = std::move(cleared);
+    } else {
+        for (int c = 0; c < columns; ++c) {
+            for (int r = 0; r < rows; ++r)
+                (*m_rawData)[c][r].clear();
+        }
     }
     m_colCount = 0;
     m_rowCount = 0;
@@ -581,18 +604,25 @@ QString TBronticaData::RawData(int c, int r) const
 {
     if (c < 0 || c >= kRawColumns || r < 0 || r >= kRawRows)
         return QString();
-    return m_rawData[c][r];
+    return (*m_rawData)[c][r];
 }
 
 void TBronticaData::SetRawData(int c, int r, const QString& text)
 {
     if (c < 0 || c >= kRawColumns || r < 0 || r >= kRawRows)
         return;
-    m_rawData[c][r] = text;
+    WritableRawData()[c][r] = text;
 }
 
 void TBronticaData::CopyRawDataFrom(const TBronticaData& source)
 {
     m_rawData = source.m_rawData;
     m_ok = source.m_ok;
+}
+
+TBronticaData::TRawMatrix& TBronticaData::WritableRawData()
+{
+    if (m_rawData.use_count() > 1)
+        m_rawData = std::make_shared<TRawMatrix>(*m_rawData);
+    return *m_rawData;
 }

@@ -218,7 +218,8 @@ public:
     QString RawData(int c, int r) const;
     // Ignored outside the matrix.
     void SetRawData(int c, int r, const QString& text);
-    // The raw matrix and the OK flag := those of source (extents not).
+    // The raw matrix and the OK flag := those of source (extents not). The
+    // matrix is shared, not copied, until either object changes it.
     void CopyRawDataFrom(const TBronticaData& source);
     std::uint8_t CriteriaType() const { return m_criteriaType; }
     void SetCriteriaType(std::uint8_t type) { m_criteriaType = type; }
@@ -244,7 +245,12 @@ protected:
     bool m_ok = true;
     int m_labelDrawFormat = 4;
     int m_valueDrawFormat = 0;
-    std::array<std::array<QString, kRawRows>, kRawColumns> m_rawData;
+    using TRawMatrix = std::array<std::array<QString, kRawRows>, kRawColumns>;
+    // Shared read-only between the combined data set and its editions (see
+    // CopyRawDataFrom); an object that changes it first takes its own copy
+    // (WritableRawData).
+    std::shared_ptr<TRawMatrix> m_rawData = std::make_shared<TRawMatrix>();
+    TRawMatrix& WritableRawData();
     std::uint8_t m_criteriaType = 0;
     int m_standardReplicateBlocks = 2;
     int m_standardsPerBlock = 4;

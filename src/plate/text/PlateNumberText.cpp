@@ -62,10 +62,52 @@ bool plainForm(QStringView text, QChar decimalSeparator, std::string& plain)
     }
     return true;
 }
+
+// The short way for the usual text, a plain decimal of at most 15 digits
+// without exponent: its digits M, below 2^53, and 10^k for its k decimals
+// (k <= 22) are both exact doubles, so the one division M / 10^k is the
+// correctly rounded value, the same double from_chars gives. False, value
+// untouched, for any other text.
+bool readShortDecimal(QStringView text, QChar decimalSeparator, double& value)
+{
+    constexpr int kMaxDigits = 15;
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const QStringView t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && isSign(t.at(i)))
+        negative = t.at(i++) == QLatin1Char('-');
+    std::int64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool seenSeparator = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (isAsciiDigit(c)) {
+            if (++count > kMaxDigits)
+                return false;
+            digits = digits * 10 + (c.unicode() - u'0');
+            if (seenSeparator)
+                ++decimals;
+        } else if (c == decimalSeparator && !seenSeparator) {
+            seenSeparator = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0)
+        return false;
+    const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
 }
 
 bool ReadNumberText(QStringView text, QChar decimalSeparator, double& value)
 {
+    if (readShortDecimal(text, decimalSeparator, value))
+        return true;
     thread_local std::string plain;
     if (!plainForm(text, decimalSeparator, plain))
         return false;

@@ -2,6 +2,9 @@
 
 #include "ExceptionGuard.h"
 #include "MessageBoxPresenter.h"
+#include "SystemLocale.h"
+
+#include <QEvent>
 
 BronticaApplication::BronticaApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -19,4 +22,11 @@ bool BronticaApplication::notify(QObject* receiver, QEvent* event)
         ReportException(std::current_exception());
         return false;
     }
+}
+
+bool BronticaApplication::event(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        SystemLocale::refresh();
+    return QApplication::event(event);
 }

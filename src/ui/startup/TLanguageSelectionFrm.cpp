@@ -153,5 +153,8 @@ void TLanguageSelectionFrm::btnOkClick()
     if (name.isEmpty())
         return;
     GetConfigManager()->WriteLocaleSetting(name);
-    LoadLocaleOrKeepCurrent(name);
+    // The dialog opened in the saved language: choosing it again reads
+    // nothing anew.
+    if (!GetTranslationFrm()->HasLoaded(name))
+        LoadLocaleOrKeepCurrent(name);
 }

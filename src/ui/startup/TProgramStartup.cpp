@@ -4,6 +4,7 @@
 #include "ExceptionGuard.h"
 #include "LegacyRunFiles.h"
 #include "LoadStartupLocale.h"
+#include "StartupProbe.h"
 #include "TAboutBox.h"
 #include "TBronticaConfigManager.h"
 #include "TLanguageSelectionOrrinPlusFrm.h"
@@ -30,6 +31,9 @@ bool TProgramStartup::Prepare()
 
 int TProgramStartup::Run()
 {
+    const bool probe = StartupProbe::Requested();
+    if (probe)
+        StartupProbe::AnswerDialogs();
     try {
         if (!Prepare())
             return 0;
@@ -40,6 +44,8 @@ int TProgramStartup::Run()
     }
     QObject::connect(m_mainForm.get(), &TfrmMainCombinedOrrinPlus::FormClosed, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    if (probe)
+        StartupProbe::EndAfterFirstFrame(*m_mainForm);
     m_mainForm->show();
     return QApplication::exec();
 }
