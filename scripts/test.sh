@@ -39,8 +39,10 @@ cmake --build "$asan" -j "$jobs" --target brontica_tests
 # one at a time and leave the other cores idle.
 release_log="$root/build/release-build.log"
 mkdir -p "$root/build"
-bash "$root/scripts/build_release.sh" >"$release_log" 2>&1 &
+# In a process group of its own, so that a failing run stops it whole.
+setsid --wait bash "$root/scripts/build_release.sh" >"$release_log" 2>&1 &
 release_build=$!
+trap 'kill -- -"$release_build" 2>/dev/null || true' EXIT
 # One process per test executable: a sanitizer start-up per test case would
 # cost more than the tests themselves.
 ran=0

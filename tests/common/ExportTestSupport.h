@@ -3,7 +3,9 @@
 // A calculated run for the export tests: a small plate pasted, laid out in
 // the default format and calculated, with the session's grids, figures and
 // run details as Calc Curve leaves them; and the texts both exports must
-// give for it, written out by hand.
+// give for it, written out by hand. The plate and its English results export
+// are files in tests/session/data, which the run of the real program on an
+// X server pastes and compares too.
 //
 // The plate has 7 columns, so the default format lays 12 subjects and two
 // standard blocks (columns 6 and 7, rows 1 to 4). The standards' ODs are
