@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   poppler-utils
   clang libclang-rt-14-dev
+  xvfb xdotool xclip imagemagick
 )
 
 missing=()

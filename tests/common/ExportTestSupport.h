@@ -3,7 +3,9 @@
 // A calculated run for the export tests: a small plate pasted, laid out in
 // the default format and calculated, with the session's grids, figures and
 // run details as Calc Curve leaves them; and the texts both exports must
-// give for it, written out by hand.
+// give for it, written out by hand. The plate and its English results export
+// are files in tests/session/data, which the run of the real program on an
+// X server pastes and compares too.
 //
 // The plate has 7 columns, so the default format lays 12 subjects and two
 // standard blocks (columns 6 and 7, rows 1 to 4). The standards' ODs are
@@ -58,19 +60,18 @@ inline RunDetails TestRunDetails()
     return {QDate(2026, 3, 5), QStringLiteral("R17"), QStringLiteral("KB4471"), QStringLiteral("AN")};
 }
 
+// The files of the plate and of its English results export, shared with the
+// run of the real program under an X server (scripts/xvfb_stage.sh).
+inline QString ExportFixture(const char* name)
+{
+    return QStringLiteral(BRONTICA_TEST_DATA_DIR "/session/data/") + QLatin1String(name);
+}
+
 // The plate, row by row, with "." as decimal separator.
 inline QStringList PlateRows(bool failingZeroStandard)
 {
-    QStringList rows = {
-        QStringLiteral("x\t0.300\t0.300\t0.300\t0.300\t2.000\t2.000"),
-        QStringLiteral("0.300\t3.500\t0.300\t0.300\t0.300\t1.000\t1.000"),
-        QStringLiteral("0.300\t0.300\t0.300\t0.300\t0.300\t0.500\t0.500"),
-        QStringLiteral("1.000\t3.300\t1.000\t1.000\t1.000\t0.050\t0.050"),
-        QStringLiteral("0.300\t0.300\t0.300\t0.300\t0.300\t0.300\t0.300"),
-        QStringLiteral("1.000\t0.400\t0.300\t0.300\t0.300\t0.300\t0.300"),
-        QStringLiteral("0.300\t0.300\t0.300\t0.300\t0.300\t0.300\t0.300"),
-        QStringLiteral("0.500\t1.500\t1.000\t1.000\t1.000\t1.000\t1.000"),
-    };
+    QStringList rows = QString::fromUtf8(ReadAll(ExportFixture("export_plate.txt")))
+                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // The second replicate of the 0 IU/mL standard 0.100 from the first:
     // that standard fails and the run is not valid.
     if (failingZeroStandard)
@@ -260,28 +261,7 @@ inline QStringList Repeat(const QString& field, int count)
 
 inline const QString& EnglishResultsText()
 {
-    static const QString text = QStringLiteral(
-        "Version: 2.71\r\n"
-        "Operator: AN\r\n"
-        "Kit Batch Number: KB4471\r\n"
-        "Subject ID\tRun Number\tRun Date\tValid Test\tNil\tTB1\tTB2\tMitogen\tTB1-Nil\tTB2-Nil\tMitogen-Nil\tResult\r\n"
-        "ID 1\tR17\t05/Mar/2026\tYes\t> 10#\t0.09\t0.09\t1.00\t-15.91\t-15.91\t-15.00\tINDETERMINATE\r\n"
-        "ID 2\tR17\t05/Mar/2026\tYes\t0.09\t1.00\t0.09\t0.25\t0.91\t0.00\t0.16\tPOSITIVE*\r\n"
-        "ID 3\tR17\t05/Mar/2026\tYes\t0.09\t> 10¶\t0.09\t> 10¶\t> 10¶\t0.00\t> 10¶\tPOSITIVE\r\n"
-        "ID 4\tR17\t05/Mar/2026\tYes\t0.09\t0.16\t0.09\t2.25\t0.07\t0.00\t2.16\tNEGATIVE\r\n"
-        "ID 5\tR17\t05/Mar/2026\tYes\t0.09\t0.09\t0.09\t1.00\t0.00\t0.00\t0.91\tNEGATIVE\r\n"
-        "ID 6\tR17\t05/Mar/2026\tYes\t0.09\t0.09\t0.09\t1.00\t0.00\t0.00\t0.91\tNEGATIVE\r\n"
-        "ID 7\tR17\t05/Mar/2026\tYes\t0.09\t0.09\t0.09\t1.00\t0.00\t0.00\t0.91\tNEGATIVE\r\n"
-        "ID 8\tR17\t05/Mar/2026\tYes\t0.09\t0.09\t0.09\t1.00\t0.00\t0.00\t0.91\tNEGATIVE\r\n"
-        "ID 9\tR17\t05/Mar/2026\tYes\t0.09\t0.09\t0.09\t1.00\t0.00\t0.00\t0.91\tNEGATIVE\r\n"
-        "ID 10\tR17\t05/Mar/2026\tYes\t0.09\t0.09\t0.09\t1.00\t0.00\t0.00\t0.91\tNEGATIVE\r\n"
-        "ID 11\tR17\t05/Mar/2026\tYes\t0.09\t0.09\t0.09\t1.00\t0.00\t0.00\t0.91\tNEGATIVE\r\n"
-        "ID 12\tR17\t05/Mar/2026\tYes\t0.09\t0.09\t0.09\t1.00\t0.00\t0.00\t0.91\tNEGATIVE\r\n"
-        "\r\n"
-        "* WARNING, this result could be erroneous. Please ensure that the TB and Mitogen tubes were correctly "
-        "sampled before reporting results.\r\n"
-        "#  Non-numerical OD value entered. An OD of 4.000 has been assigned for the calculation\r\n"
-        "¶ OD resulted in IU/mL outside the linear range of the ELISA\r\n");
+    static const QString text = QString::fromUtf8(ReadAll(ExportFixture("export_results_en.txt")));
     return text;
 }
 

@@ -1,11 +1,14 @@
 #include "ControlDump.h"
 
+#include "ControlPlaceWatcher.h"
 #include "ErrorReporter.h"
 #include "MemoryRegistryStore.h"
 #include "TBronticaConfigManager.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -59,9 +62,26 @@ protected:
             std::make_unique<MemoryRegistryStore>(), QStringList{parameter}));
     }
     QString dumpFile() const { return dir.filePath(QStringLiteral("controls.txt")); }
-    QStringList dumpLines() const
+    QStringList dumpLines() const { return linesOf(dumpFile()); }
+    // The places file as "key=value" pairs, once pending writes are done.
+    QHash<QString, QString> places() const
     {
-        QFile file(dumpFile());
+        // Events posted by the change, then the write they asked for.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QHash<QString, QString> result;
+        for (const QString& line : linesOf(ControlPlaceWatcher::PlacesFile(dumpFile())))
+            result.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+        return result;
+    }
+    static QString placeOf(const QWidget* widget)
+    {
+        const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
+        return QStringLiteral("%1,%2,%3,%4").arg(topLeft.x()).arg(topLeft.y()).arg(widget->width()).arg(widget->height());
+    }
+    static QStringList linesOf(const QString& path)
+    {
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -145,5 +165,42 @@ TEST_F(ControlDumpTest, UnwritableFileIsReported)
     TestWindow test;
     WriteControlsToFile(QStringLiteral("Main"), &test.window, nullptr, true, true);
     EXPECT_EQ(messages.size(), 1);
+}
+
+// The places beside the dump follow the controls: empty until shown, the
+// screen rectangle while shown, updated when a control moves, empty again
+// once the window is hidden. The dump itself keeps its handles only.
+TEST_F(ControlDumpTest, PlacesFollowTheControlsOnTheScreen)
+{
+    startWith(QStringLiteral("WriteControlsToFile=") + dumpFile());
+    TestWindow test;
+    test.window.setGeometry(40, 30, 300, 200);
+    auto* button = test.window.findChild<QPushButton*>(QStringLiteral("btnOk"));
+    button->setGeometry(10, 20, 80, 24);
+    auto* label = test.window.findChild<QLabel*>(QStringLiteral("lblTitle"));
+    WriteControlsToFile(QStringLiteral("Main"), &test.window, nullptr, true, true);
+    const QStringList dumped = dumpLines();
+    EXPECT_EQ(places().value(QStringLiteral("MainbtnOk"), QStringLiteral("none")), QString());
+
+    test.window.show();
+    QHash<QString, QString> shown = places();
+    EXPECT_EQ(shown.value(QStringLiteral("MainbtnOk")), placeOf(button));
+    EXPECT_EQ(shown.value(QStringLiteral("MainfrmMain")), placeOf(&test.window));
+    EXPECT_EQ(shown.value(QStringLiteral("MainlblTitle")), placeOf(label));
+    EXPECT_EQ(shown.value(QStringLiteral("MainedtName")), placeOf(test.window.findChild<QWidget*>(QStringLiteral("edtName"))));
+    EXPECT_FALSE(shown.contains(QStringLiteral("MaindlgOwned")));
+
+    button->move(50, 60);
+    label->hide();
+    shown = places();
+    EXPECT_EQ(shown.value(QStringLiteral("MainbtnOk")), placeOf(button));
+    EXPECT_TRUE(placeOf(button).startsWith(QString::number(test.window.mapToGlobal(QPoint(50, 60)).x()) + ','));
+    EXPECT_EQ(shown.value(QStringLiteral("MainlblTitle"), QStringLiteral("none")), QString());
+
+    test.window.hide();
+    for (const QString& place : places())
+        EXPECT_EQ(place, QString());
+    EXPECT_EQ(dumpLines(), dumped);
+    EXPECT_TRUE(messages.isEmpty());
 }
 }

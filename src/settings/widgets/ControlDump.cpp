@@ -1,60 +1,19 @@
 #include "ControlDump.h"
 
 #include "CatalogueGetters.h"
+#include "ControlDumpFile.h"
+#include "ControlPlaceWatcher.h"
 #include "ErrorReporter.h"
-#include "SafeFileWriter.h"
 #include "TBronticaConfigManager.h"
 #include "WidgetHandle.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QWidget>
 
 namespace {
-// Sets the line "key=value": the first line with that key is updated, or the
-// line is added at the end.
 void setValue(QStringList& lines, const QString& key, unsigned long long handle)
 {
-    const QString line = key + QLatin1Char('=') + QString::number(handle);
-    const QString start = key + QLatin1Char('=');
-    for (QString& existing : lines) {
-        if (existing.startsWith(start)) {
-            existing = line;
-            return;
-        }
-    }
-    lines.append(line);
-}
-
-// The lines of an earlier dump; false when the file is there but unreadable
-// (it is then left alone).
-bool loadLines(const QString& path, QStringList* lines)
-{
-    QFile file(path);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QString text = QString::fromUtf8(file.readAll());
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        lines->append(line);
-    }
-    // The text ends with a line break: no line after it.
-    if (!lines->isEmpty() && lines->last().isEmpty())
-        lines->removeLast();
-    return true;
-}
-
-bool saveLines(const QString& path, const QStringList& lines)
-{
-    QByteArray data;
-    for (const QString& line : lines)
-        data += line.toUtf8() + '\n';
-    return SafeFileWriter::WriteFile(path, data, nullptr);
+    SetControlDumpValue(lines, key, QString::number(handle));
 }
 
 void writeChildren(const QString& prefix, QWidget* control, QStringList& lines)
@@ -83,7 +42,7 @@ void WriteControlsToFile(const QString& prefix, QWidget* control, QStringList* l
     QStringList* lines = isTop ? &topLines : list;
     if (!lines)
         return;
-    if (isTop && !loadLines(settings.ControlsFile, lines)) {
+    if (isTop && !LoadControlDumpLines(settings.ControlsFile, lines)) {
         ShowError(TxtCouldNotCreate() + QLatin1Char(' ') + settings.ControlsFile);
         return;
     }
@@ -96,6 +55,12 @@ void WriteControlsToFile(const QString& prefix, QWidget* control, QStringList* l
     writeChildren(prefix, control, *lines);
 
     // The whole dump is saved once, by the top-level call.
-    if (isTop && !saveLines(settings.ControlsFile, *lines))
+    if (isTop && !SaveControlDumpLines(settings.ControlsFile, *lines)) {
         ShowError(TxtCouldNotCreate() + QLatin1Char(' ') + settings.ControlsFile);
+        return;
+    }
+    // A handle means nothing outside the program: a tool driving it finds
+    // the controls by their places on the screen, kept beside the dump.
+    if (isTop)
+        ControlPlaceWatcher::Watch(prefix, control);
 }

@@ -14,6 +14,7 @@ class QWidget;
 // control's own line is written, with writeApplicationHandle also the line
 // "ApplicationHandle", then one line per named child widget, depth first, and
 // the file is saved. A nested call (isTop false) adds the control's children
-// to the given list.
+// to the given list. A top-level call also has the window's controls'
+// places on the screen kept beside the file (ControlPlaceWatcher).
 void WriteControlsToFile(const QString& prefix, QWidget* control, QStringList* list, bool isTop,
                          bool writeApplicationHandle);
