@@ -128,6 +128,10 @@ public:
     // Every command enabled or not as the session's state allows.
     void UpdateCommandStates();
 
+    // ---- Printing ----
+    // Print: the print screen of the run, shown modally.
+    void printPbClick();
+
     // ---- Exports ----
     // Asks for the edition whose results are exported and the destination,
     // exports them with that edition shown, then shows the former edition
