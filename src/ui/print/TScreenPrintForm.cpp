@@ -36,6 +36,8 @@
 
 #include <QPrinter>
 
+#include <limits>
+
 namespace {
 // The preview is as tall as the report and this much more.
 constexpr int kPreviewExtraHeight = 100;
@@ -134,15 +136,18 @@ void TScreenPrintForm::BuildControls()
     btnSaveToFile = makeButton("btnSaveToFile");
     btnCloseWindow = makeButton("btnCloseWindow");
 
+    // The report radios under each other (their captions are long in some
+    // languages), the subject list beside the last; the buttons at the top
+    // right. Rows 3 and 4 are the sample types' and the print options'.
     auto* grid = new QGridLayout(Panel1);
     grid->addWidget(assayRb, 0, 1);
-    grid->addWidget(allSubjRb, 0, 2);
-    grid->addWidget(singleSubjRb, 0, 3);
-    grid->addWidget(singleSubjCbox, 0, 4);
-    grid->setColumnStretch(5, 1);
-    grid->addWidget(printPb, 0, 6);
-    grid->addWidget(btnSaveToFile, 0, 7);
-    grid->addWidget(btnCloseWindow, 0, 8);
+    grid->addWidget(allSubjRb, 1, 1);
+    grid->addWidget(singleSubjRb, 2, 1);
+    grid->addWidget(singleSubjCbox, 2, 2);
+    grid->setColumnStretch(3, 1);
+    grid->addWidget(printPb, 0, 4);
+    grid->addWidget(btnSaveToFile, 0, 5);
+    grid->addWidget(btnCloseWindow, 0, 6);
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -205,8 +210,6 @@ void TScreenPrintForm::RedrawPreview()
 {
     if (!m_session)
         return;
-    const int first = GetSubjectRange(true);
-    const int last = GetSubjectRange(false);
     // The report's height measured on an image with the paint box's width
     // and resolution; the drawing itself is clipped away.
     QImage measure(std::max(PaintBox1->width(), 1), 1, QImage::Format_RGB32);
@@ -214,7 +217,7 @@ void TScreenPrintForm::RedrawPreview()
     int height = 0;
     {
         QPainter painter(&measure);
-        height = DrawReport(painter, *m_session, m_columnStep, first, last, IsAssayReport(), nullptr);
+        height = DrawPreview(painter);
     }
     PaintBox1->resize(PaintBox1->width(), height + kPreviewExtraHeight);
     PaintBox1->update();
@@ -227,10 +230,24 @@ void TScreenPrintForm::PaintBox1Paint(QPainter& painter)
     // A report that cannot be drawn (a missing picture) has been reported
     // by the handler that asked for the redraw; painting shows what it can.
     try {
-        DrawReport(painter, *m_session, m_columnStep, GetSubjectRange(true), GetSubjectRange(false),
-                   IsAssayReport(), nullptr);
+        DrawPreview(painter);
     } catch (const std::exception&) {
     }
+}
+
+int TScreenPrintForm::DrawPreview(QPainter& painter)
+{
+    const int first = GetSubjectRange(true);
+    const int last = GetSubjectRange(false);
+    const bool assay = IsAssayReport();
+    // The preview breaks its pages where the PDF does: the screen's coarse
+    // millimetres would otherwise move the guide to a page of its own, or
+    // not, on their own.
+    const bool ownGuidePage = ReportPdfPageCount(*m_session, {first, last, assay}, m_columnStep) >
+                              TReportComposer::PageCount(first, last, assay);
+    TPainterReportDevice device(painter);
+    device.SetPageHeight(ownGuidePage ? 1 : std::numeric_limits<int>::max());
+    return DrawReport(device, *m_session, m_columnStep, first, last, assay, nullptr);
 }
 
 bool TScreenPrintForm::IsAssayReport() const

@@ -51,6 +51,8 @@ public:
     // Fits the scroll box and the paint box to the window.
     void TntFormResize();
     void PaintBox1Paint(QPainter& painter);
+    // The report the radios choose on the preview; returns its height.
+    int DrawPreview(QPainter& painter);
 
     // ---- Printing ----
     // A print job of the subjects: the report drawn on the printer. Returns

@@ -67,13 +67,13 @@ TScreenPrintFormCombined::TScreenPrintFormCombined()
     SampleBoxes = {cbVialonTwoSample, cbVialon3Sample, cbOrrinSample};
 
     AddToPanel(lblReportType, 0, 0);
-    AddToPanel(lblSampleType, 1, 0);
-    AddToPanel(cbPrintAllReports, 1, 1);
-    AddToPanel(cbVialonTwoSample, 1, 2);
-    AddToPanel(cbVialon3Sample, 1, 3);
-    AddToPanel(cbOrrinSample, 1, 4);
-    AddToPanel(lblPrintOptions, 2, 0);
-    AddToPanel(cbPrintStdCurveAndPlateFormat, 2, 1, 1, 4);
+    AddToPanel(lblSampleType, 3, 0);
+    AddToPanel(cbPrintAllReports, 3, 1);
+    AddToPanel(cbVialonTwoSample, 3, 2);
+    AddToPanel(cbVialon3Sample, 3, 3);
+    AddToPanel(cbOrrinSample, 3, 4);
+    AddToPanel(lblPrintOptions, 4, 0);
+    AddToPanel(cbPrintStdCurveAndPlateFormat, 4, 1, 1, 3);
 
     connect(cbPrintAllReports, &QCheckBox::clicked, this, GuardedSlot([this] { cbPrintAllReportsClick(); }));
     for (QCheckBox* box : SampleBoxes)
@@ -152,7 +152,7 @@ void TScreenPrintFormCombined::SetupCriteriaType()
         throw BronticaError(QStringLiteral("TScreenPrintFormCombined.SetupCriteriaType(): Criteria not found."));
     auto* grid = static_cast<QGridLayout*>(Panel1->layout());
     grid->removeWidget(fixed);
-    AddToPanel(fixed, 1, 1);
+    AddToPanel(fixed, 3, 1);
     fixed->setEnabled(false);
 }
 

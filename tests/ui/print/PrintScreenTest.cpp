@@ -148,8 +148,11 @@ TEST_F(PrintScreenTest, ShowPrintScreenForTheRun)
             QImage measure(screen.PaintBox1->width(), 1, QImage::Format_RGB32);
             TPainterReportDevice::SetPageResolution(measure, screen.PaintBox1->logicalDpiX());
             QPainter painter(&measure);
-            const int height = DrawReport(painter, *session, 12, 1, Subjects(), true, nullptr);
+            const int height = screen.DrawPreview(painter);
+            EXPECT_GT(height, 0);
             EXPECT_EQ(screen.PaintBox1->height(), height + 100);
+            // Its pages are the PDF's: "1 of 2" on the first.
+            EXPECT_EQ(GetPrintingInfo()->PageBreaks.size(), 1);
             return int(QDialog::Rejected);
         }});
         EXPECT_EQ(ShowPrintScreen(nullptr, *session, 12, subjects, {}), nullptr);
