@@ -167,6 +167,10 @@ public:
     static QString DataFileFilter();
     static QString FormatFileFilter();
 
+    // ---- Printing ----
+    // Print: the print screen of the run, shown modally.
+    void printPbClick();
+
     // ---- Exports ----
     // Asks for the edition whose results are exported and the destination,
     // exports them with that edition shown, then shows the former edition
