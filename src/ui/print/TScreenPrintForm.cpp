@@ -5,6 +5,7 @@
 #include "ControlTranslation.h"
 #include "ErrorReporter.h"
 #include "ExceptionGuard.h"
+#include "FileDialog.h"
 #include "GuardedSlot.h"
 #include "KTCellBlockBase.h"
 #include "MessageDialogs.h"
@@ -23,7 +24,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -49,25 +49,18 @@ constexpr int kPrintingFontSize = 10;
 
 TScreenPrintForm* s_current = nullptr;
 
-TScreenPrintForm::PdfFileChooser& chooser()
-{
-    static TScreenPrintForm::PdfFileChooser instance;
-    return instance;
-}
-
-// The program's save dialog for a PDF: "*.pdf", a name typed without an
-// extension gets ".pdf".
+// The program's save dialog for a PDF: "*.pdf" in the folder, the proposed
+// name offered, a name typed without an extension gets ".pdf", and an
+// existing file is replaced only when the user says so. Empty on cancel.
 QString AskPdfFileName(QWidget* parent, const QString& folder, const QString& proposed)
 {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("*.pdf"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(folder);
-    dialog.selectFile(QFileInfo(proposed).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
+    FileDialogState state;
+    state.InitialDir = folder;
+    state.Filter = QStringLiteral("*.pdf");
+    state.DefaultExt = QStringLiteral("pdf");
+    state.FileName = QFileInfo(proposed).fileName();
+    state.OverwritePrompt = true;
+    return ExecuteFileDialog(parent, FileDialog::SaveFile, state);
 }
 
 // The printing flag for the time of one job, off again whatever happens.
@@ -98,11 +91,6 @@ TScreenPrintForm::~TScreenPrintForm()
 TScreenPrintForm* TScreenPrintForm::Current()
 {
     return s_current;
-}
-
-void TScreenPrintForm::SetPdfFileChooser(PdfFileChooser made)
-{
-    chooser() = std::move(made);
 }
 
 void TScreenPrintForm::BuildControls()
@@ -481,7 +469,7 @@ bool TScreenPrintForm::SaveReportPdf(int subject)
         fileName = MakePdfFileName(settings.GetAutomationDirPDFFiles(), subject);
     } else {
         const QString proposed = MakePdfFileName(settings.PdfDir, subject);
-        fileName = chooser() ? chooser()(this, settings.PdfDir, proposed) : AskPdfFileName(this, settings.PdfDir, proposed);
+        fileName = AskPdfFileName(this, settings.PdfDir, proposed);
         if (fileName.isEmpty())
             return true;
     }

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -84,11 +83,6 @@ public:
     // and 100 pixels.
     void RedrawPreview();
 
-    // Where a PDF the user names goes: the program asks with a save dialog
-    // in the folder, proposing the name; tests answer themselves. An empty
-    // answer is a cancel.
-    using PdfFileChooser = std::function<QString(QWidget* parent, const QString& folder, const QString& proposed)>;
-    static void SetPdfFileChooser(PdfFileChooser chooser);
 
     // The print screen on show, null when there is none.
     static TScreenPrintForm* Current();

@@ -8,6 +8,7 @@
 #include "MessageDialogs.h"
 #include "NumberText.h"
 #include "ModalAnswers.h"
+#include "FileDialog.h"
 #include "ReportPdf.h"
 #include "TDefaultPrinter.h"
 #include "TPainterReportDevice.h"
@@ -57,6 +58,26 @@ QStringList Entries(const QString& folder)
 class PrintScreenTest : public ReportTest::ReportFixture
 {
 protected:
+    // The PDF save dialog: notes the proposed file, checks the dialog's
+    // settings, and answers ChosenFile (empty: cancelled).
+    class PdfSaveDialog : public FileDialog
+    {
+    public:
+        explicit PdfSaveDialog(PrintScreenTest& test) : m_test(test) {}
+        QString Execute(QWidget*, TMode mode, const FileDialogState& state) override
+        {
+            EXPECT_EQ(mode, SaveFile);
+            EXPECT_EQ(state.InitialDir, GetConfigManager()->PdfDir);
+            EXPECT_EQ(state.DefaultExt, QStringLiteral("pdf"));
+            EXPECT_TRUE(state.OverwritePrompt);
+            m_test.Proposed.append(QDir(state.InitialDir).filePath(state.FileName));
+            return m_test.ChosenFile;
+        }
+
+    private:
+        PrintScreenTest& m_test;
+    };
+
     void SetUp() override
     {
         ReportFixture::SetUp();
@@ -74,16 +95,12 @@ protected:
             printer->setOutputFileName(dir.filePath(QStringLiteral("job%1.pdf").arg(++Jobs)));
             return printer;
         });
-        TScreenPrintForm::SetPdfFileChooser([this](QWidget*, const QString& folder, const QString& proposed) {
-            Proposed.append(proposed);
-            EXPECT_EQ(folder, GetConfigManager()->PdfDir);
-            return ChosenFile;
-        });
+        SetFileDialog(std::make_shared<PdfSaveDialog>(*this));
     }
     void TearDown() override
     {
         form.reset();
-        TScreenPrintForm::SetPdfFileChooser({});
+        SetFileDialog(nullptr);
         SetPrinterFactory({});
         SetMessageDialogPresenter(nullptr);
         ReportFixture::TearDown();
