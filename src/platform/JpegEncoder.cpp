@@ -1,5 +1,7 @@
 #include "JpegEncoder.h"
 
+#include "JpegErrorManager.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -9,22 +11,6 @@
 #include <jpeglib.h>
 
 namespace {
-
-// libjpeg's error manager with a jump back to the compression and room for
-// the message. Plain data only: the jump skips no destructor.
-struct ErrorManager
-{
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void failEncoding(j_common_ptr info)
-{
-    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-    (*info->err->format_message)(info, errors->message);
-    std::longjmp(errors->jump, 1);
-}
 
 void dropOutput(j_common_ptr) {}
 
@@ -43,7 +29,7 @@ void toRgbRow(const QImage* image, int y, unsigned char* row)
 // has a destructor. The rows come from the caller's image: as they are when
 // already in a layout libjpeg reads (RGB888, Grayscale8), otherwise (32-bit
 // RGB) through the caller's row buffer, so a page is never copied whole.
-bool encode(jpeg_compress_struct* info, ErrorManager* errors, const QImage* image, int quality,
+bool encode(jpeg_compress_struct* info, JpegErrorManager* errors, const QImage* image, int quality,
             unsigned char* rowBuffer, unsigned char** buffer, unsigned long* size)
 {
     if (setjmp(errors->jump))
@@ -93,10 +79,10 @@ QByteArray JpegEncoder::Encode(const QImage& image, int quality, QString* error)
 
     jpeg_compress_struct info;
     std::memset(&info, 0, sizeof info);
-    ErrorManager errors;
+    JpegErrorManager errors;
     std::memset(&errors, 0, sizeof errors);
     info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = failEncoding;
+    errors.base.error_exit = JpegFailAndJump;
     errors.base.output_message = dropOutput;
 
     unsigned char* buffer = nullptr;

@@ -1,5 +1,7 @@
 #include "JpegReader.h"
 
+#include "JpegErrorManager.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -11,28 +13,12 @@ namespace {
 
 constexpr long kMaxWorkingMemory = 64L * 1024 * 1024;
 
-// libjpeg's error manager with a jump back to the decoding and room for the
-// message. Plain data only: the jump skips no destructor.
-struct ErrorManager
-{
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-[[noreturn]] void failDecoding(j_common_ptr info)
-{
-    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-    (*info->err->format_message)(info, errors->message);
-    std::longjmp(errors->jump, 1);
-}
-
 // A warning (level -1) means damaged data that libjpeg would paper over with
 // grey; it ends the decoding like an error. Trace messages are dropped.
 void onMessage(j_common_ptr info, int level)
 {
     if (level < 0)
-        failDecoding(info);
+        JpegFailAndJump(info);
 }
 
 void dropOutput(j_common_ptr) {}
@@ -40,7 +26,7 @@ void dropOutput(j_common_ptr) {}
 // The decoding proper, between the jump point and the end. Nothing here has
 // a destructor: the image is allocated by the caller's helper below, and a
 // jump can only come from inside the libjpeg calls.
-bool decode(jpeg_decompress_struct* info, ErrorManager* errors, const QByteArray& jpeg, QImage* image)
+bool decode(jpeg_decompress_struct* info, JpegErrorManager* errors, const QByteArray& jpeg, QImage* image)
 {
     if (setjmp(errors->jump))
         return false;
@@ -85,10 +71,10 @@ JpegImage JpegReader::read(const QByteArray& jpeg)
     }
     jpeg_decompress_struct info;
     std::memset(&info, 0, sizeof info);
-    ErrorManager errors;
+    JpegErrorManager errors;
     std::memset(&errors, 0, sizeof errors);
     info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = failDecoding;
+    errors.base.error_exit = JpegFailAndJump;
     errors.base.emit_message = onMessage;
     errors.base.output_message = dropOutput;
 
