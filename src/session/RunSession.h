@@ -198,6 +198,33 @@ public:
     // Data arrived on the plate: Paste off, Calc Curve as CanCalculate says.
     void EnableDataActions();
 
+    // ---- Run files (RunSessionFiles.cpp) ----
+    // Each reads the whole file and checks it before the run changes: a file
+    // that cannot be loaded leaves the run exactly as it was and raises
+    // BronticaError "Cannot load "<file>": <reason>". Saving writes the file
+    // in one step: a failure raises BronticaError naming the file and leaves
+    // an existing file of that name as it was.
+    //
+    // A data file becomes the run: results, format and data cleared, the
+    // curve type, blocks, plate and run details of the file; the run counts
+    // as saved. Run details holding characters no file name may hold are
+    // cleaned and that is said once (ShowError); the load goes on. The
+    // subject name prefix stays the one the clearing sets.
+    void LoadDataFile(const QString& fileName);
+    // The run (run details, curve type, blocks, every well) as a data file;
+    // the run then counts as saved. A failure leaves DataSaved as it was.
+    void SaveDataFile(const QString& fileName);
+    // Lays a format file on the plate: the results and the format cleared,
+    // the data kept, the blocks of the file (freshly named) read their
+    // wells. When the format uses a column beyond the last one with data,
+    // its blocks are freed again and that is said (ShowError); false then.
+    bool LoadFormat(const QString& fileName);
+    // The plate's format (and the texts of the wells in no block).
+    void SaveFormat(const QString& fileName);
+    // The single-plate window's layout files are not read: always raises
+    // "LoadOldFileFormat(): Cannot load old file formats.".
+    static void LoadOldFileFormat(const QString& fileName);
+
     // Tells the windows that the state changed (after a field was set).
     void NotifyStateChanged() { Q_EMIT StateChanged(); }
     void NotifyPlateChanged() { Q_EMIT PlateChanged(); }

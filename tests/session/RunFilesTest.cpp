@@ -1,0 +1,322 @@
+// The run's files without a window: data files and format files written to
+// and read from a temporary folder, and the names proposed for them.
+#include "BronticaError.h"
+#include "CalcCurveFixture.h"
+#include "CatalogueGetters.h"
+#include "ErrorReporter.h"
+#include "KTCellBlockBase.h"
+#include "RunFileNames.h"
+#include "RunSession.h"
+#include "SessionTestSupport.h"
+#include "TBronticaCombinedData.h"
+#include "TStdPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+using Cells = QList<QStringList>;
+
+Cells cellsOf(const TTextGrid& grid)
+{
+    Cells cells;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        QStringList line;
+        for (int col = 0; col < grid.ColCount(); ++col)
+            line.append(grid.Cell(col, row));
+        cells.append(line);
+    }
+    return cells;
+}
+
+// Each block as its name and its wells, standards first.
+QStringList blocksOf(TBronticaCombinedData& data)
+{
+    QStringList blocks;
+    for (const KTCells* list : {&data.Standards(), &data.Samples()}) {
+        for (const KTCellBlockBase* block : *list) {
+            QString text = block->Name + QLatin1Char(':');
+            for (const KTCellBlockElm& well : block->GetPoints())
+                text += QStringLiteral(" %1/%2").arg(well.Col).arg(well.Row);
+            blocks.append(text);
+        }
+    }
+    return blocks;
+}
+
+// Everything a user sees of a run, to tell whether it changed.
+struct RunPicture
+{
+    RunDetails Details;
+    Cells Plate;
+    QStringList Blocks;
+    Cells Standards;
+    Cells Results;
+    QStringList Figures;
+    int CurveType = 0;
+
+    static RunPicture Of(RunSession& session)
+    {
+        return {session.Details(),
+                cellsOf(session.PlateGrid()),
+                blocksOf(session.Data()),
+                cellsOf(session.StandardsTable()),
+                cellsOf(session.SubjectResults()),
+                {session.SlopeText, session.InterceptText, session.CorrelationText, session.RegressionResult,
+                 session.Verdict, session.ResultFootnote},
+                session.Data().CurveType()};
+    }
+    void ExpectSame(const RunPicture& other) const
+    {
+        EXPECT_EQ(Details, other.Details);
+        EXPECT_EQ(Plate, other.Plate);
+        EXPECT_EQ(Blocks, other.Blocks);
+        EXPECT_EQ(Standards, other.Standards);
+        EXPECT_EQ(Results, other.Results);
+        EXPECT_EQ(Figures, other.Figures);
+        EXPECT_EQ(CurveType, other.CurveType);
+    }
+};
+
+class RunFilesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetUpSessionTestEnvironment();
+        SetErrorPresenter([this](const QString& text) { Errors.append(text); });
+        session = std::make_unique<RunSession>();
+        session->ClearResults(false, true);
+        ASSERT_TRUE(folder.isValid());
+    }
+    void TearDown() override
+    {
+        session.reset();
+        SetErrorPresenter({});
+        TStdPanel::SetBlockList(0);
+        SystemLocale::clearOverride();
+    }
+
+    QString PathOf(const QString& name) const { return folder.filePath(name); }
+
+    void TypeDetails(const QString& runNumber, const QString& batch, const QString& operatorName)
+    {
+        session->SetDetails({QDate(2026, 12, 5), runNumber, batch, operatorName});
+    }
+
+    // Run details typed, the fixture's plate pasted, the default format
+    // laid and the curve calculated.
+    void CalculatedRun()
+    {
+        TypeDetails(QStringLiteral("R-17"), QStringLiteral("KB 4402"), QStringLiteral("Anna"));
+        PastePlate(*session, CalcCurveFixture::PlateText());
+        ASSERT_TRUE(session->ChooseFormat());
+        ASSERT_TRUE(session->LoadFormatFile(session->DefaultFormatPath, false, false));
+        session->CalcCurve();
+        ASSERT_FALSE(session->DataSaved);
+    }
+
+    void ExpectRefusedUnchanged(const QString& fileName, const QString& reasonPart,
+                                const QString& start = QStringLiteral("Cannot load \""))
+    {
+        const RunPicture before = RunPicture::Of(*session);
+        const bool savedBefore = session->DataSaved;
+        try {
+            session->LoadDataFile(fileName);
+            FAIL() << "loaded " << fileName.toStdString();
+        } catch (const BronticaError& error) {
+            EXPECT_TRUE(error.message().startsWith(start + fileName)) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(reasonPart)) << error.message().toStdString();
+        }
+        RunPicture::Of(*session).ExpectSame(before);
+        EXPECT_EQ(savedBefore, bool(session->DataSaved));
+        EXPECT_TRUE(Errors.isEmpty());
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<RunSession> session;
+    QStringList Errors;
+};
+
+TEST_F(RunFilesTest, SavedRunComesBackWholeAndCalculatesTheSame)
+{
+    CalculatedRun();
+    const RunPicture before = RunPicture::Of(*session);
+    const QString file = PathOf(QStringLiteral("run.tdf"));
+    session->SaveDataFile(file);
+    EXPECT_TRUE(session->DataSaved);
+
+    session->Data().ClearRawData();
+    session->ClearResults(true, true);
+    session->SetCurveType(1);
+    ASSERT_TRUE(session->Data().Samples().Count() == 0);
+
+    session->LoadDataFile(file);
+    EXPECT_TRUE(session->DataSaved);
+    EXPECT_EQ(before.Details, session->Details());
+    EXPECT_EQ(before.Plate, cellsOf(session->PlateGrid()));
+    EXPECT_EQ(before.Blocks, blocksOf(session->Data()));
+    EXPECT_TRUE(session->Commands().Calculate);
+    session->CalcCurve();
+    RunPicture::Of(*session).ExpectSame(before);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(RunFilesTest, PlateOfFourDecimalsComesBackAsItWas)
+{
+    TypeDetails(QStringLiteral("R-17"), QStringLiteral("KB 4402"), QStringLiteral("Anna"));
+    PastePlate(*session, ReaderPlateText());
+    ASSERT_TRUE(session->LoadFormatFile(session->DefaultFormatPath, false, false));
+    const RunPicture before = RunPicture::Of(*session);
+    const QString file = PathOf(QStringLiteral("run.tdf"));
+    session->SaveDataFile(file);
+    session->ClearResults(true, true);
+    session->LoadDataFile(file);
+    RunPicture::Of(*session).ExpectSame(before);
+}
+
+TEST_F(RunFilesTest, FailedSaveSaysSoAndTheRunStaysUnsaved)
+{
+    CalculatedRun();
+    const QString file = PathOf(QStringLiteral("gone/run.tdf"));
+    try {
+        session->SaveDataFile(file);
+        FAIL() << "saved into a missing folder";
+    } catch (const BronticaError& error) {
+        EXPECT_TRUE(error.message().contains(file)) << error.message().toStdString();
+    }
+    EXPECT_FALSE(session->DataSaved);
+}
+
+TEST_F(RunFilesTest, RefusedFilesLeaveTheRunAsItWas)
+{
+    CalculatedRun();
+    const QString good = PathOf(QStringLiteral("good.tdf"));
+    session->SaveDataFile(good);
+    session->DataSaved = 0;
+
+    // A data file cut off in its middle: wells without a value.
+    QFile source(good);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const QString damaged = PathOf(QStringLiteral("damaged.tdf"));
+    QFile cut(damaged);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() / 2));
+    cut.close();
+    ExpectRefusedUnchanged(damaged, QString());
+
+    // A file that vanished between choosing and reading.
+    ExpectRefusedUnchanged(PathOf(QStringLiteral("vanished.tdf")), QString(), QStringLiteral("Cannot open \""));
+
+    // A format file is no data file.
+    const QString format = PathOf(QStringLiteral("plate.tff"));
+    session->SaveFormat(format);
+    ExpectRefusedUnchanged(format, QString());
+
+    EXPECT_THROW(RunSession::LoadOldFileFormat(PathOf(QStringLiteral("old.fmt"))), BronticaError);
+}
+
+TEST_F(RunFilesTest, FormatIsSavedAndLaidOnAnotherPlate)
+{
+    CalculatedRun();
+    const QStringList wellsBefore = blocksOf(session->Data());
+    const QString format = PathOf(QStringLiteral("plate.tff"));
+    session->SaveFormat(format);
+
+    // A second plate, no format yet.
+    session->Data().ClearRawData();
+    session->ClearResults(true, true);
+    PastePlate(*session, ReaderPlateText());
+    ASSERT_EQ(0, session->Data().Samples().Count());
+    EXPECT_TRUE(session->LoadFormat(format));
+    EXPECT_EQ(wellsBefore, blocksOf(session->Data()));
+    // The second plate's values stay and the blocks read them.
+    EXPECT_EQ(QStringLiteral("0.114"), session->PlateGrid().Cell(2, 1));
+    EXPECT_TRUE(session->Commands().Calculate);
+    EXPECT_TRUE(Errors.isEmpty());
+}
+
+TEST_F(RunFilesTest, FormatWiderThanTheDataIsFreedAgainAndSaidSo)
+{
+    CalculatedRun();
+    const QString format = PathOf(QStringLiteral("plate.tff"));
+    session->SaveFormat(format);
+
+    session->Data().ClearRawData();
+    session->ClearResults(true, true);
+    PastePlate(*session, ReaderPlateText(8, 3));
+    EXPECT_FALSE(session->LoadFormat(format));
+    EXPECT_EQ(0, session->Data().Samples().Count());
+    EXPECT_EQ(0, session->Data().Standards().Count());
+    EXPECT_EQ(QStringList{TxtTheFormatSelectedContainsMore()}, Errors);
+    EXPECT_FALSE(session->Commands().Calculate);
+}
+
+TEST_F(RunFilesTest, LoadedRunDetailsWithRefusedCharactersAreCleanedAndSaidOnce)
+{
+    CalculatedRun();
+    TypeDetails(QStringLiteral("12:3"), QStringLiteral("K*B"), QStringLiteral("a<b>"));
+    const QString file = PathOf(QStringLiteral("odd.tdf"));
+    session->SaveDataFile(file);
+
+    session->ClearResults(true, true);
+    session->LoadDataFile(file);
+    EXPECT_EQ(QStringLiteral("123"), session->Details().RunNumber);
+    EXPECT_EQ(QStringLiteral("KB"), session->Details().KitBatchNumber);
+    EXPECT_EQ(QStringLiteral("ab"), session->Details().Operator);
+    EXPECT_EQ(QStringList{TxtTheCharacters()}, Errors);
+    // The load went on.
+    EXPECT_GT(session->Data().Samples().Count(), 0);
+    EXPECT_TRUE(session->Commands().Calculate);
+}
+
+// ---- Proposed file names ----
+
+TEST(RunFileNames, DefaultNameIsTheRunDateAndTheCleanedRunNumber)
+{
+    SetUpSessionTestEnvironment();
+    const struct { QString RunNumber; QString Name; } cases[] = {
+        {QStringLiteral("12"), QStringLiteral("05Dec26_12")},
+        {QStringLiteral("12/3"), QStringLiteral("05Dec26_123")},
+        {QStringLiteral("../..\\x"), QStringLiteral("05Dec26_....x")},
+        {QStringLiteral("a\tb\nc"), QStringLiteral("05Dec26_abc")},
+        {QString(), QStringLiteral("05Dec26_")},
+    };
+    for (const auto& c : cases) {
+        RunDetails details{QDate(2026, 12, 5), c.RunNumber, QString(), QString()};
+        EXPECT_EQ(c.Name, MakeDefaultFileName(details)) << c.RunNumber.toStdString();
+    }
+    SystemLocale::clearOverride();
+}
+
+TEST(RunFileNames, FormatNameStaysInItsFolderAndTakesTheNextFreeSuffix)
+{
+    SetUpSessionTestEnvironment();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto name = [&](const QString& operatorName) {
+        const QString path = MakeFormatFileName(folder.path(), {QDate(2026, 12, 5), QString(), QString(), operatorName},
+                                                QStringLiteral("tff"));
+        EXPECT_EQ(QDir(folder.path()).absolutePath(), QFileInfo(path).absolutePath()) << path.toStdString();
+        return QFileInfo(path).fileName();
+    };
+    EXPECT_EQ(QStringLiteral("Ann05Dec26_a.tff"), name(QStringLiteral("Annabel")));
+    EXPECT_EQ(QStringLiteral("Al05Dec26_a.tff"), name(QStringLiteral("Al")));
+    EXPECT_EQ(QStringLiteral("05Dec26_a.tff"), name(QString()));
+    EXPECT_EQ(QStringLiteral("abc05Dec26_a.tff"), name(QStringLiteral("a:b/c/d")));
+
+    // A second format of the same day and operator.
+    QFile first(folder.filePath(QStringLiteral("Ann05Dec26_a.tff")));
+    ASSERT_TRUE(first.open(QIODevice::WriteOnly));
+    first.close();
+    EXPECT_EQ(QStringLiteral("Ann05Dec26_b.tff"), name(QStringLiteral("Annabel")));
+    SystemLocale::clearOverride();
+}
+
+}
