@@ -27,6 +27,7 @@ class StandardsResultsPage;
 class TfrmManulFormatToolbar;
 class SubjectResultsPage;
 class TfrmManualDataEntryForm;
+struct TAutomationStartOptions;
 
 // The main window: a frame over four pages (run details, raw data, standards
 // results, subject results) with arrows between them and the command column
@@ -127,6 +128,11 @@ public:
     void EnableDataActions();
     // Every command enabled or not as the session's state allows.
     void UpdateCommandStates();
+
+    // ---- Batch automation (TfrmMainCombinedOrrinPlusAutomation.cpp) ----
+    // Starts the automation with the folders and the printing choice of its
+    // options (no control shows them); true when it runs.
+    bool btnStartAutomationClick(const TAutomationStartOptions& options);
 
     // ---- Exports ----
     // Asks for the edition whose results are exported and the destination,

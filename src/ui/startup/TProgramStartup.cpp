@@ -4,7 +4,10 @@
 #include "ExceptionGuard.h"
 #include "LegacyRunFiles.h"
 #include "LoadStartupLocale.h"
+#include "MainWindowAutomationHost.h"
 #include "TAboutBox.h"
+#include "TAutomationFrm.h"
+#include "TAutomationProcess.h"
 #include "TBronticaConfigManager.h"
 #include "TLanguageSelectionOrrinPlusFrm.h"
 #include "TTranslationFrm.h"
@@ -16,8 +19,12 @@
 
 TProgramStartup::TProgramStartup() = default;
 
-// The windows go in the reverse order of their making.
-TProgramStartup::~TProgramStartup() = default;
+// The windows go in the reverse order of their making: the automation's
+// first, while the main window it works through is still there.
+TProgramStartup::~TProgramStartup()
+{
+    FreeAutomationProcess();
+}
 
 bool TProgramStartup::Prepare()
 {
@@ -72,4 +79,10 @@ void TProgramStartup::CreateWindows()
     // Then, in this order and kept as long as the program runs: the About
     // window, the automation window and the print screen.
     m_aboutBox = TAboutBox::Create();
+    m_automationHost = std::make_unique<MainWindowAutomationHost>(*m_mainForm);
+    GetAutomationProcess()->SetHost(m_automationHost.get());
+    QObject::connect(m_mainForm.get(), &TfrmMainCombinedOrrinPlus::LanguageSwitched, m_mainForm.get(), [] {
+        if (TAutomationProcess* process = AutomationProcessIfCreated())
+            process->Window().SetupAutomationTexts();
+    });
 }
