@@ -1,5 +1,6 @@
 // The run's files without a window: data files and format files written to
 // and read from a temporary folder, and the names proposed for them.
+#include "BlockCounters.h"
 #include "BronticaError.h"
 #include "CalcCurveFixture.h"
 #include "CatalogueGetters.h"
@@ -90,6 +91,8 @@ protected:
     {
         SetUpSessionTestEnvironment();
         SetErrorPresenter([this](const QString& text) { Errors.append(text); });
+        // Blocks show their labels, as the main window sets at its start.
+        SetBlockLabelMode(1);
         session = std::make_unique<RunSession>();
         session->ClearResults(false, true);
         ASSERT_TRUE(folder.isValid());

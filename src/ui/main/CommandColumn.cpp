@@ -55,6 +55,8 @@ CommandColumn::CommandColumn(QWidget* parent) : QWidget(parent)
     connect(aboutPb, &QPushButton::clicked, this, &CommandColumn::AboutClicked);
     connect(resultsExportPb, &QPushButton::clicked, this, &CommandColumn::ResultsExportClicked);
     connect(rawDataExportPb, &QPushButton::clicked, this, &CommandColumn::RawDataExportClicked);
+    connect(loadPb, &QPushButton::clicked, this, &CommandColumn::LoadClicked);
+    connect(saveAsPb, &QPushButton::clicked, this, &CommandColumn::SaveAsClicked);
 }
 
 void CommandColumn::Localise()

@@ -29,6 +29,8 @@ Q_SIGNALS:
     void AboutClicked();
     void ResultsExportClicked();
     void RawDataExportClicked();
+    void LoadClicked();
+    void SaveAsClicked();
 
 private:
     QPushButton* newTestPb;

@@ -1,7 +1,6 @@
 #include "MainWindowAutomationHost.h"
 
 #include "BronticaError.h"
-#include "RunFileNames.h"
 #include "RunSession.h"
 #include "TBronticaCombinedData.h"
 #include "TfrmMainCombinedOrrinPlus.h"
@@ -36,9 +35,7 @@ MainWindowAutomationHost::~MainWindowAutomationHost() = default;
 
 void MainWindowAutomationHost::LoadDataFile(const QString& fileName)
 {
-    m_form.Session().LoadDataFile(fileName);
-    m_form.SetActivePage(TfrmMainCombinedOrrinPlus::RawDataPageIndex);
-    m_form.UpdateCommandStates();
+    m_form.LoadDataFile(fileName);
 }
 
 void MainWindowAutomationHost::SetRunNumber(const QString& text)
@@ -53,12 +50,12 @@ void MainWindowAutomationHost::CalcCurve()
 
 QString MainWindowAutomationHost::MakeDefaultFileName()
 {
-    return ::MakeDefaultFileName(m_form.Session().Details());
+    return m_form.MakeDefaultFileName();
 }
 
 void MainWindowAutomationHost::SaveDataFile(const QString& fileName)
 {
-    m_form.Session().SaveDataFile(fileName);
+    m_form.SaveDataFile(fileName);
 }
 
 TAutomationPrintScreen* MainWindowAutomationHost::OpenPrintScreen()

@@ -132,6 +132,9 @@ void RawDataPage::BuildCommands()
     connect(calcCurvePb, &QPushButton::clicked, this, &RawDataPage::CalcCurveClicked);
     connect(pastePb, &QPushButton::clicked, this, &RawDataPage::PasteClicked);
     connect(btnManualDataEntry, &QPushButton::clicked, this, &RawDataPage::ManualDataEntryClicked);
+    connect(btnLoadFormat, &QPushButton::clicked, this, &RawDataPage::LoadFormatClicked);
+    connect(btnSaveFormat, &QPushButton::clicked, this, &RawDataPage::SaveFormatClicked);
+    connect(prevFormatPb, &QPushButton::clicked, this, &RawDataPage::PreviousFormatClicked);
 }
 
 int RawDataPage::CheckedCurveType() const

@@ -103,6 +103,9 @@ Q_SIGNALS:
     void EightPointCurveClicked();
     void PasteClicked();
     void ManualDataEntryClicked();
+    void LoadFormatClicked();
+    void SaveFormatClicked();
+    void PreviousFormatClicked();
 
 private:
     void BuildCommands();

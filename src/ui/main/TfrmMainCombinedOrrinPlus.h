@@ -129,6 +129,41 @@ public:
     // Every command enabled or not as the session's state allows.
     void UpdateCommandStates();
 
+    // ---- Run files (TfrmMainCombinedOrrinPlusFiles.cpp) ----
+    // Load: after the unsaved-data question, a data file chosen in the data
+    // files' folder becomes the run (see RunSession::LoadDataFile); a ".fmt"
+    // file is refused. A file that cannot be loaded changes nothing.
+    void loadPbClick();
+    // Save As: the run as a data file under a name the user confirms. True
+    // when it was saved; a cancelled or failed save (said with the file's
+    // name) gives false.
+    bool saveAsPbClick();
+    // Save Format: the plate's format as a format file.
+    void btnSaveFormatClick();
+    // Load Format: with valid run details, a format file laid on the plate.
+    void btnLoadFormatClick();
+    // Previous Format: the format of the last calculation, laid again.
+    void prevFormatPbClick();
+    // A run detail was edited: the page arrows follow.
+    void RunDetailsTextChange();
+    // Save As's dialog: the data files' filter and the proposed name.
+    void PrepareSaveDialog();
+    // The proposed name of Save As (no folder, no extension) and of Save
+    // Format (a full path that names no existing file).
+    QString MakeDefaultFileName() const;
+    QString MakeFormatFileName() const;
+    // The run from a data file, shown on the raw data page; throws
+    // BronticaError when the file cannot be loaded (nothing changed then).
+    void LoadDataFile(const QString& fileName);
+    // The run into a data file; throws BronticaError naming the file when
+    // it cannot be written (the run stays unsaved then).
+    void SaveDataFile(const QString& fileName);
+    // Always raises: layout files of the single-plate window are not read.
+    void LoadOldFileFormat(const QString& fileName);
+    // "Tarsivel Data File (*.tdf)" and "Tarsivel Format File (*.tff)".
+    static QString DataFileFilter();
+    static QString FormatFileFilter();
+
     // ---- Batch automation (TfrmMainCombinedOrrinPlusAutomation.cpp) ----
     // Starts the automation with the folders and the printing choice of its
     // options (no control shows them); true when it runs.
@@ -263,6 +298,7 @@ protected:
 private:
     void BuildControls();
     void ConnectHandlers();
+    void ShowLoadedCurveType();
 
     // Set-up, in order.
     void FormCreate();

@@ -92,8 +92,10 @@ bool TfrmMainCombinedOrrinPlus::CheckSaveChanges(bool allowCancel)
     if (allowCancel)
         buttons.Add(mbCancel);
     const TModalResult answer = ShowMessageDlg(TxtDataIsUnsavedSaveData(), mtConfirmation, buttons, 0);
-    // Saving comes with the file commands; until then Yes keeps the run as
-    // it is, so that nothing unsaved is dropped.
+    // Yes saves first: a save that is cancelled or fails keeps the run, and
+    // the command that asked does not go on.
+    if (answer == mrYes)
+        return saveAsPbClick();
     return answer == mrNo;
 }
 

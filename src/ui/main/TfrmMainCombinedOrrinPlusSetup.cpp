@@ -105,7 +105,12 @@ void TfrmMainCombinedOrrinPlus::ConnectHandlers()
     connect(m_rawDataPage, &RawDataPage::ViewNamesClicked, this, GuardedSlot([this] { viewTestCodesPbClick(); }));
     connect(m_commandColumn, &CommandColumn::ResultsExportClicked, this, GuardedSlot([this] { resultsExportPbClick(); }));
     connect(m_commandColumn, &CommandColumn::RawDataExportClicked, this, GuardedSlot([this] { rawDataExportPbClick(); }));
-    connect(m_runDetailsPage, &RunDetailsPage::DetailsEdited, this, GuardedSlot([this] { UpdateNavigation(); }));
+    connect(m_runDetailsPage, &RunDetailsPage::DetailsEdited, this, GuardedSlot([this] { RunDetailsTextChange(); }));
+    connect(m_commandColumn, &CommandColumn::LoadClicked, this, GuardedSlot([this] { loadPbClick(); }));
+    connect(m_commandColumn, &CommandColumn::SaveAsClicked, this, GuardedSlot([this] { saveAsPbClick(); }));
+    connect(m_rawDataPage, &RawDataPage::LoadFormatClicked, this, GuardedSlot([this] { btnLoadFormatClick(); }));
+    connect(m_rawDataPage, &RawDataPage::SaveFormatClicked, this, GuardedSlot([this] { btnSaveFormatClick(); }));
+    connect(m_rawDataPage, &RawDataPage::PreviousFormatClicked, this, GuardedSlot([this] { prevFormatPbClick(); }));
     connect(m_subjectResultsPage, &SubjectResultsPage::CriteriaClicked, this,
             [this](QAbstractButton* radio) { GuardExceptions([this, radio] { rb2VialonClick(radio); }); });
     connect(m_rawDataPage, &RawDataPage::DefaultFormatClicked, this, GuardedSlot([this] { defFormatPbClick(); }));
@@ -197,7 +202,10 @@ void TfrmMainCombinedOrrinPlus::InitialiseForm()
     m_rawDataPage->LastGridRow = -1;
     FormatSaveDialog.InitialDir = GetFormatFolder();
     FormatSaveDialog.DefaultExt = LoadProgramString(ProgramString::FormatFileExtension);
+    FormatSaveDialog.OverwritePrompt = true;
     SaveDialog1.InitialDir = GetSaveFolder();
+    SaveDialog1.DefaultExt = LoadProgramString(ProgramString::DataFileExtension);
+    SaveDialog1.OverwritePrompt = true;
     m_standardsResultsPage->InitialiseControls();
     // This edition shows the results of its own criteria type only.
     m_subjectResultsPage->HideCriteriaSelection();
