@@ -99,6 +99,13 @@ TEST_F(AutomationScreenshots, WindowAtWorkInEachLanguage)
         Control<QPushButton>(window, "btnStopAutomation")->click();
         Take(window, language + QStringLiteral("_automation_stopped"));
         window.close();
+
+        // A pause for data formatting: the main window reads "Resume AutoCalc".
+        QFile::copy(root.path() + QStringLiteral("/Backup/0412_plate1.tdf"), input + QStringLiteral("0412_plate5.tdf"));
+        GetAutomationProcess()->Flags = 1 | TAutomationProcess::FlagDataFormatting;
+        Control<QPushButton>(window, "btnStopAutomation")->click();
+        GetAutomationProcess()->TimerTick();
+        Take(*form, language + QStringLiteral("_main_window_paused"));
         FreeAutomationProcess();
     }
 }
