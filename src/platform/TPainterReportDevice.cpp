@@ -38,6 +38,17 @@ int TPainterReportDevice::LogPixelsY() const
     return m_painter.device()->logicalDpiY();
 }
 
+int TPainterReportDevice::PageHeight() const
+{
+    if (m_pageHeight > 0)
+        return m_pageHeight;
+    const QPaintDevice* device = m_painter.device();
+    if (device->devType() == QInternal::Printer)
+        return device->height();
+    // Millimetres in pixels at the device's resolution, to the nearest.
+    return int(std::llrint(kA4PrintableHeightMm * device->logicalDpiY() / 25.4));
+}
+
 int TPainterReportDevice::HorzRes() const
 {
     return m_painter.device()->width();

@@ -24,6 +24,13 @@ public:
     // A printer's unprintable left margin in device pixels (0 otherwise); the
     // print code knows it, this layer does not.
     void SetPhysicalOffsetX(int pixels) { m_physicalOffsetX = pixels; }
+    // A printer's printable height; on an image or a widget the printable
+    // height of the A4 sheet it stands for (297 mm less 5 mm at the foot,
+    // the most a printer leaves unprinted there, at its resolution), unless
+    // set otherwise.
+    int PageHeight() const override;
+    void SetPageHeight(int pixels) { m_pageHeight = pixels; }
+    static constexpr double kA4PrintableHeightMm = 292;
 
     QFont Font() const override { return m_font; }
     void SetFont(const QFont& font) override;
@@ -57,6 +64,7 @@ private:
     QFont m_font;
     int m_textAlign = TextAlignLeft | TextAlignTop;
     int m_physicalOffsetX = 0;
+    int m_pageHeight = 0;
     quint32 m_penColor = 0x000000;
     TPenStyle m_penStyle = psSolid;
     quint32 m_brushColor = 0xFFFFFF;

@@ -40,6 +40,10 @@ public:
     virtual int LogPixelsY() const = 0;
     virtual int HorzRes() const = 0;
     virtual int PhysicalOffsetX() const = 0;
+    // The height of one page in pixels from the device's top (a printer's
+    // printable height), so that a report can keep each page's content on
+    // its page; 0 when the device does not say, and nothing is kept.
+    virtual int PageHeight() const { return 0; }
 
     // The font text is measured and drawn with; its size is in pixels.
     virtual QFont Font() const = 0;

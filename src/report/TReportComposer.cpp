@@ -11,6 +11,7 @@
 #include "TBronticaConfigManager.h"
 #include "TBronticaPrintingInfo.h"
 #include "TPainterReportDevice.h"
+#include "TMeasuringReportDevice.h"
 #include "TReportPrinter.h"
 
 namespace {
@@ -23,6 +24,13 @@ constexpr int kRuleLeft = 0;
 constexpr int kMarkerCentre = 90;
 // The Keystel edition centres the page number here.
 constexpr int kKeystelPageNumberCentre = 90;
+
+// The printer of a layout that draws nothing: its pages are not printed.
+class NoPrinter : public TReportPrinter
+{
+public:
+    void NewPage() override {}
+};
 }
 
 TReportComposer::TReportComposer(TReportDevice& device, RunSession& session, int columnStep,
@@ -38,18 +46,34 @@ QString TReportComposer::SubjectName(int subject) const
     return block ? block->GetName() : QString();
 }
 
+bool TReportComposer::GuideNeedsItsOwnPage(int firstSubject, int lastSubject, bool assayReport)
+{
+    TReportDevice& device = m_canvas.Device();
+    if (device.PageHeight() <= 0)
+        return false;
+    TMeasuringReportDevice measuring(device);
+    NoPrinter noPrinter;
+    TReportComposer layout(measuring, m_context.Session, m_context.ColumnStep, m_printer ? &noPrinter : nullptr);
+    layout.m_measuring = true;
+    layout.DrawReport(firstSubject, lastSubject, assayReport);
+    // A page's content begins below the top margin.
+    return m_canvas.YToPx(layout.m_guideBottom) > device.PageHeight();
+}
+
 int TReportComposer::DrawReport(int firstSubject, int lastSubject, bool assayReport)
 {
+    m_guideOnOwnPage = !m_measuring && GuideNeedsItsOwnPage(firstSubject, lastSubject, assayReport);
     m_canvas.SetLeftOffset(m_context.Criteria.ReportLeftMargin());
     m_y = 0;
+    m_pageTop = 0;
     m_info.PageBreaks.clear();
     int page = 1;
 
     // A report of one subject has the subject's name at its top and keeps
     // the standards and the plate on its first page.
-    const bool singleSubject = !assayReport && lastSubject - firstSubject <= 1;
+    const bool singleSubject = IsSingleSubjectReport(firstSubject, lastSubject, assayReport);
     const QString subjectName = singleSubject ? SubjectName(lastSubject) : QString();
-    const int total = (singleSubject ? 1 : 2) + (m_info.PrintStdCurveAndPlate ? 1 : 0);
+    const int total = PageCount(firstSubject, lastSubject, assayReport) + (m_guideOnOwnPage ? 1 : 0);
     DrawPageNumber(page, total);
 
     m_y = DrawReportHeader(m_context, subjectName, true, true, m_y);
@@ -78,8 +102,15 @@ int TReportComposer::DrawReport(int firstSubject, int lastSubject, bool assayRep
     device.SetPenStyle(style);
     m_y += Report::Lines(m_canvas, 1.5);
 
+    if (m_guideOnOwnPage) {
+        NewReportPage();
+        DrawPageNumber(++page, total);
+        m_y = DrawReportHeader(m_context, subjectName, true, false, m_y);
+        m_y += m_canvas.LineHeight();
+    }
     m_y = m_context.Criteria.DrawInterpretationGuide(m_canvas, m_context.ColumnStep,
                                                       m_y + m_canvas.LineHeight());
+    m_guideBottom = m_y - m_pageTop;
 
     if (m_info.PrintStdCurveAndPlate) {
         NewReportPage();
@@ -93,6 +124,12 @@ int TReportComposer::DrawReport(int firstSubject, int lastSubject, bool assayRep
         m_y = PrintPlateAndFormat(m_context, m_y);
     }
     return m_y;
+}
+
+int TReportComposer::PageCount(int firstSubject, int lastSubject, bool assayReport)
+{
+    const bool singleSubject = IsSingleSubjectReport(firstSubject, lastSubject, assayReport);
+    return (singleSubject ? 1 : 2) + (GetPrintingInfo()->PrintStdCurveAndPlate ? 1 : 0);
 }
 
 void TReportComposer::NewReportPage()
@@ -112,6 +149,7 @@ void TReportComposer::NewReportPage()
         m_y += 6 * line;
         m_info.PageBreaks.append(m_y);
     }
+    m_pageTop = m_y;
 }
 
 void TReportComposer::DrawPageNumber(int page, int total)
