@@ -1,7 +1,7 @@
 // One file of the batch automation through the real main window, beside its
 // 2000 ms tick: the whole step (find the file, load it, calculate, save the
-// data file, move the input file, log lines) and each of the window's steps
-// alone. The report steps (PDF, print) are not in the program yet.
+// data file, with argument 1 also the report as PDF, move the input file,
+// log lines) and each step alone. Printing is not in the program yet.
 //
 // The data file is a full plate (the four-tube default layout) saved by the
 // program. Files are on a memory file system where there is one.
@@ -47,6 +47,7 @@ struct AutomationSetup
         SystemLocale::setOverride(QLocale(QLocale::English, QLocale::UnitedKingdom));
         for (const char* name : {"Input", "PDF", "Backup", "Errors", "Logs"})
             QDir().mkpath(Folder(name));
+        GetConfigManager()->SetAutomationDirPDFFiles(Folder("PDF"));
         form = TfrmMainCombinedOrrinPlus::Create();
         host = std::make_unique<MainWindowAutomationHost>(*form);
         GetAutomationProcess()->SetHost(host.get());
@@ -101,6 +102,7 @@ void BM_AutomationStep(benchmark::State& state)
         return;
     }
     TAutomationProcess& process = *GetAutomationProcess();
+    process.SaveToPdf = state.range(0) == 1;
     for (auto _ : state) {
         state.PauseTiming();
         setup.EmptyOutputs();
@@ -112,7 +114,7 @@ void BM_AutomationStep(benchmark::State& state)
         state.SkipWithError("a file failed");
     state.counters["tick_ms"] = TAutomationProcess::kInterval;
 }
-BENCHMARK(BM_AutomationStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutomationStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDataFile(benchmark::State& state)
 {
@@ -144,6 +146,22 @@ void BM_SaveAutomationDataFile(benchmark::State& state)
         setup.host->SaveDataFile(target);
 }
 BENCHMARK(BM_SaveAutomationDataFile)->Unit(benchmark::kMillisecond);
+
+void BM_SaveReportPdf(benchmark::State& state)
+{
+    AutomationSetup setup;
+    setup.host->LoadDataFile(setup.source);
+    setup.host->CalcCurve();
+    TAutomationPrintScreen* screen = setup.host->OpenPrintScreen();
+    for (auto _ : state) {
+        screen->SaveToPdf();
+        state.PauseTiming();
+        setup.EmptyOutputs();
+        state.ResumeTiming();
+    }
+    setup.host->ClosePrintScreen();
+}
+BENCHMARK(BM_SaveReportPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

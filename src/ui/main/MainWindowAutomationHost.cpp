@@ -1,30 +1,12 @@
 #include "MainWindowAutomationHost.h"
 
-#include "BronticaError.h"
+#include "AutomationReportScreen.h"
 #include "RunSession.h"
 #include "TBronticaCombinedData.h"
 #include "TfrmMainCombinedOrrinPlus.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-// Until the print screen is part of the program, the automation's report
-// steps have nothing to work with: asking for a PDF or a printout fails the
-// file (it is never counted as done), and the choices made before are kept
-// nowhere.
-class NoPrintScreen : public TAutomationPrintScreen
-{
-public:
-    void SetPrintAllReports(bool) override {}
-    QList<int> SampleBoxTags() const override { return {0, 1, 2}; }
-    void SetSampleBoxChecked(int, bool) override {}
-    void CheckAssayReport() override {}
-    void CheckAllSubjectsReport() override {}
-    void SaveToPdf() override { throw EInternalError(QStringLiteral("SaveToPdf(): no PDF output in this program yet")); }
-    void Print() override { throw EInternalError(QStringLiteral("Print(): no printing in this program yet")); }
-};
-}
 
 MainWindowAutomationHost::MainWindowAutomationHost(TfrmMainCombinedOrrinPlus& form)
     : m_form(form)
@@ -60,7 +42,7 @@ void MainWindowAutomationHost::SaveDataFile(const QString& fileName)
 
 TAutomationPrintScreen* MainWindowAutomationHost::OpenPrintScreen()
 {
-    m_printScreen = std::make_unique<NoPrintScreen>();
+    m_printScreen = std::make_unique<AutomationReportScreen>(m_form.Session());
     return m_printScreen.get();
 }
 

@@ -151,9 +151,38 @@ TEST_F(AutomationInMainWindow, CalcCurveResumesAPause)
     EXPECT_EQ(Listing("Backup"), QStringList({"p.tdf"}));
 }
 
-// Until the print screen is part of the program, a PDF or printout asked
-// for fails the file: it is never counted as done.
-TEST_F(AutomationInMainWindow, AReportThatCannotBeMadeFailsTheFile)
+// The report as PDF beside the saved data file: the grouped assay report,
+// or one file for each subject.
+TEST_F(AutomationInMainWindow, WritesTheReportAsPdf)
+{
+    TAutomationProcess& process = *GetAutomationProcess();
+    process.SaveToPdf = true;
+    ASSERT_TRUE(form->btnStartAutomationClick(options));
+    WriteGoodFiles({QStringLiteral("g.tdf")});
+    process.TimerTick();
+    ASSERT_EQ(Window().SucceededCount(), 1);
+    QStringList pdfs = Listing("PDF").filter(QStringLiteral(".pdf"));
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(pdfs.first().endsWith(QStringLiteral("_g.tdfa.pdf"))) << pdfs.first();
+    QFile pdf(Folder("PDF") + pdfs.first());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    process.PrintOptions.ReportType = TAutomationPrintOptions::IndividualReports;
+    WriteGoodFiles({QStringLiteral("i.tdf")});
+    process.TimerTick();
+    ASSERT_EQ(Window().SucceededCount(), 2);
+    const int subjects = form->Session().SubjectResults().RowCount() - 1;
+    EXPECT_GT(subjects, 1);
+    pdfs = Listing("PDF").filter(QStringLiteral(".pdf"));
+    EXPECT_EQ(pdfs.size(), 1 + subjects);
+    const QString first = form->Session().SubjectResults().Cell(0, 1);
+    EXPECT_EQ(pdfs.filter(QStringLiteral("_") + first + QStringLiteral("a.pdf")).size(), 1) << first;
+}
+
+// Printing is not part of the program yet: a printout asked for fails the
+// file, which is never counted as done.
+TEST_F(AutomationInMainWindow, APrintoutThatCannotBeMadeFailsTheFile)
 {
     WriteGoodFiles({QStringLiteral("r.tdf")});
     options.PrintData = true;
