@@ -1,7 +1,7 @@
 // One file of the batch automation through the real main window, beside its
 // 2000 ms tick: the whole step (find the file, load it, calculate, save the
 // data file, with argument 1 also the report as PDF, move the input file,
-// log lines) and each step alone. Printing is not in the program yet.
+// log lines) and each step alone.
 //
 // The data file is a full plate (the four-tube default layout) saved by the
 // program. Files are on a memory file system where there is one.

@@ -58,6 +58,15 @@ bool HasInk(const QImage& image, int from, int to)
 
 }
 
+int ReportPdfPageCount(RunSession& session, const TReportRange& range, int columnStep)
+{
+    PdfModeScope pdfMode;
+    QImage probe = TPainterReportDevice::MakePageImage(PagePixels(210), 1, kReportPdfDpi);
+    QPainter painter(&probe);
+    DrawReport(painter, session, columnStep, range.FirstSubject, range.LastSubject, range.AssayReport, nullptr);
+    return int(GetPrintingInfo()->PageBreaks.size()) + 1;
+}
+
 void DrawReportPdfPages(RunSession& session, const TReportRange& range, const ReportPageSink& sink, int columnStep)
 {
     const int width = PagePixels(210);

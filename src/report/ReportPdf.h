@@ -38,6 +38,9 @@ void DrawReportPdfPages(RunSession& session, const TReportRange& range, const Re
 // The same pages in a list.
 QList<QImage> DrawReportPdfPages(RunSession& session, const TReportRange& range, int columnStep = 12);
 
+// The number of pages of the report's PDF, laid out without drawing.
+int ReportPdfPageCount(RunSession& session, const TReportRange& range, int columnStep = 12);
+
 // Draws the report of the run and writes it to fileName: the whole file, or
 // nothing and an existing file left as it was. Returns false with the reason
 // in *error. Never shows a window. The page images are made and freed inside

@@ -97,6 +97,7 @@ TEST_F(ReportPdfTest, PagesOfTheAssayAndTheSingleSubjectReport)
         ASSERT_TRUE(SaveReportPdf(*session, file, c.range, &error)) << error;
         EXPECT_FALSE(GetPrintingInfo()->PdfMode);
         EXPECT_EQ(PdfPages(file), c.pages);
+        EXPECT_EQ(ReportPdfPageCount(*session, c.range), c.pages);
         // One JPEG a page, A4 at the PDF's resolution.
         const QStringList rows = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file})
                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -54,6 +54,7 @@ CommandColumn::CommandColumn(QWidget* parent) : QWidget(parent)
     connect(newTestPb, &QPushButton::clicked, this, &CommandColumn::NewTestClicked);
     connect(aboutPb, &QPushButton::clicked, this, &CommandColumn::AboutClicked);
     connect(resultsExportPb, &QPushButton::clicked, this, &CommandColumn::ResultsExportClicked);
+    connect(printPb, &QPushButton::clicked, this, &CommandColumn::PrintClicked);
     connect(rawDataExportPb, &QPushButton::clicked, this, &CommandColumn::RawDataExportClicked);
     connect(loadPb, &QPushButton::clicked, this, &CommandColumn::LoadClicked);
     connect(saveAsPb, &QPushButton::clicked, this, &CommandColumn::SaveAsClicked);

@@ -28,6 +28,7 @@ Q_SIGNALS:
     void NewTestClicked();
     void AboutClicked();
     void ResultsExportClicked();
+    void PrintClicked();
     void RawDataExportClicked();
     void LoadClicked();
     void SaveAsClicked();

@@ -1,12 +1,21 @@
 #include "MainWindowAutomationHost.h"
 
-#include "AutomationReportScreen.h"
+#include "AutomationPrintScreen.h"
+#include "BlockCounters.h"
+#include "BronticaError.h"
 #include "RunSession.h"
 #include "TBronticaCombinedData.h"
+#include "TScreenPrintFormCombinedOrrinPlus.h"
 #include "TfrmMainCombinedOrrinPlus.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+// The report's column step in millimetres.
+constexpr int kColumnStep = 12;
+}
 
 MainWindowAutomationHost::MainWindowAutomationHost(TfrmMainCombinedOrrinPlus& form)
     : m_form(form)
@@ -42,7 +51,24 @@ void MainWindowAutomationHost::SaveDataFile(const QString& fileName)
 
 TAutomationPrintScreen* MainWindowAutomationHost::OpenPrintScreen()
 {
-    m_printScreen = std::make_unique<AutomationReportScreen>(m_form.Session());
+    m_printScreen.reset();
+    // A sample box of the print screen shows its edition's results in the
+    // window, as a click on the edition's criteria radio does.
+    auto switchCriteria = [this](int criteriaType) {
+        for (QRadioButton* radio : m_form.GetCriteriaRadios()) {
+            if (radio->property("Tag").toInt() == criteriaType) {
+                radio->setChecked(true);
+                m_form.rb2VialonClick(radio);
+            }
+        }
+    };
+    // While the automation runs the screen is shown without waiting for it
+    // and handed back.
+    std::unique_ptr<TScreenPrintFormCombined> screen =
+        ShowPrintScreen(&m_form, m_form.Session(), kColumnStep, GetBlockLabelMode() > 0, switchCriteria);
+    if (!screen)
+        throw EInternalError(QStringLiteral("OpenPrintScreen(): the automation is not running"));
+    m_printScreen = std::make_unique<AutomationPrintScreen>(std::move(screen));
     return m_printScreen.get();
 }
 

@@ -169,6 +169,10 @@ public:
     // options (no control shows them); true when it runs.
     bool btnStartAutomationClick(const TAutomationStartOptions& options);
 
+    // ---- Printing ----
+    // Print: the print screen of the run, shown modally.
+    void printPbClick();
+
     // ---- Exports ----
     // Asks for the edition whose results are exported and the destination,
     // exports them with that edition shown, then shows the former edition

@@ -104,6 +104,7 @@ void TfrmMainCombinedOrrinPlus::ConnectHandlers()
     connect(m_rawDataPage, &RawDataPage::ManualFormatClicked, this, GuardedSlot([this] { btnManualFormatClick(); }));
     connect(m_rawDataPage, &RawDataPage::ViewNamesClicked, this, GuardedSlot([this] { viewTestCodesPbClick(); }));
     connect(m_commandColumn, &CommandColumn::ResultsExportClicked, this, GuardedSlot([this] { resultsExportPbClick(); }));
+    connect(m_commandColumn, &CommandColumn::PrintClicked, this, GuardedSlot([this] { printPbClick(); }));
     connect(m_commandColumn, &CommandColumn::RawDataExportClicked, this, GuardedSlot([this] { rawDataExportPbClick(); }));
     connect(m_runDetailsPage, &RunDetailsPage::DetailsEdited, this, GuardedSlot([this] { RunDetailsTextChange(); }));
     connect(m_commandColumn, &CommandColumn::LoadClicked, this, GuardedSlot([this] { loadPbClick(); }));

@@ -8,6 +8,7 @@
 #include "SystemLocale.h"
 #include "TAutomationFrm.h"
 #include "TAutomationProcess.h"
+#include "TScreenPrintFormCombined.h"
 #include "TStdPanel.h"
 #include "TfrmMainCombinedOrrinPlus.h"
 #include "UiTestSupport.h"
@@ -180,8 +181,8 @@ TEST_F(AutomationInMainWindow, WritesTheReportAsPdf)
     EXPECT_EQ(pdfs.filter(QStringLiteral("_") + first + QStringLiteral("a.pdf")).size(), 1) << first;
 }
 
-// Printing is not part of the program yet: a printout asked for fails the
-// file, which is never counted as done.
+// A printout that cannot be made (no default printer here) fails the file,
+// which is never counted as done, and the print screen is gone after it.
 TEST_F(AutomationInMainWindow, APrintoutThatCannotBeMadeFailsTheFile)
 {
     WriteGoodFiles({QStringLiteral("r.tdf")});
@@ -191,6 +192,7 @@ TEST_F(AutomationInMainWindow, APrintoutThatCannotBeMadeFailsTheFile)
     EXPECT_EQ(Window().SucceededCount(), 0);
     EXPECT_EQ(Window().FailedCount(), 1);
     EXPECT_EQ(Listing("Backup"), QStringList({"r.tdf"}));
+    EXPECT_TRUE(form->findChildren<TScreenPrintFormCombined*>().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class RunSession;
+class TDefaultPrinter;
+class TReportPaintBox;
+
+// The print screen: previews the report of the run on a white paint box in a
+// scroll box, lets the user choose the report (the grouped assay report,
+// each subject on a report of its own, or one subject), prints it on the
+// default printer and saves it as PDF. The base of a family; the window the
+// program makes is TScreenPrintFormCombinedOrrinPlus.
+//
+// Made in two steps (no virtual call from a constructor): the constructor
+// builds the controls, FormCreate() sets them up.
+class TScreenPrintForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ~TScreenPrintForm() override;
+
+    // Set-up: captions, then the control dump.
+    virtual void FormCreate();
+
+    // The run whose report is shown (not owned) and the report's column
+    // step; redraws the preview.
+    virtual void SetReportData(RunSession* session, int columnStep);
+    // The first or last subject of the report the radios choose, numbered
+    // from 1; 0 when the choice names no subject (the action is dropped).
+    int GetSubjectRange(bool first) const;
+
+    // ---- Handlers ----
+    // The three report radios share it: the combo only for one subject.
+    void allSubjRbClick(QRadioButton* sender);
+    void singleSubjCboxChange();
+    virtual void printPbClick();
+    virtual void btnSaveToFileClick();
+    void btnCloseWindowClick();
+    // Esc while a job prints: asks to cancel it; otherwise nothing.
+    void FormKeyDown(int key);
+    // Fits the scroll box and the paint box to the window.
+    void TntFormResize();
+    void PaintBox1Paint(QPainter& painter);
+    // The report the radios choose on the preview; returns its height.
+    int DrawPreview(QPainter& painter);
+
+    // ---- Printing ----
+    // A print job of the subjects: the report drawn on the printer. Returns
+    // the report's height, -1 when the job failed or was aborted (said to
+    // the user). The printing state is reset in every case.
+    int PrintSubjectRange(TDefaultPrinter& printer, int first, int last);
+    // One job a subject; a failed job ends the run of jobs.
+    virtual void PrintEachSubject();
+    // A job with the title, on a new printer: false, when there is none
+    // (said to the user) or the job failed.
+    bool PrintJob(const QString& title, int first, int last);
+
+    // ---- PDF ----
+    // Writes one PDF: subject -1 is the report the radios choose. Asks for
+    // the file name unless every subject gets its own file or the
+    // automation runs. False when the file could not be written (said to
+    // the user); a cancelled dialog is no failure.
+    virtual bool SaveReportPdf(int subject);
+    // The name to propose in the folder for the report of the subject:
+    // "ddmmmyy_" and the subject's name or the run number, made unique.
+    virtual QString MakePdfFileName(const QString& folder, int subject) const;
+
+    // The subjects of the shown edition (the combo's list).
+    int SubjectCount() const;
+    QString SubjectBlockName(int subject) const;
+    RunSession* Session() const { return m_session; }
+    int ColumnStep() const { return m_columnStep; }
+    // Every redraw of the preview: the paint box becomes the report's height
+    // and 100 pixels.
+    void RedrawPreview();
+
+    // Where a PDF the user names goes: the program asks with a save dialog
+    // in the folder, proposing the name; tests answer themselves. An empty
+    // answer is a cancel.
+    using PdfFileChooser = std::function<QString(QWidget* parent, const QString& folder, const QString& proposed)>;
+    static void SetPdfFileChooser(PdfFileChooser chooser);
+
+    // The print screen on show, null when there is none.
+    static TScreenPrintForm* Current();
+
+    QScrollArea* ScrollBox1;
+    TReportPaintBox* PaintBox1;
+    QWidget* Panel1;
+    QRadioButton* assayRb;
+    QRadioButton* allSubjRb;
+    QRadioButton* singleSubjRb;
+    QComboBox* singleSubjCbox;
+    QPushButton* printPb;
+    QPushButton* btnSaveToFile;
+    QPushButton* btnCloseWindow;
+
+protected:
+    TScreenPrintForm();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void reject() override;
+
+    // The report the radios choose is the whole run's.
+    bool IsAssayReport() const;
+    // The buttons' row; subclasses add their controls to it.
+    void AddToPanel(QWidget* control, int row, int column, int rowSpan = 1, int columnSpan = 1);
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+    QString PdfFailureText(const QString& fileName, const QString& reason) const;
+
+    RunSession* m_session = nullptr;
+    int m_columnStep = 12;
+    // The job printing now, for Esc.
+    TDefaultPrinter* m_job = nullptr;
+};

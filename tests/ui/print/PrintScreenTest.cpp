@@ -1,0 +1,474 @@
+// The print screen without a screen: its controls for the run shown, the
+// validation of the sample choice, printing on a printer that writes a file
+// (pages and job title checked with pdfinfo), no printer, Esc while
+// printing, and the PDF files it saves with their names and failures.
+#include "../../report/ReportTestSupport.h"
+
+#include "KTCellBlockBase.h"
+#include "MessageDialogs.h"
+#include "NumberText.h"
+#include "ModalAnswers.h"
+#include "ReportPdf.h"
+#include "TDefaultPrinter.h"
+#include "TPainterReportDevice.h"
+#include "TReportComposer.h"
+#include "TReportPaintBox.h"
+#include "TScreenPrintFormCombinedOrrinPlus.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString PdfInfo(const QString& file, const QString& field)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {file});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    const QRegularExpression line(QStringLiteral("^") + field + QStringLiteral(":\\s*(.*)$"),
+                                  QRegularExpression::MultilineOption);
+    return line.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).trimmed();
+}
+
+int PdfPages(const QString& file)
+{
+    const QString pages = PdfInfo(file, QStringLiteral("Pages"));
+    return pages.isEmpty() ? -1 : pages.toInt();
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+class PrintScreenTest : public ReportTest::ReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        ReportTest::Calculate(*session, ReportTest::MarkedPlate());
+        GetConfigManager()->PdfDir = dir.path() + QLatin1Char('/');
+        SetMessageDialogPresenter([this](const MessageDialogRequest& request) {
+            Dialogs.append(request.Text);
+            return Answers.isEmpty() ? mrOk : Answers.takeFirst();
+        });
+        // Every job on a printer writing a PDF file of its own.
+        SetPrinterFactory([this] {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setPageSize(QPageSize(QPageSize::A4));
+            printer->setOutputFileName(dir.filePath(QStringLiteral("job%1.pdf").arg(++Jobs)));
+            return printer;
+        });
+        TScreenPrintForm::SetPdfFileChooser([this](QWidget*, const QString& folder, const QString& proposed) {
+            Proposed.append(proposed);
+            EXPECT_EQ(folder, GetConfigManager()->PdfDir);
+            return ChosenFile;
+        });
+    }
+    void TearDown() override
+    {
+        form.reset();
+        TScreenPrintForm::SetPdfFileChooser({});
+        SetPrinterFactory({});
+        SetMessageDialogPresenter(nullptr);
+        ReportFixture::TearDown();
+    }
+
+    // The screen as the Print command makes it, without showing it.
+    void Make(bool hasSubjectBlocks = true)
+    {
+        form = TScreenPrintFormCombinedOrrinPlus::Create();
+        form->resize(860, 547);
+        form->SetReportData(session.get(), 12);
+        form->FillSubjectList();
+        for (QRadioButton* radio : {form->assayRb, form->allSubjRb, form->singleSubjRb})
+            radio->setEnabled(hasSubjectBlocks);
+    }
+    // The subjects of the run: the default format's 22.
+    int Subjects() const { return session->SubjectResults().RowCount() - 1; }
+    QString Today() const
+    {
+        const QDate day = QDate::currentDate();
+        return day.toString(QStringLiteral("dd")) + ShortMonthName(day.month()) + day.toString(QStringLiteral("yy"));
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TScreenPrintFormCombined> form;
+    QStringList Dialogs;
+    QList<TModalResult> Answers;
+    QStringList Proposed;
+    QString ChosenFile;
+    int Jobs = 0;
+};
+
+// What the Print command opens: the four-tube screen, modal, the assay report
+// previewed at its height; without subject blocks the report radios are off.
+// Only the report type, the print option and the buttons are shown.
+TEST_F(PrintScreenTest, ShowPrintScreenForTheRun)
+{
+    for (const bool subjects : {true, false}) {
+        SCOPED_TRACE(subjects);
+        ModalAnswers answers({[&](QDialog& dialog) {
+            auto& screen = DialogAs<TScreenPrintFormCombinedOrrinPlus>(dialog);
+            EXPECT_EQ(TScreenPrintForm::Current(), &screen);
+            EXPECT_TRUE(screen.assayRb->isChecked());
+            for (QRadioButton* radio : {screen.assayRb, screen.allSubjRb, screen.singleSubjRb})
+                EXPECT_EQ(radio->isEnabled(), subjects);
+            EXPECT_FALSE(screen.singleSubjCbox->isEnabled());
+            EXPECT_EQ(screen.singleSubjCbox->count(), Subjects());
+            EXPECT_EQ(screen.singleSubjCbox->itemText(1), session->SubjectResults().Cell(0, 2));
+            EXPECT_EQ(screen.width(), 860);
+            for (QWidget* hidden : std::initializer_list<QWidget*>{screen.lblSampleType, screen.cbVialonTwoSample,
+                                                                    screen.cbVialon3Sample, screen.cbOrrinSample,
+                                                                    screen.cbPrintAllReports})
+                EXPECT_TRUE(hidden->isHidden()) << hidden->objectName();
+            for (QWidget* shown : std::initializer_list<QWidget*>{screen.lblReportType, screen.lblPrintOptions,
+                                                                   screen.cbPrintStdCurveAndPlateFormat,
+                                                                   screen.printPb, screen.btnSaveToFile,
+                                                                   screen.btnCloseWindow})
+                EXPECT_FALSE(shown->isHidden()) << shown->objectName();
+            EXPECT_EQ(screen.printPb->text(), QStringLiteral("Print"));
+            EXPECT_EQ(screen.btnSaveToFile->text(), QStringLiteral("&Save As PDF"));
+            // The preview: the report's height on the paint box and 100.
+            QImage measure(screen.PaintBox1->width(), 1, QImage::Format_RGB32);
+            TPainterReportDevice::SetPageResolution(measure, screen.PaintBox1->logicalDpiX());
+            QPainter painter(&measure);
+            const int height = screen.DrawPreview(painter);
+            EXPECT_GT(height, 0);
+            EXPECT_EQ(screen.PaintBox1->height(), height + 100);
+            // Its pages are the PDF's: "1 of 2" on the first.
+            EXPECT_EQ(GetPrintingInfo()->PageBreaks.size(), 1);
+            return int(QDialog::Rejected);
+        }});
+        EXPECT_EQ(ShowPrintScreen(nullptr, *session, 12, subjects, {}), nullptr);
+        EXPECT_TRUE(answers.AllGiven());
+        EXPECT_EQ(TScreenPrintForm::Current(), nullptr);
+    }
+}
+
+// The single-subject radio enables the combo, the others disable it; each
+// redraws the preview for its report (one subject: shorter, no page break).
+TEST_F(PrintScreenTest, ReportRadiosAndTheSubjectCombo)
+{
+    Make();
+    const int assayHeight = form->PaintBox1->height();
+    form->singleSubjRb->click();
+    EXPECT_TRUE(form->singleSubjCbox->isEnabled());
+    EXPECT_EQ(form->GetSubjectRange(true), 1);
+    EXPECT_EQ(form->GetSubjectRange(false), 1);
+    EXPECT_LT(form->PaintBox1->height(), assayHeight);
+    form->singleSubjCbox->setCurrentIndex(1);
+    form->singleSubjCboxChange();
+    EXPECT_EQ(form->GetSubjectRange(false), 2);
+    form->allSubjRb->click();
+    EXPECT_FALSE(form->singleSubjCbox->isEnabled());
+    form->assayRb->click();
+    EXPECT_FALSE(form->singleSubjCbox->isEnabled());
+    EXPECT_EQ(form->GetSubjectRange(true), 1);
+    EXPECT_EQ(form->GetSubjectRange(false), Subjects());
+    EXPECT_EQ(form->PaintBox1->height(), assayHeight);
+    // A subject outside the results drops the action.
+    form->singleSubjRb->click();
+    form->singleSubjCbox->setCurrentIndex(-1);
+    EXPECT_EQ(form->GetSubjectRange(true), 0);
+}
+
+// No sample type: 260; with one subject, "Print All Reports" checked and
+// shown (the screen of the combined editions): 193. Nothing is printed.
+TEST_F(PrintScreenTest, SampleChoiceIsValidated)
+{
+    Make();
+    form->cbOrrinSample->setChecked(false);
+    form->cbPrintAllReports->setChecked(false);
+    form->printPb->click();
+    EXPECT_EQ(Messages, QStringList{TxtPleaseSelectTheAppropriateSample()});
+    EXPECT_EQ(Jobs, 0);
+
+    Messages.clear();
+    GetConfigManager()->CriteriaFixed = 0;
+    form = TScreenPrintFormCombined::Create();
+    form->SetReportData(session.get(), 12);
+    form->FillSubjectList();
+    ASSERT_FALSE(form->cbPrintAllReports->isHidden());
+    ASSERT_TRUE(form->cbPrintAllReports->isChecked());
+    form->singleSubjRb->click();
+    form->printPb->click();
+    form->btnSaveToFile->click();
+    EXPECT_EQ(Messages, QStringList(2, TxtPrintAllReportsCannotBe()));
+    EXPECT_TRUE(TxtPrintAllReportsCannotBe().contains(QStringLiteral("cannot be selected for Single Subject")));
+    EXPECT_EQ(Jobs, 0);
+    EXPECT_TRUE(Entries(dir.path()).isEmpty());
+}
+
+// The assay report printed: one job of two pages (three with the print
+// option) under the run's title; one subject: one page under the subject's.
+TEST_F(PrintScreenTest, PrintingOnAPrinter)
+{
+    Make();
+    form->printPb->click();
+    ASSERT_EQ(Jobs, 1);
+    EXPECT_EQ(PdfPages(dir.filePath(QStringLiteral("job1.pdf"))), 2);
+    EXPECT_EQ(PdfInfo(dir.filePath(QStringLiteral("job1.pdf")), QStringLiteral("Title")),
+              QStringLiteral("Brontica Grouped Data Run Number:R17."));
+    EXPECT_EQ(form->printPb->text(), QStringLiteral("Print"));
+    EXPECT_FALSE(GetPrintingInfo()->Printing);
+
+    form->cbPrintStdCurveAndPlateFormat->click();
+    EXPECT_TRUE(GetPrintingInfo()->PrintStdCurveAndPlate);
+    form->printPb->click();
+    EXPECT_EQ(PdfPages(dir.filePath(QStringLiteral("job2.pdf"))), 3);
+
+    form->cbPrintStdCurveAndPlateFormat->click();
+    form->singleSubjRb->click();
+    form->singleSubjCbox->setCurrentIndex(1);
+    form->printPb->click();
+    EXPECT_EQ(PdfPages(dir.filePath(QStringLiteral("job3.pdf"))), 1);
+    EXPECT_EQ(PdfInfo(dir.filePath(QStringLiteral("job3.pdf")), QStringLiteral("Title")),
+              QStringLiteral("Brontica Patient Data ID: ") + form->SubjectBlockName(2));
+
+    form->allSubjRb->click();
+    form->printPb->click();
+    EXPECT_EQ(Jobs, 3 + Subjects());
+    EXPECT_EQ(PdfInfo(dir.filePath(QStringLiteral("job5.pdf")), QStringLiteral("Title")),
+              QStringLiteral("Brontica Patient Data ID: ") + form->SubjectBlockName(2) + QLatin1Char('.'));
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('|'));
+}
+
+// Without a default printer the command says so and nothing changes.
+TEST_F(PrintScreenTest, NoDefaultPrinter)
+{
+    SetPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    Make();
+    form->printPb->click();
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages.first().contains(QStringLiteral("no default printer")));
+    EXPECT_EQ(form->printPb->text(), QStringLiteral("Print"));
+    EXPECT_TRUE(form->Panel1->isEnabled());
+    EXPECT_FALSE(GetPrintingInfo()->Printing);
+    EXPECT_TRUE(Entries(dir.path()).isEmpty());
+}
+
+// Esc while a job prints asks "Cancel Printing?"; Yes aborts the job ("Printing
+// aborted"), the job is reported as not printing (202) and the run of jobs
+// ends. No keeps it printing. Esc with no job does nothing.
+TEST_F(PrintScreenTest, EscCancelsPrinting)
+{
+    Make();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_TRUE(Dialogs.isEmpty());
+
+    form->allSubjRb->click();
+    // The key waits until the first page is done.
+    QCoreApplication::postEvent(form.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    Answers = {mrYes, mrOk};
+    GetPrintingInfo()->PrintStdCurveAndPlate = true;
+    form->singleSubjCbox->setCurrentIndex(0);
+    form->printPb->click();
+    EXPECT_EQ(Dialogs, (QStringList{QStringLiteral("Cancel Printing?"), TxtPrintingAborted()}));
+    EXPECT_EQ(Messages, QStringList{TxtPrinterIsNotCurrentlyPrinting()});
+    EXPECT_EQ(Jobs, 1);
+    EXPECT_FALSE(GetPrintingInfo()->Printing);
+    EXPECT_TRUE(form->Panel1->isEnabled());
+
+    Dialogs.clear();
+    Messages.clear();
+    form->assayRb->click();
+    QCoreApplication::postEvent(form.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    Answers = {mrNo};
+    form->printPb->click();
+    EXPECT_EQ(Dialogs, QStringList{QStringLiteral("Cancel Printing?")});
+    EXPECT_TRUE(Messages.isEmpty());
+    EXPECT_EQ(PdfPages(dir.filePath(QStringLiteral("job2.pdf"))), 3);
+}
+
+// Saved PDFs: the assay report has 2 pages (3 with the option), one subject
+// 1; the name proposed is the day and the run number, the next one gets the
+// next letter; the folder chosen is remembered.
+TEST_F(PrintScreenTest, SaveAsPdf)
+{
+    Make();
+    ChosenFile = dir.filePath(QStringLiteral("assay.pdf"));
+    form->btnSaveToFile->click();
+    EXPECT_EQ(PdfPages(ChosenFile), 2);
+    ASSERT_EQ(Proposed.size(), 1);
+    EXPECT_EQ(Proposed.first(), dir.filePath(Today() + QStringLiteral("_R17a.pdf")));
+
+    form->cbPrintStdCurveAndPlateFormat->click();
+    ChosenFile = dir.filePath(Today() + QStringLiteral("_R17a.pdf"));
+    form->btnSaveToFile->click();
+    EXPECT_EQ(PdfPages(ChosenFile), 3);
+    EXPECT_EQ(Proposed.last(), dir.filePath(Today() + QStringLiteral("_R17a.pdf")));
+    form->btnSaveToFile->click();
+    EXPECT_EQ(Proposed.last(), dir.filePath(Today() + QStringLiteral("_R17b.pdf")));
+
+    form->cbPrintStdCurveAndPlateFormat->click();
+    form->singleSubjRb->click();
+    ChosenFile = dir.filePath(QStringLiteral("one.pdf"));
+    form->btnSaveToFile->click();
+    EXPECT_EQ(PdfPages(ChosenFile), 1);
+
+    // A cancelled dialog writes nothing and keeps the folder.
+    QTemporaryDir other;
+    GetConfigManager()->PdfDir = other.path() + QLatin1Char('/');
+    ChosenFile.clear();
+    form->btnSaveToFile->click();
+    EXPECT_TRUE(Entries(other.path()).isEmpty());
+    EXPECT_EQ(GetConfigManager()->PdfDir, other.path() + QLatin1Char('/'));
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('|'));
+}
+
+// Each subject on a PDF of its own in the PDF folder, named after it; a name
+// with "/" stays in the folder. Then "All files saved to" the folder.
+TEST_F(PrintScreenTest, EverySubjectInAFileOfItsOwn)
+{
+    session->Data().GetCurrentCriteria()->Samples().GetItem(1)->SetName(QStringLiteral("a/b"), false);
+    Make();
+    form->allSubjRb->click();
+    form->btnSaveToFile->click();
+    const QString first = Today() + QLatin1Char('_') + form->SubjectBlockName(1) + QStringLiteral("a.pdf");
+    const QString second = Today() + QStringLiteral("_aba.pdf");
+    const QStringList files = Entries(dir.path());
+    EXPECT_EQ(files.size(), Subjects());
+    EXPECT_TRUE(files.contains(first));
+    EXPECT_TRUE(files.contains(second));
+    EXPECT_EQ(PdfPages(dir.filePath(first)), 1);
+    EXPECT_EQ(PdfPages(dir.filePath(second)), 1);
+    EXPECT_EQ(Messages, QStringList{TxtAllFilesSavedTo(GetConfigManager()->PdfDir)});
+    EXPECT_TRUE(Proposed.isEmpty());
+}
+
+// A PDF folder that is missing or a file: the failure is reported with the
+// file's name, never as saved, and nothing is left behind; a report that
+// cannot be drawn (no chart picture) is reported with the composer's text.
+TEST_F(PrintScreenTest, FailingPdfFolder)
+{
+    Make();
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    for (const QString& folder : {dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("plain"))}) {
+        SCOPED_TRACE(folder);
+        Messages.clear();
+        GetConfigManager()->PdfDir = folder + QLatin1Char('/');
+        form->allSubjRb->click();
+        form->btnSaveToFile->click();
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages.first().startsWith(TxtCouldNotCreate() + QLatin1Char(' ') + folder)) << Messages.first();
+        EXPECT_FALSE(Messages.first().startsWith(TxtAllFilesSavedTo(QString())));
+        EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("plain")});
+    }
+
+    Messages.clear();
+    GetConfigManager()->PdfDir = dir.path() + QLatin1Char('/');
+    GetConfigManager()->ChartBMP = QImage();
+    form->cbPrintStdCurveAndPlateFormat->setChecked(true);
+    GetPrintingInfo()->PrintStdCurveAndPlate = true;
+    form->assayRb->setChecked(true);
+    ChosenFile = dir.filePath(QStringLiteral("chart.pdf"));
+    form->btnSaveToFile->click();
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages.first().contains(QStringLiteral("printChartOnCanvas(): ChartBMP=nil")));
+    EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("plain")});
+    EXPECT_FALSE(GetPrintingInfo()->PdfMode);
+}
+
+}
+
+namespace {
+
+// The foot of the lowest word on each page of the PDF, in points from the
+// top, as pdftotext finds the words: a word the printer clipped away is
+// still found where it was drawn.
+QList<double> LowestWordPerPage(const QString& file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(30000))
+        return {};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    QList<double> lowest;
+    const QRegularExpression tag(QStringLiteral("<page |<word [^>]*yMax=\"([0-9.]+)\""));
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(1).isEmpty())
+            lowest.append(0);
+        else if (!lowest.isEmpty())
+            lowest.last() = std::max(lowest.last(), match.captured(1).toDouble());
+    }
+    return lowest;
+}
+
+// The printed report, a passed and a failed run (the warning's two parts on
+// every page, the plate-washing note) with the chart-and-plate page, in the
+// eight languages, on a 600-dpi printer with 4.2 mm unprintable at each
+// edge: no word on any page below the printable foot (the printer would
+// leave it out). A guide that would run past it gets a page of its own,
+// counted in "of N".
+TEST_F(PrintScreenTest, PrintedPagesKeepAboveTheFootInEveryLanguage)
+{
+    const char* const languages[] = {"LOCALE_ENGLISH", "LOCALE_GERMAN",  "LOCALE_FRENCH",     "LOCALE_SPANISH",
+                                     "LOCALE_ITALIAN", "LOCALE_GREEK",   "LOCALE_PORTUGUESE", "LOCALE_POLISH"};
+    constexpr double kMarginMm = 4.2;
+    SetPrinterFactory([this] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setResolution(600);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+        printer->setOutputFileName(dir.filePath(QStringLiteral("job%1.pdf").arg(++Jobs)));
+        return printer;
+    });
+    // The printable foot in points from the paper's top.
+    const double foot = (297 - kMarginMm) / 25.4 * 72;
+    const RunDetails details = session->Details();
+    int ownGuidePages = 0;
+    for (const char* language : languages) {
+        for (const bool passed : {true, false}) {
+            SCOPED_TRACE(QString::fromLatin1(language) + (passed ? " passed" : " failed"));
+            GetTranslationFrm()->LoadLocale(QString::fromLatin1(language));
+            ResetBlockCounters();
+            session = std::make_unique<RunSession>();
+            session->SetDetails(details);
+            ReportTest::Calculate(*session, ReportTest::MarkedPlate());
+            if (!passed) {
+                session->RunValid = 0;
+                session->VerdictPassed = false;
+                session->Verdict = TxtWarningQCCriteriaNotMet();
+                session->WashCriteriaNote = TxtNoteTheMeanODValue();
+            }
+            Make();
+            form->cbPrintStdCurveAndPlateFormat->click();
+            form->printPb->click();
+            ASSERT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('|'));
+            const QString file = dir.filePath(QStringLiteral("job%1.pdf").arg(Jobs));
+            const int pages = PdfPages(file);
+            ASSERT_GE(pages, 3);
+            ownGuidePages += pages - 3;
+            const QList<double> lowest = LowestWordPerPage(file);
+            ASSERT_EQ(lowest.size(), pages);
+            for (int page = 0; page < pages; ++page)
+                EXPECT_LE(lowest[page], foot) << "page " << page + 1 << ": a word down to "
+                                              << lowest[page] / 72 * 25.4 << " mm";
+            GetPrintingInfo()->PrintStdCurveAndPlate = false;
+        }
+    }
+    // Greek's long warning and guide do not fit under the plate at 600 dpi.
+    EXPECT_GT(ownGuidePages, 0);
+}
+
+}
