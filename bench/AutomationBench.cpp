@@ -153,7 +153,10 @@ void BM_SaveReportPdf(benchmark::State& state)
     AutomationSetup setup;
     setup.host->LoadDataFile(setup.source);
     setup.host->CalcCurve();
+    // The print screen as the automation opens it: shown without waiting.
+    GetConfigManager()->AutomationActive = 1;
     TAutomationPrintScreen* screen = setup.host->OpenPrintScreen();
+    screen->CheckAssayReport();
     for (auto _ : state) {
         screen->SaveToPdf();
         state.PauseTiming();
@@ -161,6 +164,7 @@ void BM_SaveReportPdf(benchmark::State& state)
         state.ResumeTiming();
     }
     setup.host->ClosePrintScreen();
+    GetConfigManager()->AutomationActive = 0;
 }
 BENCHMARK(BM_SaveReportPdf)->Unit(benchmark::kMillisecond);
 
