@@ -120,7 +120,8 @@ QString UniqueFileName(const QString& folder, const QString& name, const QString
     }
 }
 
-QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList* unreadableNames)
+QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList* unreadableNames,
+                        const QSet<QString>* skipped)
 {
     // "*.*" means every name, with or without a dot.
     const QString pattern = mask == QLatin1String("*.*") ? QStringLiteral("*") : mask;
@@ -135,7 +136,7 @@ QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList*
         if (bytes == "." || bytes == "..")
             continue;
         const QString name = QFile::decodeName(bytes);
-        if (!matcher.match(name).hasMatch())
+        if (!matcher.match(name).hasMatch() || (skipped && skipped->contains(name)))
             continue;
         // A name that does not read back as the same bytes cannot be opened
         // by its text: it is told, not hidden.

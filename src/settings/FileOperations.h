@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -16,8 +17,10 @@ QString UniqueFileName(const QString& folder, const QString& name, const QString
 // opened by its name: it is never returned, and when unreadableNames is
 // given, such entries (folders excepted) are added to it, their names shown
 // with every byte other than printable ASCII as \xNN, so that the caller can
-// tell the user instead of passing over them in silence.
-QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList* unreadableNames = nullptr);
+// tell the user instead of passing over them in silence. Names in skipped,
+// when given, are passed over as if they were not there.
+QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList* unreadableNames = nullptr,
+                        const QSet<QString>* skipped = nullptr);
 
 // Moves a file by copying it over target (an existing plain file there is
 // replaced) and then deleting the source. False, with the reason in words in

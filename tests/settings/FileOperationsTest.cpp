@@ -213,6 +213,17 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("*.tdf"), QStringLiteral("b.tdf")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Names the caller leaves out are passed over; the next one by name comes.
+TEST(FindFirstFileIn, PassesOverSkippedNames)
+{
+    const FolderFixture folder;
+    folder.add({{QStringLiteral("a.tdf")}, {QStringLiteral("b.tdf")}, {QStringLiteral("c.tdf")}});
+    const QSet<QString> skipped{QStringLiteral("a.tdf"), QStringLiteral("b.tdf")};
+    EXPECT_EQ(FindFirstFileIn(folder.path(), all, nullptr, &skipped), QStringLiteral("c.tdf"));
+    const QSet<QString> everything{QStringLiteral("a.tdf"), QStringLiteral("b.tdf"), QStringLiteral("c.tdf")};
+    EXPECT_EQ(FindFirstFileIn(folder.path(), all, nullptr, &everything), QString());
+}
+
 TEST(FindFirstFileIn, MissingFolderGivesNothing)
 {
     const FolderFixture folder;

@@ -30,6 +30,7 @@ class StandardsResultsPage;
 class TfrmManulFormatToolbar;
 class SubjectResultsPage;
 class TfrmManualDataEntryForm;
+struct TAutomationStartOptions;
 
 // The main window: a frame over four pages (run details, raw data, standards
 // results, subject results) with arrows between them and the command column
@@ -166,6 +167,11 @@ public:
     // "Tarsivel Data File (*.tdf)" and "Tarsivel Format File (*.tff)".
     static QString DataFileFilter();
     static QString FormatFileFilter();
+
+    // ---- Batch automation (TfrmMainCombinedOrrinPlusAutomation.cpp) ----
+    // Starts the automation with the folders and the printing choice of its
+    // options (no control shows them); true when it runs.
+    bool btnStartAutomationClick(const TAutomationStartOptions& options);
 
     // ---- Printing ----
     // Print: the print screen of the run, shown modally.

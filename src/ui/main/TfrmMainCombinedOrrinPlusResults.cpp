@@ -34,6 +34,7 @@
 #include "TAboutBox.h"
 #include "SubjectResultsPage.h"
 #include "SystemLocale.h"
+#include "TAutomationProcess.h"
 #include "TBronticaCombinedData.h"
 #include "TBronticaConfigManager.h"
 #include "TfrmManualDataEntryForm.h"
@@ -56,7 +57,9 @@
 
 void TfrmMainCombinedOrrinPlus::calcCurvePbClick()
 {
-    // Waiting batch steps are resumed here once the automation exists.
+    // While the automation waits for the user, Calc Curve resumes it.
+    if (ResumeWaitingAutomation())
+        return;
     m_session->CalcCurve();
     // The plate as the report prints it.
     GetConfigManager()->PlateBMP = CaptureWindow(m_rawDataPage->RawDataGrid());

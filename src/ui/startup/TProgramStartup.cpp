@@ -4,8 +4,11 @@
 #include "ExceptionGuard.h"
 #include "LegacyRunFiles.h"
 #include "LoadStartupLocale.h"
+#include "MainWindowAutomationHost.h"
 #include "StartupProbe.h"
 #include "TAboutBox.h"
+#include "TAutomationFrm.h"
+#include "TAutomationProcess.h"
 #include "TBronticaConfigManager.h"
 #include "TLanguageSelectionOrrinPlusFrm.h"
 #include "TTranslationFrm.h"
@@ -17,8 +20,12 @@
 
 TProgramStartup::TProgramStartup() = default;
 
-// The windows go in the reverse order of their making.
-TProgramStartup::~TProgramStartup() = default;
+// The windows go in the reverse order of their making: the automation's
+// first, while the main window it works through is still there.
+TProgramStartup::~TProgramStartup()
+{
+    FreeAutomationProcess();
+}
 
 bool TProgramStartup::Prepare()
 {
@@ -78,4 +85,10 @@ void TProgramStartup::CreateWindows()
     // Then, in this order and kept as long as the program runs: the About
     // window, the automation window and the print screen.
     m_aboutBox = TAboutBox::Create();
+    m_automationHost = std::make_unique<MainWindowAutomationHost>(*m_mainForm);
+    GetAutomationProcess()->SetHost(m_automationHost.get());
+    QObject::connect(m_mainForm.get(), &TfrmMainCombinedOrrinPlus::LanguageSwitched, m_mainForm.get(), [] {
+        if (TAutomationProcess* process = AutomationProcessIfCreated())
+            process->Window().SetupAutomationTexts();
+    });
 }

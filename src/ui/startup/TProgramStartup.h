@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class MainWindowAutomationHost;
 class TAboutBox;
 class TfrmMainCombinedOrrinPlus;
 
@@ -34,4 +35,7 @@ private:
 
     std::unique_ptr<TfrmMainCombinedOrrinPlus> m_mainForm;
     std::unique_ptr<TAboutBox> m_aboutBox;
+    // The main window as the automation process (and its window, the one
+    // automation window) works through it.
+    std::unique_ptr<MainWindowAutomationHost> m_automationHost;
 };

@@ -1,0 +1,405 @@
+#include "TAutomationProcess.h"
+
+#include "AutomationFolders.h"
+#include "BronticaError.h"
+#include "CatalogueGetters.h"
+#include "ErrorReporter.h"
+#include "ExceptionGuard.h"
+#include "FileExtension.h"
+#include "TAutomationFileSystem.h"
+#include "TAutomationFrm.h"
+#include "TAutomationHost.h"
+#include "TBronticaConfigManager.h"
+
+#include <QFileInfo>
+
+namespace {
+std::unique_ptr<TAutomationProcess>& instance()
+{
+    static std::unique_ptr<TAutomationProcess> process;
+    return process;
+}
+
+QString vanishedText()
+{
+    return QStringLiteral("The file was removed from the input folder before it could be processed.");
+}
+
+// Any kind of entry takes the name, a link to nowhere too.
+bool entryExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+}
+
+TAutomationProcess::TAutomationProcess()
+    : m_fileSystem(std::make_unique<TAutomationFileSystem>())
+    , m_window(TAutomationFrm::Create(*this))
+{
+    m_timer.setInterval(kInterval);
+    connect(&m_timer, &QTimer::timeout, this, [this] { TimerTick(); });
+    m_window->OnLogWriteFailed = [this](const QString& message) { LogWriteFailed(message); };
+    // The program's messages while the automation runs.
+    SetAutomationLogSink([this](const QString& text) {
+        if (m_collectingErrors)
+            m_reportErrors.append(text);
+        m_window->LogError(text);
+    });
+}
+
+TAutomationProcess::~TAutomationProcess()
+{
+    m_timer.stop();
+    SetAutomationLogSink({});
+    if (m_running)
+        GetConfigManager()->AutomationActive = 0;
+}
+
+void TAutomationProcess::SetFileSystem(std::unique_ptr<TAutomationFileSystem> fileSystem)
+{
+    m_fileSystem = std::move(fileSystem);
+}
+
+QString TAutomationProcess::InputPath() const
+{
+    return m_inputFolder + FileName;
+}
+
+QString TAutomationProcess::FolderProblem()
+{
+    if (!m_host)
+        return QStringLiteral("StartAutomation(): no main window to work with");
+    if (m_window->LogFolder().isEmpty())
+        return QStringLiteral("No folder was given for the log files");
+    TBronticaConfigManager* settings = GetConfigManager();
+    return InputFolderClash(settings->GetAutomationDirInputFiles(),
+                            {{QStringLiteral("PDF"), settings->GetAutomationDirPDFFiles()},
+                             {QStringLiteral("backup"), settings->GetAutomationDirBackupFiles()},
+                             {QStringLiteral("log"), m_window->LogFolder()}});
+}
+
+bool TAutomationProcess::StartAutomation(int interval)
+{
+    if (m_running)
+        return true;
+    const QString problem = FolderProblem();
+    if (!problem.isEmpty()) {
+        ShowError(problem + AutomationAbortedText());
+        return false;
+    }
+    // A fresh start (not the resumption of a pause) may try every file again.
+    if (WaitState == NotWaiting) {
+        m_skipped.clear();
+        m_toldUnreadable.clear();
+    }
+    m_starting = true;
+    m_timer.setInterval(interval);
+    m_timer.start();
+    m_running = true;
+    m_stopRequested = false;
+    GetConfigManager()->AutomationActive = 1;
+    m_window->show();
+    m_window->AddLog(TxtAutoCalc() + QStringLiteral(" started ..."), false);
+    SetMainWindowEnabled(false);
+    m_starting = false;
+    HandlePendingLogFailure();
+    return m_running;
+}
+
+void TAutomationProcess::StopAutomation()
+{
+    m_timer.stop();
+    m_running = false;
+    m_stopRequested = false;
+    GetConfigManager()->AutomationActive = 0;
+    m_window->AddLog(TxtAutoCalc() + QStringLiteral(" stopped ..."), false);
+}
+
+void TAutomationProcess::RequestStop()
+{
+    if (!m_running)
+        return;
+    if (m_inStep)
+        m_stopRequested = true;
+    else
+        m_window->StopAndForgetLog();
+}
+
+void TAutomationProcess::SetMainWindowEnabled(bool enabled)
+{
+    if (m_host)
+        m_host->SetMainWindowEnabled(enabled);
+}
+
+void TAutomationProcess::TimerTick()
+{
+    // The log lets the user act between its lines; a tick delivered then
+    // waits for the step in hand to end.
+    if (m_inStep || !m_running)
+        return;
+    m_timer.stop();
+    m_inStep = true;
+    bool again = true;
+    // ProcessNext reports its own failures; this only keeps the timer's
+    // handler from ever raising.
+    GuardExceptions([&] { again = ProcessNext(); });
+    m_inStep = false;
+    if (!m_logFailure.isEmpty())
+        HandlePendingLogFailure();
+    else if (m_running && m_stopRequested)
+        m_window->StopAndForgetLog();
+    else if (m_running && again)
+        m_timer.start();
+}
+
+bool TAutomationProcess::ProcessNext()
+{
+    try {
+        if ((WaitState == WaitingForFormatting && !(Flags & FlagSubjectIds)) || WaitState == WaitingForSubjectIds) {
+            // The user has done what the pause asked for: the file goes on.
+            WaitState = NotWaiting;
+            if (m_host) {
+                m_host->SetCalcCurveCaption(TxtCalculate());
+                m_host->SetMainWindowEnabled(false);
+            }
+            ProcessFile();
+        } else if ((Flags & FlagDataFormatting) && WaitState == NotWaiting) {
+            if (FindNextInputFile()) {
+                PauseAutomation(WaitingForFormatting);
+                ShowError(QStringLiteral("Please apply Data Formatting."));
+                return false;
+            }
+        } else if ((Flags & FlagSubjectIds) && WaitState < WaitingForSubjectIds) {
+            if (FindNextInputFile()) {
+                PauseAutomation(WaitingForSubjectIds);
+                ShowError(QStringLiteral("Please apply Subject IDs"));
+                return false;
+            }
+        } else if (FindNextInputFile()) {
+            ProcessFile();
+        }
+    } catch (...) {
+        WaitState = NotWaiting;
+        HandleFileFailure(std::current_exception());
+    }
+    return true;
+}
+
+void TAutomationProcess::HandleFileFailure(const std::exception_ptr& error)
+{
+    ClosePrintScreen();
+    const QString message = ExceptionMessage(error);
+    if (FileName.isEmpty()) {
+        m_window->LogError(message);
+        return;
+    }
+    // A file taken away meanwhile is not there to be moved.
+    if (!m_fileSystem->FileExists(InputPath())) {
+        m_window->ReportFailure(FileName, vanishedText());
+        FileName.clear();
+        return;
+    }
+    m_window->ReportFailure(FileName, message);
+    QString reason;
+    if (!BackupInputFile(&reason)) {
+        m_skipped.insert(FileName);
+        m_window->LogError(QStringLiteral("Failed to backup ") + FileName + QStringLiteral(". ") + reason);
+    }
+    FileName.clear();
+}
+
+bool TAutomationProcess::FindNextInputFile()
+{
+    m_inputFolder = GetConfigManager()->GetAutomationDirInputFiles();
+    QStringList unreadable;
+    FileName = m_fileSystem->FindFirstFile(m_inputFolder, m_skipped, &unreadable);
+    LogUnreadableNames(unreadable);
+    if (FileName.isEmpty())
+        return false;
+    if (!m_host)
+        throw EInternalError(QStringLiteral("FindNextInputFile(): no main window to work with"));
+    if (!m_fileSystem->FileExists(InputPath()))
+        throw BronticaError(vanishedText());
+    m_host->LoadDataFile(InputPath());
+    // The saved data file, the PDF and the report carry the input file's name.
+    m_host->SetRunNumber(FileName);
+    return true;
+}
+
+void TAutomationProcess::LogUnreadableNames(const QStringList& names)
+{
+    for (const QString& name : names) {
+        if (m_toldUnreadable.contains(name))
+            continue;
+        m_toldUnreadable.insert(name);
+        m_window->LogError(QStringLiteral("The file name ") + name
+                           + QStringLiteral(" cannot be read; the file is left in the input folder."));
+    }
+}
+
+void TAutomationProcess::ProcessFile()
+{
+    m_window->AddLog(QStringLiteral("Processing file: ") + FileName, false);
+    m_host->CalcCurve();
+    try {
+        m_printScreen = m_host->OpenPrintScreen();
+        SaveAutomationDataFile();
+        SetupPrinting();
+        if (SaveToPdf)
+            RunReportStep(&TAutomationPrintScreen::SaveToPdf);
+        if (PrintToPrinter)
+            RunReportStep(&TAutomationPrintScreen::Print);
+    } catch (...) {
+        ClosePrintScreen();
+        throw;
+    }
+    m_printScreen = nullptr;
+    m_host->ClosePrintScreen();
+
+    // Counted once: a file that cannot be moved away is a failure, and is
+    // left out for the rest of the run.
+    QString reason;
+    if (!BackupInputFile(&reason)) {
+        m_skipped.insert(FileName);
+        m_window->ReportFailure(FileName,
+                                QStringLiteral("Failed to backup ") + FileName + QStringLiteral(". ") + reason);
+    } else {
+        m_window->ReportSuccess(FileName);
+    }
+    FileName.clear();
+}
+
+void TAutomationProcess::RunReportStep(void (TAutomationPrintScreen::*step)())
+{
+    m_reportErrors.clear();
+    m_collectingErrors = true;
+    try {
+        (m_printScreen->*step)();
+    } catch (...) {
+        m_collectingErrors = false;
+        throw;
+    }
+    m_collectingErrors = false;
+    // The report's own notice after saving every subject is not a failure.
+    const QString savedNotice = TxtAllFilesSavedTo(QString());
+    for (const QString& text : qAsConst(m_reportErrors)) {
+        if (!text.startsWith(savedNotice))
+            throw BronticaError(text);
+    }
+}
+
+void TAutomationProcess::ClosePrintScreen()
+{
+    m_printScreen = nullptr;
+    if (!m_host)
+        return;
+    try {
+        m_host->ClosePrintScreen();
+    } catch (...) {
+        m_window->LogError(ExceptionMessage(std::current_exception()));
+    }
+}
+
+void TAutomationProcess::SaveAutomationDataFile()
+{
+    const QString folder = GetConfigManager()->GetAutomationDirPDFFiles();
+    const QString name = m_host->MakeDefaultFileName();
+    QString path = folder + name + QStringLiteral(".tdf");
+    if (entryExists(path))
+        path = m_fileSystem->UniqueFileName(folder, name, QStringLiteral("tdf"));
+    m_host->SaveDataFile(path);
+}
+
+void TAutomationProcess::SetupPrinting()
+{
+    if (!m_printScreen)
+        throw BronticaError(QStringLiteral("SetupPrinting(): PrintScreenForm is nil!"));
+    m_printScreen->SetPrintAllReports(false);
+    for (const int tag : m_printScreen->SampleBoxTags())
+        m_printScreen->SetSampleBoxChecked(tag, PrintOptions.Contains(tag) && m_host->HasSamples(tag));
+    switch (PrintOptions.ReportType) {
+    case TAutomationPrintOptions::GroupedAssayReport:
+        m_printScreen->CheckAssayReport();
+        break;
+    case TAutomationPrintOptions::IndividualReports:
+        m_printScreen->CheckAllSubjectsReport();
+        break;
+    default:
+        throw BronticaError(QStringLiteral("SetupPrinting(): Invalid Report Type"));
+    }
+}
+
+bool TAutomationProcess::BackupInputFile(QString* error)
+{
+    const QString backupFolder = GetConfigManager()->GetAutomationDirBackupFiles();
+    QString target = backupFolder + FileName;
+    if (entryExists(target))
+        target = m_fileSystem->UniqueFileName(backupFolder, RemoveFileExt(FileName), GetFileExtNoDot(FileName));
+    return m_fileSystem->MoveFile(InputPath(), target, error);
+}
+
+void TAutomationProcess::PauseAutomation(std::uint8_t state)
+{
+    if (state == WaitingForFormatting)
+        m_host->ClearFormat();
+    m_window->StopAndForgetLog();
+    m_window->hide();
+    WaitState = state;
+    m_host->SetCalcCurveCaption(TxtResumeAutoCalc());
+    m_host->SetMainWindowEnabled(true);
+}
+
+void TAutomationProcess::LogWriteFailed(const QString& message)
+{
+    if (!m_logFailure.isEmpty())
+        return;
+    m_logFailure = message;
+    if (!m_inStep && !m_starting)
+        HandlePendingLogFailure();
+}
+
+void TAutomationProcess::HandlePendingLogFailure()
+{
+    if (m_logFailure.isEmpty())
+        return;
+    const QString message = m_logFailure;
+    m_logFailure.clear();
+    if (m_running)
+        m_window->StopAndForgetLog();
+    // The automation is stopped now: the user sees it in a message box.
+    ShowError(message);
+}
+
+TAutomationProcess* GetAutomationProcess()
+{
+    if (!instance()) {
+        instance() = std::make_unique<TAutomationProcess>();
+        GetConfigManager()->AutomationProcess = instance().get();
+    }
+    return instance().get();
+}
+
+TAutomationProcess* AutomationProcessIfCreated()
+{
+    return instance().get();
+}
+
+void FreeAutomationProcess()
+{
+    if (!instance())
+        return;
+    if (GetConfigManager()->AutomationProcess == instance().get())
+        GetConfigManager()->AutomationProcess = nullptr;
+    instance().reset();
+}
+
+bool ResumeWaitingAutomation()
+{
+    TAutomationProcess* process = AutomationProcessIfCreated();
+    if (!process || (process->WaitState != TAutomationProcess::WaitingForFormatting
+                     && process->WaitState != TAutomationProcess::WaitingForSubjectIds))
+        return false;
+    process->Window().btnStopAutomationClick();
+    return true;
+}

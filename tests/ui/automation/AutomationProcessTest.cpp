@@ -1,0 +1,357 @@
+// The automation works a folder of files through: outputs, moves, counts,
+// log lines, and the failures that must not lose, repeat or loop on a file.
+#include "AutomationTestSupport.h"
+
+#include "AutomationFolders.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+const char* kGood = "[GeneralInfo]\ngood run\n";
+}
+
+// Three good files, a damaged one, an empty one and a sub-folder: the good
+// ones are saved (one under a unique name, its own being taken) and their
+// PDFs written, every file ends in the backup folder (one under a unique
+// name), and the folder stays where it is.
+TEST_F(AutomationTest, WorksAFolderThroughToTheEnd)
+{
+    Input("a_good.tdf", kGood);
+    Input("b_damaged.tdf", "damaged bytes");
+    Input("c_good.tdf", kGood);
+    Input("d_empty.tdf", "");
+    Input("e_good.tdf", kGood);
+    ASSERT_TRUE(QDir(Folder("Input")).mkdir(QStringLiteral("sub")));
+    WriteTextFile(Folder("Input") + QStringLiteral("sub/inside.tdf"), kGood);
+    WriteTextFile(Folder("Backup") + QStringLiteral("c_good.tdf"), "an older c_good");
+    WriteTextFile(Folder("PDF") + QStringLiteral("13Dec26_e_good.tdf.tdf"), "an older save");
+    Process().SaveToPdf = true;
+
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    EXPECT_EQ(TickUntilIdle(), 6);
+    Process().TimerTick();
+
+    EXPECT_EQ(Counter("txtSuccessfullyProcessed"), QStringLiteral("3"));
+    EXPECT_EQ(Counter("txtUnsuccessfullyProcessed"), QStringLiteral("2"));
+    EXPECT_EQ(Counter("txtTotalFilesProcessed"), QStringLiteral("5"));
+    EXPECT_EQ(Listing(Folder("Input")), QStringList({"sub/"}));
+    EXPECT_EQ(Listing(Folder("Input") + QStringLiteral("sub")), QStringList({"inside.tdf"}));
+    EXPECT_EQ(Listing(Folder("Backup")), QStringList({"a_good.tdf", "b_damaged.tdf", "c_good.tdf", "c_gooda.tdf",
+                                                      "d_empty.tdf", "e_good.tdf"}));
+    EXPECT_EQ(ReadTextFile(Folder("Backup") + QStringLiteral("c_good.tdf")), QByteArray("an older c_good"));
+    EXPECT_EQ(ReadTextFile(Folder("Backup") + QStringLiteral("c_gooda.tdf")), QByteArray(kGood));
+    EXPECT_EQ(Listing(Folder("PDF")),
+              QStringList({"13Dec26_a_good.tdf.tdf", "13Dec26_a_good.tdfa.pdf", "13Dec26_c_good.tdf.tdf",
+                           "13Dec26_c_good.tdfa.pdf", "13Dec26_e_good.tdf.tdf", "13Dec26_e_good.tdfa.pdf",
+                           "13Dec26_e_good.tdfa.tdf"}));
+    EXPECT_EQ(ReadTextFile(Folder("PDF") + QStringLiteral("13Dec26_e_good.tdf.tdf")), QByteArray("an older save"));
+    EXPECT_EQ(ReadTextFile(Folder("PDF") + QStringLiteral("13Dec26_e_good.tdfa.tdf")), QByteArray(kGood));
+    EXPECT_EQ(m_host.Opened, 3);
+    EXPECT_EQ(m_host.Closed, 3);
+
+    EXPECT_EQ(Texts("reInformation"),
+              QStringList({"Auto Calc started ...", "Processing file: a_good.tdf", "a_good.tdf successfully processed.",
+                           "***Error: b_damaged.tdf unsuccessfully processed. The data file is damaged.",
+                           "Processing file: c_good.tdf", "c_good.tdf successfully processed.",
+                           "***Error: d_empty.tdf unsuccessfully processed. The data file is empty.",
+                           "Processing file: e_good.tdf", "e_good.tdf successfully processed."}));
+    EXPECT_EQ(Texts("reErrorInformation"),
+              QStringList({"***Error: b_damaged.tdf unsuccessfully processed. The data file is damaged.",
+                           "***Error: d_empty.tdf unsuccessfully processed. The data file is empty."}));
+    EXPECT_EQ(Lines("reInformation").first(), QStringLiteral("2026-Dec-13 10:20:30 : Auto Calc started ..."));
+    // The log file holds what the full view shows.
+    const QString log = Folder("Logs") + QStringLiteral("Tarsivel13-Dec-2026102030.log");
+    EXPECT_EQ(QString::fromUtf8(ReadTextFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts), Lines("reInformation"));
+}
+
+// Each step of one file in order, the print screen set up from the print
+// options before the report is saved and printed, and freed after.
+TEST_F(AutomationTest, ProcessesAFileStepByStep)
+{
+    struct Case { std::uint16_t types; std::uint8_t report; std::array<bool, 3> checked; int reportType; };
+    // The stand-in's run has subjects of criteria type 2 only.
+    const Case cases[] = {
+        {0x0007, 0, {false, false, true}, 0},
+        {0x0003, 1, {false, false, false}, 1},
+    };
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    EXPECT_FALSE(m_host.Enabled);
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(GetConfigManager()->AutomationActive, 1);
+    Process().PrintToPrinter = true;
+    for (const Case& c : cases) {
+        m_host.Calls.clear();
+        Input("run7.tdf", kGood);
+        Process().PrintOptions.CriteriaTypes = c.types;
+        Process().PrintOptions.ReportType = c.report;
+        Process().TimerTick();
+
+        EXPECT_EQ(m_host.Calls.mid(0, 2), QStringList({"load run7.tdf", "calc run7.tdf"}));
+        EXPECT_TRUE(m_host.Calls.at(2).startsWith(QStringLiteral("save 13Dec26_run7.tdf")));
+        EXPECT_EQ(m_host.RunNumber, QStringLiteral("run7.tdf"));
+        ASSERT_TRUE(m_host.LastScreen);
+        const FakePrintScreen& screen = *m_host.LastScreen;
+        EXPECT_FALSE(screen.PrintAllReports);
+        for (int tag = 0; tag < 3; ++tag)
+            EXPECT_EQ(screen.SampleChecked[tag], c.checked[tag]) << tag;
+        EXPECT_EQ(screen.ReportType, c.reportType);
+        EXPECT_EQ(screen.Printed, 1);
+        EXPECT_FALSE(m_host.Screen);
+        EXPECT_TRUE(Process().Timer().isActive());
+    }
+    EXPECT_EQ(Window().SucceededCount(), 2);
+
+    // A report type the print screen does not know fails the file.
+    Input("run8.tdf", kGood);
+    Process().PrintOptions.ReportType = 2;
+    Process().TimerTick();
+    EXPECT_EQ(Texts("reErrorInformation").last(),
+              QStringLiteral("***Error: run8.tdf unsuccessfully processed. SetupPrinting(): Invalid Report Type"));
+    EXPECT_FALSE(m_host.Screen);
+}
+
+// An empty input folder: every tick finds nothing and changes nothing.
+TEST_F(AutomationTest, AnEmptyFolderChangesNothing)
+{
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    const QStringList before = Lines("reInformation");
+    for (int i = 0; i < 3; ++i)
+        Process().TimerTick();
+    EXPECT_EQ(Lines("reInformation"), before);
+    EXPECT_TRUE(m_host.Calls.isEmpty());
+    EXPECT_EQ(Counter("txtTotalFilesProcessed"), QStringLiteral("0"));
+    EXPECT_TRUE(Process().Timer().isActive());
+    EXPECT_EQ(Process().Timer().interval(), 2000);
+}
+
+// A file whose move to the backup folder fails is logged and counted once,
+// and is never taken again in this run; the other files go on.
+TEST_F(AutomationTest, AFailedMoveIsCountedOnceAndNeverRetried)
+{
+    Input("a_good.tdf", kGood);
+    Input("b_damaged.tdf", "damaged");
+    Input("c_good.tdf", kGood);
+    m_fileSystem->FailingMoves = {QStringLiteral("a_good.tdf"), QStringLiteral("b_damaged.tdf")};
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    for (int i = 0; i < 10; ++i)
+        Process().TimerTick();
+
+    EXPECT_EQ(m_fileSystem->MoveAttempts.value(QStringLiteral("a_good.tdf")), 1);
+    EXPECT_EQ(m_fileSystem->MoveAttempts.value(QStringLiteral("b_damaged.tdf")), 1);
+    EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")),
+              QStringList({"load a_good.tdf", "load b_damaged.tdf", "load c_good.tdf"}));
+    EXPECT_EQ(Counter("txtSuccessfullyProcessed"), QStringLiteral("1"));
+    EXPECT_EQ(Counter("txtUnsuccessfullyProcessed"), QStringLiteral("2"));
+    EXPECT_EQ(Texts("reErrorInformation"),
+              QStringList({"***Error: a_good.tdf unsuccessfully processed. Failed to backup a_good.tdf. "
+                           "Input/output error",
+                           "***Error: b_damaged.tdf unsuccessfully processed. The data file is damaged.",
+                           "Failed to backup b_damaged.tdf. Input/output error"}));
+    EXPECT_EQ(Listing(Folder("Input")), QStringList({"a_good.tdf", "b_damaged.tdf"}));
+    EXPECT_EQ(Listing(Folder("Backup")), QStringList({"c_good.tdf"}));
+
+    // A new start tries them again.
+    Window().btnStopAutomationClick();
+    m_fileSystem->FailingMoves.clear();
+    Window().btnStopAutomationClick();
+    TickUntilIdle();
+    EXPECT_EQ(Listing(Folder("Input")), QStringList());
+}
+
+// A file taken away between the listing and the load is logged and counted
+// once, and no move is tried.
+TEST_F(AutomationTest, AFileThatVanishesIsSkippedOnce)
+{
+    Input("a.tdf", kGood);
+    Input("b.tdf", kGood);
+    m_host.BeforeLoad = [](const QString& fileName) {
+        if (fileName.endsWith(QStringLiteral("a.tdf")))
+            QFile::remove(fileName);
+    };
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    TickUntilIdle();
+    EXPECT_EQ(Texts("reErrorInformation"),
+              QStringList({"***Error: a.tdf unsuccessfully processed. The file was removed from the input folder "
+                           "before it could be processed."}));
+    EXPECT_EQ(m_fileSystem->MoveAttempts.value(QStringLiteral("a.tdf")), 0);
+    EXPECT_EQ(Counter("txtUnsuccessfullyProcessed"), QStringLiteral("1"));
+    EXPECT_EQ(Counter("txtSuccessfullyProcessed"), QStringLiteral("1"));
+}
+
+// A PDF or a printout that fails, by raising or by showing an error, fails
+// the file; the print screen is freed and the file moved all the same.
+TEST_F(AutomationTest, AFailedReportFailsTheFile)
+{
+    struct Case { ReportFailure pdf; ReportFailure print; const char* reason; };
+    const Case cases[] = {
+        {ReportFailure::Raise, ReportFailure::None, "The PDF could not be written."},
+        {ReportFailure::ShowError, ReportFailure::None, "The PDF could not be written."},
+        {ReportFailure::None, ReportFailure::ShowError, "Printer is not currently printing"},
+        {ReportFailure::None, ReportFailure::Raise, "Printer is not currently printing"},
+    };
+    Process().SaveToPdf = true;
+    Process().PrintToPrinter = true;
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    int failed = 0;
+    for (const Case& c : cases) {
+        m_host.PdfFailure = c.pdf;
+        m_host.PrintFailure = c.print;
+        Input("run.tdf", kGood);
+        const int closed = m_host.Closed;
+        Process().TimerTick();
+        EXPECT_EQ(Window().FailedCount(), ++failed) << c.reason;
+        EXPECT_EQ(Window().SucceededCount(), 0);
+        EXPECT_EQ(Texts("reErrorInformation").last(),
+                  QStringLiteral("***Error: run.tdf unsuccessfully processed. ") + QLatin1String(c.reason));
+        EXPECT_EQ(m_host.Closed, closed + 1);
+        EXPECT_FALSE(m_host.Screen);
+        EXPECT_EQ(Listing(Folder("Input")), QStringList());
+    }
+}
+
+// While the automation runs, an error the program shows goes to the log and
+// a question raises, failing the file instead of waiting for a user.
+TEST_F(AutomationTest, MessagesGoToTheLogWhileRunning)
+{
+    Input("q.tdf", kGood);
+    m_host.DuringCalc = [] {
+        ShowError(QStringLiteral("A note for the log."));
+        ShowMessageDlg(QStringLiteral("Data is unsaved. Save data?"), mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0);
+    };
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    Process().TimerTick();
+    EXPECT_TRUE(Errors().isEmpty());
+    EXPECT_EQ(Texts("reErrorInformation"),
+              QStringList({"A note for the log.",
+                           "***Error: q.tdf unsuccessfully processed. Data is unsaved. Save data?"}));
+    Window().btnStopAutomationClick();
+    EXPECT_EQ(GetConfigManager()->AutomationActive, 0);
+    ShowError(QStringLiteral("Shown as a box."));
+    EXPECT_EQ(Errors(), QStringList({"Shown as a box."}));
+}
+
+// Data formatting and subject IDs both asked for: the first tick pauses for
+// formatting (the format cleared), the restart by Calc Curve loads the file
+// again and pauses for subject IDs, the next restart processes it.
+TEST_F(AutomationTest, PausesForFormattingThenSubjectIds)
+{
+    Input("p.tdf", kGood);
+    Process().Flags = 1 | TAutomationProcess::FlagDataFormatting | TAutomationProcess::FlagSubjectIds;
+    Window().btnStopAutomationClick();
+    ASSERT_TRUE(Process().IsRunning());
+
+    Process().TimerTick();
+    EXPECT_EQ(Process().WaitState, TAutomationProcess::WaitingForFormatting);
+    EXPECT_FALSE(Process().IsRunning());
+    EXPECT_FALSE(Process().Timer().isActive());
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_EQ(m_host.FormatsCleared, 1);
+    EXPECT_EQ(m_host.CalcCurveCaption, QStringLiteral("Resume AutoCalc"));
+    EXPECT_TRUE(m_host.Enabled);
+    EXPECT_EQ(Errors(), QStringList({"Please apply Data Formatting."}));
+    EXPECT_EQ(Control<QPushButton>(Window(), "btnStopAutomation")->text(), QStringLiteral("Start Auto Calc"));
+
+    // Calc Curve resumes instead of calculating.
+    ASSERT_TRUE(ResumeWaitingAutomation());
+    EXPECT_TRUE(Process().IsRunning());
+    EXPECT_TRUE(Window().isVisible());
+    Process().TimerTick();
+    EXPECT_EQ(Process().WaitState, TAutomationProcess::WaitingForSubjectIds);
+    EXPECT_EQ(m_host.FormatsCleared, 1);
+    EXPECT_EQ(Errors(), QStringList({"Please apply Data Formatting.", "Please apply Subject IDs"}));
+    EXPECT_EQ(m_host.Calls, QStringList({"load p.tdf", "load p.tdf"}));
+
+    ASSERT_TRUE(ResumeWaitingAutomation());
+    Process().TimerTick();
+    EXPECT_EQ(Process().WaitState, TAutomationProcess::NotWaiting);
+    EXPECT_EQ(m_host.Calls.mid(2, 2), QStringList({"calc p.tdf", "save 13Dec26_p.tdf.tdf"}));
+    EXPECT_EQ(m_host.CalcCurveCaption, QStringLiteral("Calculat&e"));
+    EXPECT_FALSE(m_host.Enabled);
+    EXPECT_EQ(Window().SucceededCount(), 1);
+    EXPECT_EQ(Listing(Folder("Backup")), QStringList({"p.tdf"}));
+    // Not waiting: Calc Curve calculates.
+    EXPECT_FALSE(ResumeWaitingAutomation());
+}
+
+// A step never runs inside another: a tick delivered while a file is in hand
+// does nothing, and Stop clicked meanwhile takes effect once the file is done.
+TEST_F(AutomationTest, AStepIsNeverReentered)
+{
+    Input("a.tdf", kGood);
+    Input("b.tdf", kGood);
+    int inner = 0;
+    m_host.DuringCalc = [&] {
+        ++inner;
+        Process().TimerTick();
+        Window().btnStopAutomationClick();
+        EXPECT_TRUE(Process().IsRunning());
+        EXPECT_FALSE(Control<QPushButton>(Window(), "btnStopAutomation")->isEnabled());
+    };
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    Process().TimerTick();
+    EXPECT_EQ(inner, 1);
+    EXPECT_FALSE(Process().IsRunning());
+    EXPECT_FALSE(Process().Timer().isActive());
+    EXPECT_EQ(Window().SucceededCount(), 1);
+    EXPECT_EQ(Texts("reInformation").mid(1),
+              QStringList({"Processing file: a.tdf", "a.tdf successfully processed.", "Auto Calc stopped ..."}));
+    EXPECT_EQ(Listing(Folder("Input")), QStringList({"b.tdf"}));
+    EXPECT_TRUE(Control<QPushButton>(Window(), "btnStopAutomation")->isEnabled());
+    // Stopped: a tick does nothing.
+    Process().TimerTick();
+    EXPECT_EQ(Listing(Folder("Input")), QStringList({"b.tdf"}));
+}
+
+// Starting is refused, with a message, when the input folder is one the
+// automation writes to, or lies inside one.
+TEST_F(AutomationTest, StartIsRefusedWhenTheInputFolderClashes)
+{
+    struct Case { const char* input; const char* backup; };
+    const Case cases[] = {{"Same", "Same"}, {"Same/inner", "Same"}};
+    for (const Case& c : cases) {
+        ClearErrors();
+        TAutomationStartOptions options{Folder(c.input), Folder("PDF"), Folder(c.backup), Folder("Errors"),
+                                        Folder("Logs"), false};
+        EXPECT_FALSE(StartAutomationFromOptions(options));
+        EXPECT_FALSE(Process().IsRunning());
+        ASSERT_EQ(Errors().size(), 1);
+        EXPECT_EQ(Errors().first(), QStringLiteral("The input folder ") + Folder(c.input)
+                                        + QStringLiteral(" cannot be the backup folder or lie inside it. "
+                                                         "Automation process aborted."));
+        // Nothing was stored.
+        EXPECT_EQ(GetConfigManager()->GetAutomationDirBackupFiles(), Folder("Backup"));
+    }
+    // The same check guards every start, also of folders stored earlier.
+    GetConfigManager()->SetAutomationDirPDFFiles(Folder("Input"));
+    ClearErrors();
+    EXPECT_FALSE(Process().StartAutomation(TAutomationProcess::kInterval));
+    EXPECT_EQ(Errors().size(), 1);
+}
+
+// The options' start makes the folders, stores them, gives the window the
+// log folder and starts.
+TEST_F(AutomationTest, StartFromOptionsMakesAndStoresTheFolders)
+{
+    TAutomationStartOptions options{Folder("New/In"), Folder("New/Pdf"), Folder("New/Done"), Folder("New/Err"),
+                                    m_root.path() + QStringLiteral("/New/Logs"), true};
+    ASSERT_TRUE(StartAutomationFromOptions(options));
+    for (const char* folder : {"New/In", "New/Pdf", "New/Done", "New/Err", "New/Logs"})
+        EXPECT_TRUE(QFileInfo(Folder(folder)).isDir()) << folder;
+    EXPECT_EQ(Stored(QString(), QStringLiteral("AutomationDirInputFiles")), Folder("New/In"));
+    EXPECT_EQ(Stored(QString(), QStringLiteral("AutomationDirErrorFiles")), Folder("New/Err"));
+    EXPECT_EQ(Window().LogFolder(), Folder("New/Logs"));
+    EXPECT_TRUE(Process().PrintToPrinter);
+    EXPECT_EQ(Control<QPushButton>(Window(), "btnStopAutomation")->text(), QStringLiteral("Stop Auto Calc"));
+
+    // A folder that cannot be made stops the start.
+    Window().btnStopAutomationClick();
+    WriteTextFile(Folder("New") + QStringLiteral("file"), "x");
+    options.BackupFilesDir = Folder("New/file/Done");
+    ClearErrors();
+    EXPECT_FALSE(StartAutomationFromOptions(options));
+    EXPECT_EQ(Errors(), QStringList({QStringLiteral("Could not create ") + options.BackupFilesDir
+                                     + QStringLiteral(". Automation process aborted.")}));
+}

@@ -1,0 +1,135 @@
+// The automation window: its views, counters, close rule and the log file of
+// each start.
+#include "AutomationTestSupport.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+QString logName(const char* stamp)
+{
+    return QStringLiteral("Tarsivel") + QLatin1String(stamp) + QStringLiteral(".log");
+}
+}
+
+// An error line is shown in both views, any other line in the full view
+// only; the counters count both kinds and their sum.
+TEST_F(AutomationTest, ErrorLinesAreShownInBothViews)
+{
+    Window().ReportSuccess(QStringLiteral("a.tdf"));
+    Window().ReportFailure(QStringLiteral("b.tdf"), QStringLiteral("Bad."));
+    Window().ReportSuccess(QStringLiteral("c.tdf"), QStringLiteral("c.tdf went well."));
+    Window().AddLog(QStringLiteral("A note."), false);
+    EXPECT_EQ(Texts("reInformation"), QStringList({"a.tdf successfully processed.",
+                                                    "***Error: b.tdf unsuccessfully processed. Bad.",
+                                                    "c.tdf went well.", "A note."}));
+    EXPECT_EQ(Texts("reErrorInformation"), QStringList({"***Error: b.tdf unsuccessfully processed. Bad."}));
+    EXPECT_EQ(Counter("txtSuccessfullyProcessed"), QStringLiteral("2"));
+    EXPECT_EQ(Counter("txtUnsuccessfullyProcessed"), QStringLiteral("1"));
+    EXPECT_EQ(Counter("txtTotalFilesProcessed"), QStringLiteral("3"));
+}
+
+// The window opens on the errors view; unchecking the box shows the full one.
+TEST_F(AutomationTest, ViewErrorsOnlyShowsOneViewAtATime)
+{
+    Window().show();
+    auto* errorsOnly = Control<QCheckBox>(Window(), "cbViewErrorsOnly");
+    EXPECT_TRUE(errorsOnly->isChecked());
+    EXPECT_TRUE(Control<QPlainTextEdit>(Window(), "reErrorInformation")->isVisible());
+    EXPECT_FALSE(Control<QPlainTextEdit>(Window(), "reInformation")->isVisible());
+    QTest::mouseClick(errorsOnly, Qt::LeftButton, Qt::NoModifier, QPoint(5, errorsOnly->height() / 2));
+    EXPECT_FALSE(errorsOnly->isChecked());
+    EXPECT_FALSE(Control<QPlainTextEdit>(Window(), "reErrorInformation")->isVisible());
+    EXPECT_TRUE(Control<QPlainTextEdit>(Window(), "reInformation")->isVisible());
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Automation Processing ..."));
+}
+
+// The window closes only while the automation is stopped, and the main
+// window takes input again exactly then.
+TEST_F(AutomationTest, ClosesOnlyWhenStopped)
+{
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    EXPECT_FALSE(Window().close());
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_FALSE(m_host.Enabled);
+    Control<QPushButton>(Window(), "btnStopAutomation")->click();
+    EXPECT_FALSE(Process().IsRunning());
+    EXPECT_FALSE(m_host.Enabled);
+    EXPECT_TRUE(Window().close());
+    EXPECT_TRUE(m_host.Enabled);
+}
+
+// A stop and a new start write to a new log file named by the new start's
+// time; the lines of one run stay in one file, whatever the clock says.
+TEST_F(AutomationTest, EachStartWritesANewLogFile)
+{
+    Input("a.tdf", "run a");
+    auto* button = Control<QPushButton>(Window(), "btnStopAutomation");
+    button->click();
+    m_now = m_now.addSecs(61);
+    Process().TimerTick();
+    button->click();
+    EXPECT_EQ(button->text(), QStringLiteral("Start Auto Calc"));
+
+    m_now = QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5));
+    Input("b.tdf", "run b");
+    button->click();
+    EXPECT_EQ(button->text(), QStringLiteral("Stop Auto Calc"));
+    Process().TimerTick();
+    button->click();
+
+    EXPECT_EQ(Listing(Folder("Logs")), QStringList({logName("02-Jan-2027030405"), logName("13-Dec-2026102030")}));
+    const QStringList first =
+        QString::fromUtf8(ReadTextFile(Folder("Logs") + logName("13-Dec-2026102030"))).split(QLatin1Char('\n'));
+    EXPECT_EQ(first, QStringList({"2026-Dec-13 10:20:30 : Auto Calc started ...",
+                                  "2026-Dec-13 10:21:31 : Processing file: a.tdf",
+                                  "2026-Dec-13 10:21:31 : a.tdf successfully processed.",
+                                  "2026-Dec-13 10:21:31 : Auto Calc stopped ...", ""}));
+    const QString second = QString::fromUtf8(ReadTextFile(Folder("Logs") + logName("02-Jan-2027030405")));
+    EXPECT_TRUE(second.startsWith(QStringLiteral("2027-Jan-02 03:04:05 : Auto Calc started ...\n")));
+    EXPECT_TRUE(second.contains(QStringLiteral("b.tdf successfully processed.")));
+    EXPECT_FALSE(second.contains(QStringLiteral("a.tdf")));
+}
+
+// A log file that cannot be written at the start: the line and the reason
+// are shown, the automation does not run, and the user is told in a box.
+TEST_F(AutomationTest, AnUnwritableLogStopsTheStart)
+{
+    // A folder where the log file should be: nothing can be written there.
+    ASSERT_TRUE(QDir(Folder("Logs")).mkdir(logName("13-Dec-2026102030")));
+    Control<QPushButton>(Window(), "btnStopAutomation")->click();
+    EXPECT_FALSE(Process().IsRunning());
+    EXPECT_EQ(GetConfigManager()->AutomationActive, 0);
+    EXPECT_EQ(Control<QPushButton>(Window(), "btnStopAutomation")->text(), QStringLiteral("Start Auto Calc"));
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors().first().startsWith(QStringLiteral("The log file ") + Folder("Logs")
+                                            + logName("13-Dec-2026102030") + QStringLiteral(" could not be written")));
+    EXPECT_TRUE(Errors().first().endsWith(QStringLiteral("Auto Calc is stopped.")));
+    EXPECT_EQ(Texts("reInformation").first(), QStringLiteral("Auto Calc started ..."));
+    EXPECT_EQ(Texts("reErrorInformation"), QStringList({Errors().first()}));
+}
+
+// A log file lost during a file: the file is finished (saved and moved),
+// then the automation stops and says why.
+TEST_F(AutomationTest, ALogLostDuringAFileStopsAfterIt)
+{
+    Input("a.tdf", "run a");
+    Input("b.tdf", "run b");
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    const QString log = Window().LogFileName();
+    m_host.DuringCalc = [&] {
+        QFile::remove(log);
+        QDir().mkdir(log);
+    };
+    Process().TimerTick();
+    EXPECT_FALSE(Process().IsRunning());
+    EXPECT_EQ(Window().SucceededCount(), 1);
+    EXPECT_EQ(Listing(Folder("Input")), QStringList({"b.tdf"}));
+    EXPECT_EQ(Listing(Folder("Backup")), QStringList({"a.tdf"}));
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors().first().startsWith(QStringLiteral("The log file ")));
+    // What the file did not take is in the window.
+    EXPECT_EQ(Texts("reInformation"), QStringList({"Auto Calc started ...", "Processing file: a.tdf",
+                                                    "a.tdf successfully processed.", Errors().first(),
+                                                    "Auto Calc stopped ..."}));
+}
