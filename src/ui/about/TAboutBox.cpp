@@ -30,6 +30,12 @@ namespace {
 
 TAboutBox* g_aboutBox = nullptr;
 
+std::function<TAboutBox*()>& aboutBoxMaker()
+{
+    static std::function<TAboutBox*()> maker;
+    return maker;
+}
+
 // The window's client size and the places of its parts.
 constexpr int kWidth = 485;
 constexpr int kHeight = 351;
@@ -256,7 +262,19 @@ void TAboutBox::lblEULAClick()
     ShowEulaText();
 }
 
+void SetAboutBoxMaker(std::function<TAboutBox*()> maker)
+{
+    aboutBoxMaker() = std::move(maker);
+}
+
 TAboutBox* GetAboutBox()
+{
+    if (!g_aboutBox && aboutBoxMaker())
+        aboutBoxMaker()();
+    return g_aboutBox;
+}
+
+TAboutBox* AboutBoxIfMade()
 {
     return g_aboutBox;
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -10,7 +11,8 @@ class TLinkLabel;
 
 // The About window: the program's title, version and build, the product's
 // trade item number, the contact sentence, the web address and the edition's
-// picture. Made once at start-up, re-captioned after every change of
+// picture. The program makes it when it is first needed (see
+// SetAboutBoxMaker) and keeps it; re-captioned after every change of
 // language, shown modally by ShowAboutBox.
 //
 // The logo, the program icon, the footer, the licence link and the six
@@ -65,8 +67,17 @@ private:
     void lblEULAClick();
 };
 
-// The About window made at start-up; null while there is none.
+// How the program makes its About window on first need; an empty maker
+// stops that. The maker keeps the window it makes.
+void SetAboutBoxMaker(std::function<TAboutBox*()> maker);
+
+// The About window: made now through the maker when there is none yet; null
+// when there is none and no maker.
 TAboutBox* GetAboutBox();
 
-// Shows the About window made at start-up modally. Raises when there is none.
+// The About window when it has been made, null otherwise (never makes it).
+TAboutBox* AboutBoxIfMade();
+
+// Shows the About window modally (made first when needed). Raises when there
+// is none and none can be made.
 void ShowAboutBox();

@@ -20,6 +20,13 @@ std::unique_ptr<TAutomationProcess>& instance()
     return process;
 }
 
+// The host a process made later gets.
+TAutomationHost*& pendingHost()
+{
+    static TAutomationHost* host = nullptr;
+    return host;
+}
+
 QString vanishedText()
 {
     return QStringLiteral("The file was removed from the input folder before it could be processed.");
@@ -375,9 +382,17 @@ TAutomationProcess* GetAutomationProcess()
 {
     if (!instance()) {
         instance() = std::make_unique<TAutomationProcess>();
+        instance()->SetHost(pendingHost());
         GetConfigManager()->AutomationProcess = instance().get();
     }
     return instance().get();
+}
+
+void SetAutomationProcessHost(TAutomationHost* host)
+{
+    pendingHost() = host;
+    if (instance())
+        instance()->SetHost(host);
 }
 
 TAutomationProcess* AutomationProcessIfCreated()

@@ -136,8 +136,12 @@ private:
     QSet<QString> m_toldUnreadable;
 };
 
-// The single instance, made on first use with its window.
+// The single instance, made on first use with its window (and given the
+// host set below).
 TAutomationProcess* GetAutomationProcess();
+// The host the single instance works through, whether it is made now or
+// later (nullptr: none).
+void SetAutomationProcessHost(TAutomationHost* host);
 // The single instance when it was made, else nullptr.
 TAutomationProcess* AutomationProcessIfCreated();
 // Frees the single instance (at the end of the program, and in tests).

@@ -126,7 +126,7 @@ void TfrmMainCombinedOrrinPlus::SwitchLanguage(const QString& localeName)
     if (!m_session->ResultFootnote.isEmpty())
         m_session->ComposeResultFootnote();
     LayoutRunDetailsPage();
-    if (TAboutBox* about = GetAboutBox())
+    if (TAboutBox* about = AboutBoxIfMade())
         about->TranslateForm();
     if (m_formatToolbar)
         m_formatToolbar->SetupToolbarTexts();

@@ -25,6 +25,8 @@ TProgramStartup::TProgramStartup() = default;
 TProgramStartup::~TProgramStartup()
 {
     FreeAutomationProcess();
+    SetAutomationProcessHost(nullptr);
+    SetAboutBoxMaker({});
 }
 
 bool TProgramStartup::Prepare()
@@ -82,11 +84,14 @@ void TProgramStartup::CreateWindows()
 {
     m_mainForm = TfrmMainCombinedOrrinPlus::Create();
     GetConfigManager()->SetMainForm(m_mainForm.get());
-    // Then, in this order and kept as long as the program runs: the About
-    // window, the automation window and the print screen.
-    m_aboutBox = TAboutBox::Create();
+    // The About window and the automation process with its window are made
+    // when first needed and kept as long as the program runs.
+    SetAboutBoxMaker([this] {
+        m_aboutBox = TAboutBox::Create();
+        return m_aboutBox.get();
+    });
     m_automationHost = std::make_unique<MainWindowAutomationHost>(*m_mainForm);
-    GetAutomationProcess()->SetHost(m_automationHost.get());
+    SetAutomationProcessHost(m_automationHost.get());
     QObject::connect(m_mainForm.get(), &TfrmMainCombinedOrrinPlus::LanguageSwitched, m_mainForm.get(), [] {
         if (TAutomationProcess* process = AutomationProcessIfCreated())
             process->Window().SetupAutomationTexts();

@@ -7,8 +7,9 @@ class TAboutBox;
 class TfrmMainCombinedOrrinPlus;
 
 // The program's start: the language of the start, the language dialog, the
-// long-lived windows in their order, then the event loop until the main
-// window closes. The windows live as long as this object.
+// main window (the About window and the automation process with its window
+// are made on first need), then the event loop until the main window
+// closes. The windows live as long as this object.
 class TProgramStartup
 {
 public:
@@ -34,6 +35,7 @@ private:
     void CreateWindows();
 
     std::unique_ptr<TfrmMainCombinedOrrinPlus> m_mainForm;
+    // Made by the first GetAboutBox().
     std::unique_ptr<TAboutBox> m_aboutBox;
     // The main window as the automation process (and its window, the one
     // automation window) works through it.

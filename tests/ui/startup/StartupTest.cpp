@@ -6,6 +6,8 @@
 #include "TLanguageSelectionOrrinPlusFrm.h"
 #include "TBronticaData.h"
 #include "TAboutBox.h"
+#include "TAutomationHost.h"
+#include "TAutomationProcess.h"
 #include "TProgramStartup.h"
 #include "TfrmMainCombinedOrrinPlus.h"
 #include "UiTestSupport.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -142,7 +145,7 @@ TEST_F(StartupLocale, GreekChosenCaptionsTheMainWindowInGreek)
     EXPECT_NE(Control<QLabel>(*form, "runNumberLa")->text(), TxtRunNumber());
 }
 
-// The About window is made at the start; the About button shows it and a
+// The About window is made on first need; the About button shows it and a
 // language key re-captions it with the main window.
 TEST_F(StartupLocale, AboutButtonShowsTheAboutWindowWhichFollowsTheLanguage)
 {
@@ -164,8 +167,8 @@ TEST_F(StartupLocale, AboutButtonShowsTheAboutWindowWhichFollowsTheLanguage)
     EXPECT_EQ(GetAboutBox()->VersionLa->text(), TxtVersion());
 }
 
-// The start-up makes the About window in the language chosen at the start
-// and frees it with the other windows.
+// The start-up's About window comes in the language chosen at the start and
+// is freed with the other windows.
 TEST_F(StartupLocale, StartupMakesItInTheChosenLanguage)
 {
     SetModalRunner([](QDialog& dialog) {
@@ -184,6 +187,33 @@ TEST_F(StartupLocale, StartupMakesItInTheChosenLanguage)
     EXPECT_EQ(GetAboutBox(), nullptr);
 }
 
+
+// The start makes neither the About window nor the automation process with
+// its window; made later, the process works through the main window, and
+// the start-up's end frees both.
+TEST_F(StartupLocale, ToolWindowsAreMadeOnFirstNeed)
+{
+    AnswerDialog(LocaleCase{"", nullptr, Answer::Ok, nullptr, "", "", "", true});
+    {
+        TProgramStartup startup;
+        ASSERT_TRUE(startup.Prepare());
+        EXPECT_EQ(AboutBoxIfMade(), nullptr);
+        EXPECT_EQ(AutomationProcessIfCreated(), nullptr);
+
+        TAutomationProcess* process = GetAutomationProcess();
+        ASSERT_NE(process, nullptr);
+        EXPECT_NE(process->Host(), nullptr);
+        process->Host()->SetRunNumber(QStringLiteral("R-77"));
+        EXPECT_EQ(Control<QLineEdit>(*startup.MainForm(), "runNoEdNormal")->text(), QStringLiteral("R-77"));
+        TAboutBox* about = GetAboutBox();
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(AboutBoxIfMade(), about);
+        EXPECT_EQ(GetAboutBox(), about) << "made once";
+    }
+    EXPECT_EQ(AboutBoxIfMade(), nullptr);
+    EXPECT_EQ(AutomationProcessIfCreated(), nullptr);
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('\n')).toStdString();
+}
 
 // An offered language whose catalogue cannot be read: English, after one
 // message, and the start goes on.
