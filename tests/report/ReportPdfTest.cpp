@@ -242,24 +242,11 @@ TEST_F(ReportPdfTest, EveryPageKeepsAboveThePrintableFootInEveryLanguage)
             SCOPED_TRACE(QString::fromLatin1(language.catalogue) + (passed ? " passed" : " failed"));
             GetTranslationFrm()->LoadLocale(QString::fromLatin1(language.catalogue));
             SystemLocale::setOverride(language.locale);
-            ResetBlockCounters();
-            session = std::make_unique<RunSession>();
-            session->SetDetails({QDate(2026, 12, 1), QStringLiteral("R17"), QStringLiteral("KB4471"),
-                                 QStringLiteral("A. Novak")});
-            ReportTest::Plate plate = ReportTest::MarkedPlate();
-            plate.SetSubject(3, {QStringLiteral("0.100"), QStringLiteral("N/S"), QStringLiteral("0.200"),
-                                 QStringLiteral("1.000")});
-            plate.SetSubject(4, {QStringLiteral("3.000"), QStringLiteral("3.500"), QStringLiteral("3.200"),
-                                 QStringLiteral("3.300")});
-            ReportTest::Calculate(*session, plate);
+            session = ReportTest::CalculatedRun(ReportTest::FourSubjectPlate());
             // A failed run: the warning in both parts, and the plate-washing
             // note over the results.
-            if (!passed) {
-                session->RunValid = 0;
-                session->VerdictPassed = false;
-                session->Verdict = TxtWarningQCCriteriaNotMet();
-                session->WashCriteriaNote = TxtNoteTheMeanODValue();
-            }
+            if (!passed)
+                ReportTest::MarkRunFailed(*session);
             GetPrintingInfo()->PrintStdCurveAndPlate = true;
 
             const QList<QImage> pages = DrawReportPdfPages(*session, {1, 4, true});

@@ -136,16 +136,7 @@ TEST_F(ReportRenderTest, PagesInEnglishGermanAndGreekStayOnThePage)
         SCOPED_TRACE(c.name);
         GetTranslationFrm()->LoadLocale(QString::fromLatin1(c.catalogue));
         SystemLocale::setOverride(c.locale);
-        ResetBlockCounters();
-        session = std::make_unique<RunSession>();
-        session->SetDetails({QDate(2026, 12, 1), QStringLiteral("R17"), QStringLiteral("KB4471"),
-                             QStringLiteral("A. Novak")});
-        ReportTest::Plate plate = ReportTest::MarkedPlate();
-        plate.SetSubject(3, {QStringLiteral("0.100"), QStringLiteral("N/S"), QStringLiteral("0.200"),
-                             QStringLiteral("1.000")});
-        plate.SetSubject(4, {QStringLiteral("3.000"), QStringLiteral("3.500"), QStringLiteral("3.200"),
-                             QStringLiteral("3.300")});
-        ReportTest::Calculate(*session, plate);
+        session = ReportTest::CalculatedRun(ReportTest::FourSubjectPlate());
         GetPrintingInfo()->PrintStdCurveAndPlate = true;
 
         const int width = PageWidth(dpi);

@@ -224,6 +224,45 @@ inline void Calculate(RunSession& session, const Plate& plate)
     GetConfigManager()->PlateBMP = platePicture;
 }
 
+// The fixture's run details: run date, run number, kit batch, operator.
+inline RunDetails FixtureRunDetails()
+{
+    return {QDate(2026, 12, 1), QStringLiteral("R17"), QStringLiteral("KB4471"), QStringLiteral("A. Novak")};
+}
+
+// MarkedPlate with two more subjects: 3 with a tube not sampled ("N/S"),
+// 4 with high ODs in every tube.
+inline Plate FourSubjectPlate()
+{
+    Plate plate = MarkedPlate();
+    plate.SetSubject(3, {QStringLiteral("0.100"), QStringLiteral("N/S"), QStringLiteral("0.200"),
+                         QStringLiteral("1.000")});
+    plate.SetSubject(4, {QStringLiteral("3.000"), QStringLiteral("3.500"), QStringLiteral("3.200"),
+                         QStringLiteral("3.300")});
+    return plate;
+}
+
+// A new run with the fixture's details and fresh block counters, as after a
+// change of language, calculated on the plate.
+inline std::unique_ptr<RunSession> CalculatedRun(const Plate& plate)
+{
+    ResetBlockCounters();
+    auto session = std::make_unique<RunSession>();
+    session->SetDetails(FixtureRunDetails());
+    Calculate(*session, plate);
+    return session;
+}
+
+// The run as one that failed quality control: the warning for a verdict and
+// the plate-washing note over the results.
+inline void MarkRunFailed(RunSession& session)
+{
+    session.RunValid = 0;
+    session.VerdictPassed = false;
+    session.Verdict = TxtWarningQCCriteriaNotMet();
+    session.WashCriteriaNote = TxtNoteTheMeanODValue();
+}
+
 // English, a point locale, the four-tube window's settings, block labels
 // shown, fresh block counters and printing state, captured error messages,
 // and a session of its own for every test.
@@ -244,8 +283,7 @@ protected:
         *GetPrintingInfo() = TBronticaPrintingInfo();
         SetErrorPresenter([this](const QString& text) { Messages.append(text); });
         session = std::make_unique<RunSession>();
-        session->SetDetails({QDate(2026, 12, 1), QStringLiteral("R17"), QStringLiteral("KB4471"),
-                             QStringLiteral("A. Novak")});
+        session->SetDetails(FixtureRunDetails());
     }
     void TearDown() override
     {

@@ -452,22 +452,14 @@ TEST_F(PrintScreenTest, PrintedPagesKeepAboveTheFootInEveryLanguage)
     });
     // The printable foot in points from the paper's top.
     const double foot = (297 - kMarginMm) / 25.4 * 72;
-    const RunDetails details = session->Details();
     int ownGuidePages = 0;
     for (const char* language : languages) {
         for (const bool passed : {true, false}) {
             SCOPED_TRACE(QString::fromLatin1(language) + (passed ? " passed" : " failed"));
             GetTranslationFrm()->LoadLocale(QString::fromLatin1(language));
-            ResetBlockCounters();
-            session = std::make_unique<RunSession>();
-            session->SetDetails(details);
-            ReportTest::Calculate(*session, ReportTest::MarkedPlate());
-            if (!passed) {
-                session->RunValid = 0;
-                session->VerdictPassed = false;
-                session->Verdict = TxtWarningQCCriteriaNotMet();
-                session->WashCriteriaNote = TxtNoteTheMeanODValue();
-            }
+            session = ReportTest::CalculatedRun(ReportTest::MarkedPlate());
+            if (!passed)
+                ReportTest::MarkRunFailed(*session);
             Make();
             form->cbPrintStdCurveAndPlateFormat->click();
             form->printPb->click();
