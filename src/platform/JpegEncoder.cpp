@@ -12,8 +12,6 @@
 
 namespace {
 
-void dropOutput(j_common_ptr) {}
-
 // One row of a 32-bit picture as libjpeg reads it: red, green, blue.
 void toRgbRow(const QImage* image, int y, unsigned char* row)
 {
@@ -80,10 +78,7 @@ QByteArray JpegEncoder::Encode(const QImage& image, int quality, QString* error)
     jpeg_compress_struct info;
     std::memset(&info, 0, sizeof info);
     JpegErrorManager errors;
-    std::memset(&errors, 0, sizeof errors);
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = JpegFailAndJump;
-    errors.base.output_message = dropOutput;
+    info.err = JpegSetUpErrors(errors);
 
     unsigned char* buffer = nullptr;
     unsigned long size = 0;

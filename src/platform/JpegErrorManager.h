@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 
 #include <jpeglib.h>
 
@@ -20,4 +21,15 @@ struct JpegErrorManager
     auto* errors = reinterpret_cast<JpegErrorManager*>(info->err);
     (*info->err->format_message)(info, errors->message);
     std::longjmp(errors->jump, 1);
+}
+
+// Sets the manager up for one codec: libjpeg's defaults, errors jump back to
+// the set-up point, messages are not printed. Returns the codec's `err`.
+inline jpeg_error_mgr* JpegSetUpErrors(JpegErrorManager& errors)
+{
+    std::memset(&errors, 0, sizeof errors);
+    jpeg_error_mgr* base = jpeg_std_error(&errors.base);
+    errors.base.error_exit = JpegFailAndJump;
+    errors.base.output_message = [](j_common_ptr) {};
+    return base;
 }

@@ -21,8 +21,6 @@ void onMessage(j_common_ptr info, int level)
         JpegFailAndJump(info);
 }
 
-void dropOutput(j_common_ptr) {}
-
 // The decoding proper, between the jump point and the end. Nothing here has
 // a destructor: the image is allocated by the caller's helper below, and a
 // jump can only come from inside the libjpeg calls.
@@ -72,11 +70,8 @@ JpegImage JpegReader::read(const QByteArray& jpeg)
     jpeg_decompress_struct info;
     std::memset(&info, 0, sizeof info);
     JpegErrorManager errors;
-    std::memset(&errors, 0, sizeof errors);
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = JpegFailAndJump;
+    info.err = JpegSetUpErrors(errors);
     errors.base.emit_message = onMessage;
-    errors.base.output_message = dropOutput;
 
     QImage image;
     const bool decoded = decode(&info, &errors, jpeg, &image);
