@@ -458,7 +458,7 @@ TEST_F(CombinedTest, EveryEditionCalculatesItsOwnSubjectsOnOnePlate)
 
     // With the criteria type fixed only that edition calculates.
     for (KTCellBlockBase* block : data->Samples())
-        block->PointTexts.fill(QString());
+        block->ClearPointTexts();
     GetConfigManager()->CriteriaFixed = 1;
     GetConfigManager()->FixedCriteriaType = 2;
     ASSERT_TRUE(fit());

@@ -315,8 +315,12 @@ protected:
             for (const QStringList& column : table)
                 text += column.join(QLatin1Char('|')) + QLatin1Char('\n');
             // Every edition fits only its own subjects; the others keep what they hold.
-            for (const KTCellBlockBase* subject : plate.Samples())
-                text += QStringList(subject->PointTexts.begin(), subject->PointTexts.end()).join(QLatin1Char('|')) + QLatin1Char('\n');
+            for (const KTCellBlockBase* subject : plate.Samples()) {
+                QStringList texts;
+                for (int i = 0; i < KTCellBlockBase::kPointTextCount; ++i)
+                    texts.append(subject->GetPointText(i));
+                text += texts.join(QLatin1Char('|')) + QLatin1Char('\n');
+            }
         }
         return text;
     }

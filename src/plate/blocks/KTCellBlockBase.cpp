@@ -94,14 +94,32 @@ QString KTCellBlockBase::GetPointText(int i) const
 {
     if (i < 0 || i >= kPointTextCount)
         return QString();
-    return PointTexts[i];
+    if (const auto* number = std::get_if<TCentsValue>(&m_pointTexts[i]))
+        return number->Text();
+    return std::get<QString>(m_pointTexts[i]);
 }
 
 void KTCellBlockBase::SetPointText(int i, const QString& text)
 {
     if (i < 0 || i >= kPointTextCount)
         return;
-    PointTexts[i] = text;
+    m_pointTexts[i] = text;
+}
+
+void KTCellBlockBase::SetPointCents(int i, double cents, const TCentsText& format)
+{
+    if (i < 0 || i >= kPointTextCount)
+        return;
+    TCentsValue number;
+    if (format.Compact(cents, number))
+        m_pointTexts[i] = number;
+    else
+        m_pointTexts[i] = format.Text(cents);
+}
+
+void KTCellBlockBase::ClearPointTexts()
+{
+    m_pointTexts.fill(QString());
 }
 
 bool KTCellBlockBase::HasStart() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KTCellBlockElm.h"
+#include "TCentsText.h"
 #include "TChangeNamesRec.h"
 #include "TColor.h"
 
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <variant>
 #include <vector>
 
 class KTCells;
@@ -87,6 +89,10 @@ public:
     // Result or label text i (0 to 20); empty and ignored outside that range.
     QString GetPointText(int i) const;
     void SetPointText(int i, const QString& text);
+    // Result i as a value in whole hundredths: kept as a number and written
+    // (as format.Text(cents) would write it) when it is read.
+    void SetPointCents(int i, double cents, const TCentsText& format);
+    void ClearPointTexts();
     // At least one well and the first is set.
     bool HasStart() const;
     // At least two wells and the first two are set.
@@ -107,7 +113,6 @@ public:
     // Set by the owning collection: index plus blocks removed before.
     int Id = 0;
     std::vector<TWellValue> Values;
-    std::array<QString, kPointTextCount> PointTexts;
     // The subject number shown in the wells and saved in files.
     int FixedID = 0;
     std::uint8_t CriteriaType = 0;
@@ -119,6 +124,11 @@ private:
     friend class KTCells;
     static std::uint64_t NextSerial();
 
+    // A result slot holds its text, or a number whose text is made when read
+    // (most results: no text is made for a result nobody reads).
+    using TPointSlot = std::variant<QString, TCentsValue>;
+
+    std::array<TPointSlot, kPointTextCount> m_pointTexts;
     KTCells* m_owner = nullptr;
     const std::uint64_t m_serial = NextSerial();
 };

@@ -281,7 +281,10 @@ void TTBBronticaLnLnRegData::StoreCents(KTCellBlockBase& block, int column, doub
         StoreError(block, column, keyPresent);
         return;
     }
-    block.SetPointText(column, overRange && cents > kOverRangeLimit / kCent ? OverRangeText() : texts.Text(cents));
+    if (overRange && cents > kOverRangeLimit / kCent)
+        block.SetPointText(column, OverRangeText());
+    else
+        block.SetPointCents(column, cents, texts);
 }
 
 void TTBBronticaLnLnRegData::StoreError(KTCellBlockBase& block, int column, bool& keyPresent)

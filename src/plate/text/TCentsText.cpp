@@ -4,39 +4,59 @@
 #include "SystemLocale.h"
 
 #include <cmath>
-#include <cstdint>
 
 namespace {
 // From 10^9 (10^11 hundredths) on FormatFixed writes scientific notation.
 constexpr double kFixedLimitCents = 1e11;
 }
 
-TCentsText::TCentsText()
+QString TCentsValue::Text() const
 {
-    const QLocale locale = SystemLocale::current();
-    m_decimal = SystemLocale::decimalSeparator();
-    m_minus = locale.negativeSign();
-    m_asciiDigits = locale.zeroDigit() == QStringLiteral("0");
-}
-
-QString TCentsText::Text(double cents) const
-{
-    if (!m_asciiDigits || !(std::fabs(cents) < kFixedLimitCents))
-        return FormatFixed(cents * 0.01, 9, 2);
-    const auto n = static_cast<std::int64_t>(cents);
-    std::uint64_t magnitude = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);
-    // The digits from the right: two decimals, the separator, the integer part.
+    // The magnitude in unsigned arithmetic, so that the smallest value has one too.
+    std::uint64_t magnitude = static_cast<std::uint64_t>(Cents);
+    if (Cents < 0)
+        magnitude = 0 - magnitude;
+    // The digits from the right: two decimals, the separator, the integer
+    // part and the sign.
     char16_t digits[24];
     int at = 24;
     for (int k = 0; k < 2; ++k) {
         digits[--at] = static_cast<char16_t>(u'0' + magnitude % 10);
         magnitude /= 10;
     }
-    digits[--at] = m_decimal.unicode();
+    digits[--at] = Decimal;
     do {
         digits[--at] = static_cast<char16_t>(u'0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude > 0);
-    const QStringView number(digits + at, 24 - at);
-    return n < 0 ? m_minus + number : number.toString();
+    if (Cents < 0)
+        digits[--at] = Minus;
+    return QString(reinterpret_cast<const QChar*>(digits + at), 24 - at);
+}
+
+TCentsText::TCentsText()
+{
+    const QLocale locale = SystemLocale::current();
+    const QString minus = locale.negativeSign();
+    m_decimal = SystemLocale::decimalSeparator();
+    m_minus = minus.isEmpty() ? QChar() : minus.front();
+    m_plainSigns = locale.zeroDigit() == QStringLiteral("0") && minus.size() == 1;
+}
+
+bool TCentsText::Compact(double cents, TCentsValue& value) const
+{
+    if (!m_plainSigns || !(std::fabs(cents) < kFixedLimitCents))
+        return false;
+    value.Cents = static_cast<std::int64_t>(cents);
+    value.Decimal = m_decimal.unicode();
+    value.Minus = m_minus.unicode();
+    return true;
+}
+
+QString TCentsText::Text(double cents) const
+{
+    TCentsValue value;
+    if (Compact(cents, value))
+        return value.Text();
+    return FormatFixed(cents * 0.01, 9, 2);
 }
