@@ -177,23 +177,24 @@ bool roundPlainDecimal(QStringView text, QChar textSeparator, QChar outSeparator
         || decimals > kMaxDecimals)
         return false;
 
-    result.clear();
-    result.reserve(integerDigits + decimals + 2);
+    // The text is written into a buffer and made once: sign, at most 12
+    // integer digits, the separator and at most 6 decimals.
+    char16_t out[24];
+    int n = 0;
     if (negative)
-        result += QLatin1Char('-');
+        out[n++] = u'-';
     if (fractionDigits <= decimals) {
         // Exact already: the digits as written, padded with zeros.
         if (integerDigits == 0)
-            result += QLatin1Char('0');
-        else
-            result += t.mid(integerStart, integerDigits);
-        result += outSeparator;
-        if (fractionDigits == 0)
-            result += QLatin1Char('0');
-        else
-            result += t.mid(fractionStart, fractionDigits);
-        for (qsizetype k = std::max<qsizetype>(fractionDigits, 1); k < decimals; ++k)
-            result += QLatin1Char('0');
+            out[n++] = u'0';
+        for (qsizetype k = integerStart; k < integerEnd; ++k)
+            out[n++] = t.at(k).unicode();
+        out[n++] = outSeparator.unicode();
+        for (qsizetype k = fractionStart; k < fractionStart + fractionDigits; ++k)
+            out[n++] = t.at(k).unicode();
+        for (qsizetype k = fractionDigits; k < decimals; ++k)
+            out[n++] = u'0';
+        result = QString(reinterpret_cast<const QChar*>(out), n);
         return true;
     }
     // v = the magnitude scaled by 10^decimals and truncated, plus one when the
@@ -205,18 +206,20 @@ bool roundPlainDecimal(QStringView text, QChar textSeparator, QChar outSeparator
         v = v * 10 + (t.at(fractionStart + k).unicode() - '0');
     if (t.at(fractionStart + decimals) >= QLatin1Char('5'))
         ++v;
-    // The digits of v, at least decimals + 1 of them (leading zeros added).
-    char digits[24];
-    int n = 0;
+    // The digits of v from the right, at least decimals + 1 of them (leading
+    // zeros added), with the separator before the last `decimals`.
+    char16_t digits[24];
+    int d = 0;
     do {
-        digits[n++] = static_cast<char>('0' + v % 10);
+        digits[d++] = static_cast<char16_t>(u'0' + v % 10);
         v /= 10;
-    } while (v > 0 || n <= decimals);
-    while (n > decimals)
-        result += QLatin1Char(digits[--n]);
-    result += outSeparator;
-    while (n > 0)
-        result += QLatin1Char(digits[--n]);
+    } while (v > 0 || d <= decimals);
+    while (d > decimals)
+        out[n++] = digits[--d];
+    out[n++] = outSeparator.unicode();
+    while (d > 0)
+        out[n++] = digits[--d];
+    result = QString(reinterpret_cast<const QChar*>(out), n);
     return true;
 }
 }

@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-KTCellBlockRect::KTCellBlockRect() : Points(2)
+KTCellBlockRect::KTCellBlockRect() : KTCellBlockRect(2)
+{
+}
+
+KTCellBlockRect::KTCellBlockRect(std::size_t corners) : Points(corners)
 {
 }
 

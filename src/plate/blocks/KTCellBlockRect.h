@@ -34,6 +34,9 @@ public:
     int IndexOfPoint(const KTCellBlockElm& well) const override;
 
 protected:
+    // Starts with `corners` unset points (the two corners of a rectangle, or
+    // none for a block that lists its wells).
+    explicit KTCellBlockRect(std::size_t corners);
     // Corner k (0 start, 1 end); an unset well when the list is shorter.
     KTCellBlockElm Corner(int k) const;
 

@@ -3,9 +3,10 @@
 #include "TBaseSelectBlockPanel.h"
 #include "TGridCells.h"
 
-KTCellBlockRectCombined::KTCellBlockRectCombined()
+KTCellBlockRectCombined::KTCellBlockRectCombined() : KTCellBlockRect(0)
 {
-    Points.clear();
+    // Room for a subject's tubes or a standard's replicates without regrowing.
+    Points.reserve(4);
 }
 
 int KTCellBlockRectCombined::PointCount() const

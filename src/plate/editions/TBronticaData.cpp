@@ -32,21 +32,27 @@ TBronticaData::TLayoutFileReader& layoutFileReader()
     return reader;
 }
 
-// The tokens of one plate text line: cut at every TAB (and comma when commas
-// separate values) and at the end of the line.
-std::vector<QStringView> splitTokens(QStringView line, bool commaSeparates)
+// Calls f with each token of one plate text line, cut at every TAB (and comma
+// when commas separate values) and at the end of the line.
+template <class F>
+void forEachToken(QStringView line, bool commaSeparates, F f)
 {
-    std::vector<QStringView> tokens;
-    tokens.reserve(TBronticaData::kRawColumns + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (c == QLatin1Char('\t') || (commaSeparates && c == QLatin1Char(','))) {
-            tokens.push_back(line.mid(start, i - start));
+            f(line.mid(start, i - start));
             start = i + 1;
         }
     }
-    tokens.push_back(line.mid(start));
+    f(line.mid(start));
+}
+
+std::vector<QStringView> splitTokens(QStringView line, bool commaSeparates)
+{
+    std::vector<QStringView> tokens;
+    tokens.reserve(TBronticaData::kRawColumns + 1);
+    forEachToken(line, commaSeparates, [&tokens](QStringView token) { tokens.push_back(token); });
     return tokens;
 }
 
@@ -166,7 +172,7 @@ bool TBronticaData::LoadFromClipboardText(const QString& text)
 {
     PrepareRawCells();
     // A ninth line already makes the text no plate; the rest is not read.
-    m_ok = ParseRawLines(TWideLineList::SplitLines(text, kPlateTextLines + 1));
+    m_ok = ParseRawLines(TWideLineList::SplitLineViews(text, kPlateTextLines + 1));
     return m_ok;
 }
 
@@ -445,38 +451,43 @@ QString TBronticaData::FormatResultValue(const QString& text, bool& ok) const
     return text;
 }
 
-bool TBronticaData::ParseRawLines(const QStringList& lines)
+bool TBronticaData::ParseRawLines(const std::vector<QStringView>& lines)
 {
     const QChar decimal = SystemLocale::decimalSeparator();
     const bool commaSeparates = decimal != QLatin1Char(',');
-    std::vector<std::vector<QStringView>> tokens;
+    // Every text is made before any is stored, so a failure leaves the matrix as it was.
+    std::array<std::array<QString, kRawColumns>, kPlateTextLines> staged;
+    std::array<int, kPlateTextLines> tokenCounts{};
     bool fits = lines.size() == kPlateTextLines;
-    for (int r = 0; fits && r < lines.size(); ++r) {
-        tokens.push_back(splitTokens(lines.at(r), commaSeparates));
-        fits = tokens.back().size() <= static_cast<std::size_t>(kRawColumns);
+    for (int r = 0; fits && r < kPlateTextLines; ++r) {
+        int& k = tokenCounts[r];
+        forEachToken(lines[r], commaSeparates, [&](QStringView token) {
+            if (k < kRawColumns) {
+                QString number = roundedNumber(token, decimal);
+                staged[r][k] = number.isEmpty() ? FormatCellText(token.toString()) : std::move(number);
+            }
+            ++k;
+        });
+        fits = k <= kRawColumns;
     }
     if (!fits) {
         ShowError(TxtBadArraySize());
         m_ok = false;
         return false;
     }
-    // Every text is made before any is stored, so a failure leaves the matrix as it was.
-    std::array<std::array<QString, kRawColumns>, kPlateTextLines> staged;
-    for (int r = 0; r < kPlateTextLines; ++r) {
-        for (std::size_t k = 0; k < tokens[r].size(); ++k) {
-            const QStringView token = tokens[r][k];
-            QString number = roundedNumber(token, decimal);
-            staged[r][k] = number.isEmpty() ? FormatCellText(token.toString()) : std::move(number);
-        }
-    }
     TRawMatrix& raw = WritableRawData();
     for (int r = 0; r < kPlateTextLines; ++r) {
-        for (std::size_t k = 0; k < tokens[r].size(); ++k)
+        for (int k = 0; k < tokenCounts[r]; ++k)
             raw[k][r] = std::move(staged[r][k]);
     }
-    SetColCount(static_cast<int>(tokens.front().size()) + 1);
+    SetColCount(tokenCounts.front() + 1);
     SetRowCount(kRawRows);
     return true;
+}
+
+bool TBronticaData::ParseRawLines(const QStringList& lines)
+{
+    return ParseRawLines(std::vector<QStringView>(lines.cbegin(), lines.cend()));
 }
 
 std::vector<QStringView> TBronticaData::SplitPlateLine(QStringView line)

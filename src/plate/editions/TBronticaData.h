@@ -168,6 +168,7 @@ public:
     // rounded half up to 3 decimals in the regional format, other tokens as
     // FormatCellText gives them. Anything else shows "Bad array size." and
     // changes nothing. Returns the OK flag.
+    bool ParseRawLines(const std::vector<QStringView>& lines);
     bool ParseRawLines(const QStringList& lines);
     // The values of one plate text line as ParseRawLines cuts them: at every
     // TAB, at every "," unless "," is the regional decimal separator, and at

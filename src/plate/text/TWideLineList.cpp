@@ -147,20 +147,31 @@ bool TWideLineList::FromBytes(const QByteArray& bytes)
 QStringList TWideLineList::SplitLines(QStringView text, int maxLines)
 {
     QStringList lines;
+    for (const QStringView line : SplitLineViews(text, maxLines))
+        lines.append(line.toString());
+    return lines;
+}
+
+std::vector<QStringView> TWideLineList::SplitLineViews(QStringView text, int maxLines)
+{
+    std::vector<QStringView> lines;
+    if (maxLines >= 0)
+        lines.reserve(static_cast<std::size_t>(maxLines));
+    const auto full = [&] { return maxLines >= 0 && lines.size() >= static_cast<std::size_t>(maxLines); };
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        if (maxLines >= 0 && lines.size() >= maxLines)
+        if (full())
             return lines;
         const QChar c = text.at(i);
         if (!isBreak(c))
             continue;
-        lines.append(text.mid(start, i - start).toString());
+        lines.push_back(text.mid(start, i - start));
         if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
             ++i;
         start = i + 1;
     }
-    if (start < n && (maxLines < 0 || lines.size() < maxLines))
-        lines.append(text.mid(start).toString());
+    if (start < n && !full())
+        lines.push_back(text.mid(start));
     return lines;
 }

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 // Lines of text read from and written to a file.
 //
@@ -48,4 +51,6 @@ public:
     // The lines of a text, broken at CR LF, LF or CR; no more than maxLines
     // of them when maxLines is not negative (the rest is not read).
     static QStringList SplitLines(QStringView text, int maxLines = -1);
+    // The same lines as views into text (which must outlive them).
+    static std::vector<QStringView> SplitLineViews(QStringView text, int maxLines = -1);
 };
