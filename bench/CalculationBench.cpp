@@ -45,7 +45,10 @@ QString plateText()
     return text;
 }
 
-void BM_CalculateFullPlate(benchmark::State& state)
+// Calc Curve on the plate; with readTexts every subject's result texts are
+// also read once, as the results table reads them (a result is kept as a
+// number until its text is read).
+void calculateFullPlate(benchmark::State& state, bool readTexts)
 {
     SystemLocale::setOverride(QLocale(QLocale::English, QLocale::UnitedKingdom));
     SetConfigManager(std::make_unique<TBronticaConfigManager>(std::make_unique<MemoryRegistryStore>(), QStringList()));
@@ -70,12 +73,29 @@ void BM_CalculateFullPlate(benchmark::State& state)
         data->LoadAllBlockValues(grid);
         valid = data->FitStandardCurve(series, regression, table);
         benchmark::DoNotOptimize(valid);
+        if (readTexts) {
+            for (const KTCellBlockBase* subject : data->GetCurrentCriteria()->Samples()) {
+                for (int i = 0; i < KTCellBlockBase::kPointTextCount; ++i)
+                    benchmark::DoNotOptimize(subject->GetPointText(i));
+            }
+        }
     }
     const KTCellBlockBase* last = data->GetCurrentCriteria()->Samples().GetItem(21);
     if (!valid || !last || last->GetPointText(7).isEmpty())
         state.SkipWithError("the plate was not calculated");
     SystemLocale::clearOverride();
 }
+
+void BM_CalculateFullPlate(benchmark::State& state)
+{
+    calculateFullPlate(state, false);
+}
 BENCHMARK(BM_CalculateFullPlate)->Unit(benchmark::kMicrosecond);
+
+void BM_CalculateFullPlateAndReadResults(benchmark::State& state)
+{
+    calculateFullPlate(state, true);
+}
+BENCHMARK(BM_CalculateFullPlateAndReadResults)->Unit(benchmark::kMicrosecond);
 
 } // namespace

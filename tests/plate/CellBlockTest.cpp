@@ -349,6 +349,9 @@ TEST_F(BlockNamingTest, SampleNameDoesNotAdvanceTheCounter)
     ResetBlockCounters();
     EXPECT_EQ(NextSampleName(), QStringLiteral("ID 1"));
     EXPECT_EQ(NextStandardName(), QStringLiteral("Std 1"));
+    for (int i = 1; i < 120; ++i)
+        IncSampleCounter();
+    EXPECT_EQ(NextSampleName(), QStringLiteral("ID 120"));
 }
 
 TEST_F(BlockNamingTest, TheIdWordFollowsTheLanguageUnlessAnotherPrefixIsSet)

@@ -78,14 +78,18 @@ void KTCells::Clear(bool freeBlocks)
     std::vector<KTCellBlockBase*> items;
     items.swap(m_items);
     m_removedCount = 0;
-    if (m_referring)
-        return;
-    for (KTCellBlockBase* block : items) {
-        DropEverywhere(block);
-        block->m_owner = nullptr;
-        if (freeBlocks)
-            delete block;
+    if (!m_referring) {
+        for (KTCellBlockBase* block : items) {
+            DropEverywhere(block);
+            block->m_owner = nullptr;
+            if (freeBlocks)
+                delete block;
+        }
     }
+    // The emptied list keeps its room for the next layout of the plate.
+    items.clear();
+    if (m_items.empty())
+        m_items.swap(items);
 }
 
 KTCellBlockBase* KTCells::GetItem(int i) const

@@ -393,6 +393,7 @@ bool TBronticaData::StandardMeanSD(int i, const KTCells& standards, double& mean
 {
     bool ok = true;
     std::vector<double> values;
+    values.reserve(kMaxStandardValues);
     for (const KTCellBlockBase* block : standards) {
         if (static_cast<int>(block->Values.size()) <= i || i < 0)
             continue;

@@ -78,6 +78,8 @@ void TTBBronticaDataBasePrivate::BuildDefaultLayout(TBlockLayout& layout, QStrin
     const TBRBlockPanelList& tubeTiles = *GetFourTubePanelList();
     // Eight standards also cover the lower halves of their columns.
     const bool standardsFillColumn = GetStdPanelList()->Count() > kHalfColumn;
+    // Two blocks per column at most.
+    layout.Subjects.reserve(2 * kPlateColumns);
     for (int column = 1; column <= std::min(columns, kPlateColumns); ++column) {
         for (int half = 0; half < 2; ++half) {
             if (isStandardColumn(column) && half == 0)

@@ -158,11 +158,11 @@ std::vector<QStringView> TWideLineList::SplitLineViews(QStringView text, int max
     if (maxLines >= 0)
         lines.reserve(static_cast<std::size_t>(maxLines));
     const auto full = [&] { return maxLines >= 0 && lines.size() >= static_cast<std::size_t>(maxLines); };
+    if (full())
+        return lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        if (full())
-            return lines;
         const QChar c = text.at(i);
         if (!isBreak(c))
             continue;
@@ -170,6 +170,8 @@ std::vector<QStringView> TWideLineList::SplitLineViews(QStringView text, int max
         if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
             ++i;
         start = i + 1;
+        if (full())
+            return lines;
     }
     if (start < n && !full())
         lines.push_back(text.mid(start));
