@@ -66,9 +66,23 @@ void SystemLocale::clearOverride()
     refresh();
 }
 
+namespace {
+quint64& readings()
+{
+    static quint64 count = 0;
+    return count;
+}
+}
+
 void SystemLocale::refresh()
 {
     kept() = read();
+    ++readings();
+}
+
+quint64 SystemLocale::generation()
+{
+    return readings();
 }
 
 QChar SystemLocale::decimalSeparator()

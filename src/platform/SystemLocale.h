@@ -25,6 +25,10 @@ public:
     // Reads the regional settings again.
     static void refresh();
 
+    // Counts the readings: what was made from the regional settings under
+    // one generation may be kept until it changes.
+    static quint64 generation();
+
     static QChar decimalSeparator();
     static QChar dateSeparator();
 };

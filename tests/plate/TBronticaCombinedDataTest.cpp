@@ -465,6 +465,19 @@ TEST_F(CombinedTest, EveryEditionCalculatesItsOwnSubjectsOnOnePlate)
     EXPECT_EQ(four->GetPointText(7), QStringLiteral("POSITIVE*"));
     EXPECT_EQ(twoTie->GetPointText(3), QString());
     EXPECT_EQ(threeLow->GetPointText(5), QString());
+
+    // The interpretation words follow a change of the regional settings
+    // (upper case is regional) and of the language between two calculations.
+    SystemLocale::setOverride(QLocale(QLocale::Turkish, QLocale::Turkey));
+    ASSERT_TRUE(fit());
+    EXPECT_EQ(four->GetPointText(7), QStringLiteral("POS\u0130T\u0130VE*"));
+    auto texts = PlateTest::EnglishTexts();
+    texts[97] = QStringLiteral("Positiv");
+    PlateTest::LoadCatalogue(QStringLiteral("LOCALE_TEST"), texts);
+    SystemLocale::setOverride(PlateTest::CommaLocale());
+    ASSERT_TRUE(fit());
+    EXPECT_EQ(four->GetPointText(7), QStringLiteral("POSITIV*"));
+    EXPECT_EQ(four->GetPointText(0), QStringLiteral("0,50"));
 }
 
 } // namespace

@@ -243,16 +243,24 @@ void TTBBronticaLnLnRegData::CalculateTubeResults(const TLinearRegression& regre
 
 const TTBBronticaLnLnRegData::TResultWords& TTBBronticaLnLnRegData::ResultWords()
 {
-    if (!m_wordsKept) {
-        const QLocale locale = SystemLocale::current();
-        m_words.NotAvailable = TxtNA();
-        m_words.NotSampled = TxtNS();
-        m_words.Positive = locale.toUpper(TxtPositive());
-        m_words.StarredPositive = StarredPositiveText();
-        m_words.Negative = locale.toUpper(TxtNegative());
-        m_words.Indeterminate = locale.toUpper(TxtIndeterminate());
-        m_words.DataMissing = locale.toUpper(TxtDataMissing());
-    }
+    if (m_wordsKept)
+        return m_words;
+    // Made again only when a word or the regional settings changed.
+    std::array<QString, 6> sources{TxtNA(), TxtNS(), TxtPositive(), TxtNegative(), TxtIndeterminate(),
+                                   TxtDataMissing()};
+    if (m_wordsMade && sources == m_wordSources && m_wordsGeneration == SystemLocale::generation())
+        return m_words;
+    const QLocale locale = SystemLocale::current();
+    m_words.NotAvailable = sources[0];
+    m_words.NotSampled = sources[1];
+    m_words.Positive = locale.toUpper(sources[2]);
+    m_words.StarredPositive = StarredPositiveText();
+    m_words.Negative = locale.toUpper(sources[3]);
+    m_words.Indeterminate = locale.toUpper(sources[4]);
+    m_words.DataMissing = locale.toUpper(sources[5]);
+    m_wordSources = std::move(sources);
+    m_wordsGeneration = SystemLocale::generation();
+    m_wordsMade = true;
     return m_words;
 }
 

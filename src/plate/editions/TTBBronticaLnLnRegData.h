@@ -127,4 +127,9 @@ private:
 
     TResultWords m_words;
     bool m_wordsKept = false;
+    // What m_words were made from: the catalogue's words and the regional
+    // settings' generation (upper case follows the regional settings).
+    std::array<QString, 6> m_wordSources;
+    quint64 m_wordsGeneration = 0;
+    bool m_wordsMade = false;
 };
