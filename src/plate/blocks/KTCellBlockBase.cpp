@@ -75,7 +75,8 @@ bool KTCellBlockBase::SetValueFromText(int i, const QString& text)
         return false;
     double value = 0.0;
     if (!text.isEmpty() && ReadSystemNumber(text, value)) {
-        Values[i] = {value, WellStatus::Number, text};
+        // A number is written back from its value: its text is not kept.
+        Values[i] = {value, WellStatus::Number, QString()};
         return true;
     }
     if (IsNotSampledWord(text))

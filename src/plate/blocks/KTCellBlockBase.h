@@ -28,8 +28,8 @@ struct TWellValue
 {
     double Value = 0.0;
     std::uint8_t Status = WellStatus::Number;
-    // The text the value was read from: a data file keeps it for a well
-    // that is not a number, so that the well reads back as it was.
+    // The text of a well that is not a number (a data file keeps it, so
+    // that the well reads back as it was); empty for a number.
     QString Text;
 };
 
