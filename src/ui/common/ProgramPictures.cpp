@@ -2,9 +2,11 @@
 
 #include "ProgramResources.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 
 namespace {
 
@@ -16,6 +18,17 @@ struct DecodedPicture
     QByteArray data;
     QImage image;
 };
+
+// The program's pictures are PNG, read by Qt's own reader. With the format
+// not worked out from the data, no image plugin is asked whether it reads
+// them: asking loads every plugin (GIF, ICO, JPEG ...) at the first picture.
+QImage decodePng(QByteArray data)
+{
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 QHash<QString, DecodedPicture>& decodedPictures()
 {
@@ -32,7 +45,7 @@ QPixmap ProgramPicture(const QString& name)
         return QPixmap();
     DecodedPicture& decoded = decodedPictures()[name];
     if (decoded.image.isNull() || decoded.data != data) {
-        decoded.image = QImage::fromData(data, "PNG");
+        decoded.image = decodePng(data);
         decoded.data = data;
     }
     return QPixmap::fromImage(decoded.image);

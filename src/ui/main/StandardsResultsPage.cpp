@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScatterSeries>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,6 +34,9 @@ constexpr TColor kGreen = 0x008000;
 constexpr TColor kRed = 0x0000FF;
 // Left and right of the verdict's texts in their group.
 constexpr int kVerdictMargin = 8;
+// The chart's least size.
+constexpr int kChartMinWidth = 360;
+constexpr int kChartMinHeight = 300;
 }
 
 StandardsResultsPage::StandardsResultsPage(QWidget* parent) : MainPage(parent)
@@ -58,20 +62,57 @@ StandardsResultsPage::StandardsResultsPage(QWidget* parent) : MainPage(parent)
     title.setPointSizeF(title.pointSizeF() * 1.2);
     title.setBold(true);
     lblChartTitle->setFont(title);
-    Chart1 = Named(new ChartView(this), "Chart1");
-    Chart1->series()->setObjectName(QStringLiteral("Series1"));
-    Chart1->setMinimumSize(360, 300);
-    auto* right = new QVBoxLayout;
-    right->addWidget(lblChartTitle);
-    right->addWidget(Chart1, 1);
+    m_chartColumn = new QVBoxLayout;
+    m_chartColumn->addWidget(lblChartTitle);
+    // The chart's place: as small as the chart may be, growing as it would.
+    m_chartSlot = new QSpacerItem(kChartMinWidth, kChartMinHeight, QSizePolicy::MinimumExpanding,
+                                  QSizePolicy::MinimumExpanding);
+    m_chartColumn->addItem(m_chartSlot);
+    m_chartColumn->setStretch(1, 1);
 
     auto* content = new QHBoxLayout;
     content->addWidget(Panel4);
     content->addSpacing(10);
-    content->addLayout(right, 1);
+    content->addLayout(m_chartColumn, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(content, 1);
+}
+
+ChartView* StandardsResultsPage::Chart()
+{
+    if (!Chart1)
+        MakeChart();
+    return Chart1;
+}
+
+// The chart in the place kept for it: its own title blank, the fitted line
+// drawn over it.
+void StandardsResultsPage::MakeChart()
+{
+    Chart1 = Named(new ChartView(this), "Chart1");
+    Chart1->series()->setObjectName(QStringLiteral("Series1"));
+    Chart1->setMinimumSize(kChartMinWidth, kChartMinHeight);
+    Chart1->chart()->setTitle(QStringLiteral("    "));
+    Chart1->setOnAfterDraw([this](QPainter& painter) { Chart1AfterDraw(painter); });
+    const int slot = m_chartColumn->indexOf(m_chartSlot);
+    m_chartColumn->removeItem(m_chartSlot);
+    delete m_chartSlot;
+    m_chartSlot = nullptr;
+    m_chartColumn->insertWidget(slot, Chart1, 1);
+    // On a page already shown the layout would show the chart only at the
+    // next turn of the event loop.
+    if (isVisible()) {
+        Chart1->show();
+        m_chartColumn->activate();
+    }
+}
+
+void StandardsResultsPage::setVisible(bool visible)
+{
+    if (visible && !Chart1)
+        MakeChart();
+    MainPage::setVisible(visible);
 }
 
 // Intercept, slope and correlation, read only, and the regression's word.
@@ -160,7 +201,6 @@ void StandardsResultsPage::InitialiseControls()
     lblInvestigateWashCriteria->setFont(bold);
     SetTextColour(lblInvestigateWashCriteria, 0xFF0000);
     lblInvestigateWashCriteria->hide();
-    Chart1->setOnAfterDraw([this](QPainter& painter) { Chart1AfterDraw(painter); });
 }
 
 void StandardsResultsPage::ShowResults()
@@ -199,7 +239,10 @@ void StandardsResultsPage::ShowVerdict()
 
 void StandardsResultsPage::ShowCurve()
 {
-    Chart1->clear();
+    // A chart not made yet has no points to take away.
+    if (!Chart1 && m_session->Curve().Points().isEmpty())
+        return;
+    Chart()->clear();
     // The points take the series' colour.
     for (const CurvePoints::Point& point : m_session->Curve().Points())
         Chart1->addXY(point.X, point.Y);
@@ -222,7 +265,6 @@ void StandardsResultsPage::SetupChartTitle()
 {
     SetControlText(lblChartTitle, TxtCalculatedPlots());
     SetTextColour(lblChartTitle, 0xFF0000);
-    Chart1->chart()->setTitle(QStringLiteral("    "));
 }
 
 // ---- The fitted line ----
@@ -239,7 +281,7 @@ void StandardsResultsPage::Chart1AfterDraw(QPainter& painter)
 
 bool StandardsResultsPage::FittedLine(QLine& line) const
 {
-    if (!m_session || !m_session->CurveConverts)
+    if (!m_session || !m_session->CurveConverts || !Chart1)
         return false;
     const QList<double> xs = Chart1->xValues();
     if (xs.isEmpty() || Chart1->yValues().isEmpty())

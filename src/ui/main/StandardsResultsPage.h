@@ -9,11 +9,18 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPainter;
+class QSpacerItem;
+class QVBoxLayout;
 class RunSession;
 class StringGrid;
 
 // The third page: the standards table, the curve's figures, the verdict of
 // quality control and the chart of the standard curve with its fitted line.
+//
+// The chart is made when first needed (the page first shown, a curve to
+// show, or Chart() called), not with the page: the program's first page
+// does not show it. Until then its place in the layout is kept free at the
+// chart's minimum size.
 class StandardsResultsPage : public MainPage
 {
 public:
@@ -30,9 +37,12 @@ public:
     void Bind(RunSession& session);
     // The first state: the plate washing line bold, blue and hidden.
     void InitialiseControls();
+    // Makes the chart before the page first appears, so that it is laid out
+    // with the page.
+    void setVisible(bool visible) override;
     void Localise() override;
-    // The chart's title in the label above it, in blue; the chart's own
-    // title blank.
+    // The chart's title in the label above it, in blue (the chart's own
+    // title is blank).
     void SetupChartTitle();
     void ShowResults();
 
@@ -45,7 +55,9 @@ public:
     bool FittedLine(QLine& line) const;
 
     StringGrid* StandardsGrid() const { return concGd; }
-    ChartView* Chart() const { return Chart1; }
+    // The chart, made on the first call.
+    ChartView* Chart();
+    bool IsChartMade() const { return Chart1 != nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +69,7 @@ private:
     void ShowRegression();
     void ShowVerdict();
     void ShowCurve();
+    void MakeChart();
     // Moves an end of the line onto the plot area's top or bottom edge,
     // keeping the line's slope, when it lies beyond it.
     void ClipToPlot(QPoint& point) const;
@@ -77,5 +90,8 @@ private:
     QLabel* qaResultsLa;
     QLabel* lblInvestigateWashCriteria;
     QLabel* lblChartTitle;
-    ChartView* Chart1;
+    QVBoxLayout* m_chartColumn;
+    // Holds the chart's place until the chart is made.
+    QSpacerItem* m_chartSlot;
+    ChartView* Chart1 = nullptr;
 };

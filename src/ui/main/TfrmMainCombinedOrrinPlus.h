@@ -228,9 +228,13 @@ public:
     // Puts each tool window with its right edge at the window's right edge
     // and its top at the window's top.
     void PlaceToolWindows();
-    // Makes the manual format toolbar the first time, beside the window.
+    // Makes the manual format toolbar the first time; then (every time) puts
+    // the tool windows beside the window.
     void CreateFormatToolbar();
-    TfrmManulFormatToolbar* FormatToolbarWindow() const { return m_formatToolbar.get(); }
+    // The manual format toolbar, made on the first call (it is made when
+    // first opened, not with the window).
+    TfrmManulFormatToolbar* FormatToolbarWindow();
+    bool IsFormatToolbarMade() const { return m_formatToolbar != nullptr; }
 
     // ---- Drawing the format with the mouse (TfrmMainCombinedOrrinPlusFormat.cpp) ----
     // On the plate grid: a left press on a block's well starts dragging it
@@ -305,7 +309,8 @@ public:
     int InitialLeft = 0;
     int InitialTop = 0;
     // The tool windows beside the window (the manual format toolbar and the
-    // manual data entry window), made by the window and kept for the run.
+    // manual data entry window), made by the window and kept for the run;
+    // the toolbar is null until it is first opened.
     QPointer<QWidget> FormatToolbar;
     QPointer<QWidget> ManualDataEntryForm;
     // Set at the first activation, with the position the window had then.

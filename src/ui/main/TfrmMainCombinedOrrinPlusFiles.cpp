@@ -49,14 +49,18 @@ void TfrmMainCombinedOrrinPlus::newTestPbClick()
     SetCurveType(m_session->Data().DefaultEightStandards() ? 1 : 0);
     ClearResults(true, true);
 
-    // The format toolbar starts afresh where it stood.
-    const QPoint toolbarPosition = m_formatToolbar ? m_formatToolbar->pos() : QPoint();
-    const bool hadToolbar = m_formatToolbar != nullptr;
-    FormatToolbar = nullptr;
-    m_formatToolbar.reset();
-    CreateFormatToolbar();
-    if (hadToolbar)
+    // The format toolbar, once opened, starts afresh where it stood; one
+    // never opened is still made when first opened. The tool windows go
+    // beside the window either way, as the toolbar's making puts them.
+    if (m_formatToolbar) {
+        const QPoint toolbarPosition = m_formatToolbar->pos();
+        FormatToolbar = nullptr;
+        m_formatToolbar.reset();
+        CreateFormatToolbar();
         m_formatToolbar->move(toolbarPosition);
+    } else {
+        PlaceToolWindows();
+    }
     UpdateNavigation();
     UpdateCommandStates();
 }

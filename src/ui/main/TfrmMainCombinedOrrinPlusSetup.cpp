@@ -132,10 +132,17 @@ void TfrmMainCombinedOrrinPlus::ConnectHandlers()
 
 void TfrmMainCombinedOrrinPlus::FormCreate()
 {
+    // The chart and the format toolbar are made when first needed; a control
+    // dump asked for on the command line lists them (and watches their
+    // places) from the start.
+    const bool controlDump = GetConfigManager()->WriteControlsMode != 0;
+    if (controlDump)
+        m_standardsResultsPage->Chart();
     CreateFrame();
     m_standardsResultsPage->SetupChartTitle();
     InitialiseForm();
-    CreateFormatToolbar();
+    if (controlDump)
+        CreateFormatToolbar();
     CreateManualDataEntryWindow();
     CreateWorkingFolders();
     UpdateNavigation();
@@ -152,7 +159,6 @@ void TfrmMainCombinedOrrinPlus::CreateFrame()
     InitialTop = y();
     m_rawDataPage->DataTextColour = 0;
     Localise();
-    m_standardsResultsPage->Chart()->chart()->setTitle(TxtCalculatedPlots());
     GetRunDatePicker()->setDate(QDate::currentDate());
     // Ready for the first run detail.
     GetRunNumberEdit()->setFocus();
@@ -224,6 +230,13 @@ void TfrmMainCombinedOrrinPlus::CreateFormatToolbar()
         ConnectFormatToolbar();
     }
     PlaceToolWindows();
+}
+
+TfrmManulFormatToolbar* TfrmMainCombinedOrrinPlus::FormatToolbarWindow()
+{
+    if (!m_formatToolbar)
+        CreateFormatToolbar();
+    return m_formatToolbar.get();
 }
 
 void TfrmMainCombinedOrrinPlus::SelectDefaultCriteria()

@@ -40,7 +40,6 @@ void TLanguageSelectionFrm::BuildControls()
 
     imgHeaderText = new QLabel(this);
     imgHeaderText->setObjectName(QStringLiteral("imgHeaderText"));
-    imgHeaderText->setPixmap(ProgramPicture(PictureName::HeaderText));
     imgHeaderText->setAlignment(Qt::AlignCenter);
 
     lblAnalysisSoftware = new QLabel(this);
@@ -119,6 +118,7 @@ void TLanguageSelectionFrm::BuildControls()
 
 void TLanguageSelectionFrm::FormCreate()
 {
+    ShowHeaderPictures();
     ColourBars();
     TranslateForm();
     WriteControlsToFile(QStringLiteral("LanguageSelect"), this, nullptr, true, false);
@@ -128,6 +128,11 @@ void TLanguageSelectionFrm::FormCreate()
         cmbLanugageSelect->addItem(entry.Text, entry.Locale.LocaleResName);
     const int current = translation->IndexOfLocale(translation->CurrentLocaleName());
     cmbLanugageSelect->setCurrentIndex(current >= 0 ? current : 0);
+}
+
+void TLanguageSelectionFrm::ShowHeaderPictures()
+{
+    imgHeaderText->setPixmap(ProgramPicture(PictureName::HeaderText));
 }
 
 void TLanguageSelectionFrm::TranslateForm()
@@ -152,7 +157,12 @@ void TLanguageSelectionFrm::btnOkClick()
     const QString name = SelectedLocaleName();
     if (name.isEmpty())
         return;
-    GetConfigManager()->WriteLocaleSetting(name);
+    // The language already stored is not stored again: writing the settings
+    // file waits for the disk, and the dialog usually confirms the stored
+    // language. With none stored, ReadStringDefault stores the chosen one.
+    TBronticaConfigManager* settings = GetConfigManager();
+    if (settings->ReadStringDefault(QStringLiteral("Locale"), name) != name)
+        settings->WriteLocaleSetting(name);
     // The dialog opened in the saved language: choosing it again reads
     // nothing anew.
     if (!GetTranslationFrm()->HasLoaded(name))

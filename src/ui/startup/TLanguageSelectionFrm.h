@@ -41,6 +41,9 @@ protected:
     void FormCreate();
     // All texts of the window.
     virtual void TranslateForm();
+    // The header's pictures, decoded in the creation handler: the base
+    // window shows the product-name picture.
+    virtual void ShowHeaderPictures();
 
     // Where the header pictures sit, one above the other; a hidden picture
     // takes no room.

@@ -19,11 +19,15 @@ TLanguageSelectionOrrinPlusFrm::TLanguageSelectionOrrinPlusFrm()
 {
     setObjectName(QStringLiteral("LanguageSelectionOrrinPlusFrm"));
     imgHeaderOP->setObjectName(QStringLiteral("imgHeaderOP"));
-    imgHeaderOP->setPixmap(ProgramPicture(PictureName::HeaderOrrinPlus));
     imgHeaderOP->setAlignment(Qt::AlignCenter);
     imgHeaderOP->hide();
     // In the slot of the product-name picture, which this edition hides.
     HeaderLayout()->addWidget(imgHeaderOP);
+}
+
+void TLanguageSelectionOrrinPlusFrm::ShowHeaderPictures()
+{
+    imgHeaderOP->setPixmap(ProgramPicture(PictureName::HeaderOrrinPlus));
 }
 
 void TLanguageSelectionOrrinPlusFrm::TranslateForm()

@@ -15,6 +15,9 @@ public:
 
 protected:
     void TranslateForm() override;
+    // Only the edition's picture: the product-name picture stays hidden and
+    // is not decoded.
+    void ShowHeaderPictures() override;
 
 private:
     TLanguageSelectionOrrinPlusFrm();

@@ -156,6 +156,28 @@ TEST_F(CalcCurve, PasteDefaultFormatCalculateShowsTheFullResults)
     EXPECT_EQ(GetConfigManager()->ChartBMP.size(), Control<ChartView>(*form, "Chart1")->size());
 }
 
+// The chart is made by the first calculation, on its page still hidden: it
+// is laid out, drawn and captured for the report as a chart made with the
+// window is.
+TEST_F(CalcCurve, ChartMadeByTheFirstCalculationIsLaidOutAndCapturedAsOneMadeAtOnce)
+{
+    form->show();
+    ASSERT_FALSE(form->StandardsResults()->IsChartMade());
+    Calculate();
+    ASSERT_TRUE(form->StandardsResults()->IsChartMade());
+    const QImage lazyPicture = GetConfigManager()->ChartBMP;
+    const QRect lazyPlace = form->StandardsResults()->Chart()->geometry();
+
+    form.reset();
+    form = TfrmMainCombinedOrrinPlus::Create();
+    form->StandardsResults()->Chart();
+    form->show();
+    Calculate();
+    EXPECT_EQ(lazyPlace, form->StandardsResults()->Chart()->geometry());
+    EXPECT_EQ(lazyPicture.size(), GetConfigManager()->ChartBMP.size());
+    EXPECT_EQ(lazyPicture, GetConfigManager()->ChartBMP);
+}
+
 TEST_F(CalcCurve, EightPointCurveShowsItsEightConcentrations)
 {
     Control<QRadioButton>(*form, "rb8PointCurve")->click();

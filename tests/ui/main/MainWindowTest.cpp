@@ -8,6 +8,7 @@
 #include "RadioGroup.h"
 #include "RawDataPage.h"
 #include "RunSession.h"
+#include "StandardsResultsPage.h"
 #include "SubjectResultsPage.h"
 #include "TBronticaCombinedData.h"
 #include "TfrmManulFormatToolbar.h"
@@ -149,7 +150,7 @@ TEST_F(MainWindow, BarsInTheProgramsColours)
     }
     EXPECT_EQ(Control<QLabel>(*form, "lblChartTitle")->palette().color(QPalette::WindowText), QColor(Qt::blue));
     EXPECT_EQ(Control<QLabel>(*form, "lblChartTitle")->text(), TxtCalculatedPlots());
-    EXPECT_EQ(Control<ChartView>(*form, "Chart1")->chart()->title(), QStringLiteral("    "));
+    EXPECT_EQ(form->StandardsResults()->Chart()->chart()->title(), QStringLiteral("    "));
 }
 
 // ---- Working folders ----
@@ -414,6 +415,61 @@ TEST_F(MainWindow, ManualFormatShowsTheToolbarAndViewNamesRenamesTheSubjects)
 }
 
 // ---- Caption ----
+
+// The format toolbar and the results chart are not made with the window.
+// The toolbar, first opened after a language switch and a move of the
+// window, comes in the new language where a toolbar made with the window
+// comes (beside the window's right edge); the chart, made when its page is
+// first shown, sits where a chart made with the window sits.
+TEST_F(MainWindow, ToolbarAndChartAreMadeWhenFirstNeeded)
+{
+    EXPECT_FALSE(form->IsFormatToolbarMade());
+    EXPECT_FALSE(form->StandardsResults()->IsChartMade());
+    EXPECT_EQ(form->findChild<ChartView*>(), nullptr);
+    form.reset();
+
+    const QString english = TxtManualFormattingToolbar();
+    // The toolbar's place against the window's frame, and the chart's place,
+    // with both made at the first need or at once.
+    auto openBoth = [&](bool atOnce, QRect* toolbarPlace, QRect* chartPlace) {
+        GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
+        auto window = TfrmMainCombinedOrrinPlus::Create();
+        if (atOnce) {
+            window->FormatToolbarWindow();
+            window->StandardsResults()->Chart();
+        }
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->move(window->pos() + QPoint(-7, 5));
+        window->SwitchLanguage(QStringLiteral("LOCALE_GERMAN"));
+        ASSERT_NE(TxtManualFormattingToolbar(), english);
+        EXPECT_EQ(window->IsFormatToolbarMade(), atOnce);
+        Control<QPushButton>(*window, "btnManualFormat")->click();
+        ASSERT_TRUE(window->IsFormatToolbarMade());
+        TfrmManulFormatToolbar* toolbar = window->FormatToolbarWindow();
+        EXPECT_TRUE(toolbar->isVisible());
+        EXPECT_TRUE(window->Session().FormatToolbarShown);
+        EXPECT_EQ(toolbar->lblHeader->text(), TxtManualFormattingToolbar());
+        *toolbarPlace = toolbar->frameGeometry().translated(-window->frameGeometry().topRight());
+
+        EXPECT_EQ(window->StandardsResults()->IsChartMade(), atOnce);
+        window->SetActivePage(TfrmMainCombinedOrrinPlus::StandardsResultsPageIndex);
+        ASSERT_TRUE(window->StandardsResults()->IsChartMade());
+        ChartView* chart = Control<ChartView>(*window, "Chart1");
+        EXPECT_EQ(chart, window->StandardsResults()->Chart());
+        EXPECT_TRUE(chart->isVisible());
+        EXPECT_EQ(chart->count(), 0);
+        EXPECT_EQ(chart->chart()->title(), QStringLiteral("    "));
+        *chartPlace = chart->geometry();
+    };
+    QRect toolbarAtOnce, chartAtOnce, toolbarLater, chartLater;
+    openBoth(true, &toolbarAtOnce, &chartAtOnce);
+    openBoth(false, &toolbarLater, &chartLater);
+    EXPECT_EQ(toolbarLater, toolbarAtOnce);
+    EXPECT_EQ(chartLater, chartAtOnce);
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('|')).toStdString();
+}
 
 TEST_F(MainWindow, CaptionIsTheProductTitleWithItsVersion)
 {

@@ -1,5 +1,8 @@
 #include "CatalogueGetters.h"
 #include "CatalogueTestSupport.h"
+#include "MemoryRegistryStore.h"
+#include "TBronticaConfigManager.h"
+#include "TTranslationFrm.h"
 #include "TLanguageSelectionOrrinPlusFrm.h"
 #include "UiTestSupport.h"
 
@@ -55,6 +58,7 @@ TEST_F(LanguageDialog, TextsOfTheEdition)
     EXPECT_FALSE(edition->imgHeaderOP->isHidden());
     EXPECT_FALSE(edition->imgHeaderOP->pixmap().isNull());
     EXPECT_FALSE(plain->imgHeaderText->pixmap().isNull());
+    EXPECT_TRUE(edition->imgHeaderText->pixmap().isNull()) << "the hidden picture is not decoded";
 }
 
 TEST_F(LanguageDialog, TextsInTheCurrentLanguageWithItsCharset)
@@ -78,6 +82,44 @@ TEST_F(LanguageDialog, OkStoresAndLoadsTheChosenLanguage)
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(Stored(QString(), QStringLiteral("Locale")), QStringLiteral("LOCALE_GREEK"));
     EXPECT_EQ(GetTranslationFrm()->CurrentLocaleName(), QStringLiteral("LOCALE_GREEK"));
+}
+
+// OK writes the settings store only when the stored language changes (or
+// none, or an empty one, is stored); confirming the stored one writes nothing.
+TEST_F(LanguageDialog, OkWritesTheLanguageOnlyWhenItChanges)
+{
+    struct Case
+    {
+        const char* Stored;  // nullptr: nothing stored
+        const char* Chosen;
+        int Writes;
+    } const cases[] = {
+        {nullptr, "LOCALE_ENGLISH", 1},
+        {"", "LOCALE_ENGLISH", 1},
+        {"LOCALE_ENGLISH", "LOCALE_ENGLISH", 0},
+        {"LOCALE_GERMAN", "LOCALE_GERMAN", 0},
+        {"LOCALE_GERMAN", "LOCALE_GREEK", 1},
+        {"LOCALE_JAPANESE", "LOCALE_ENGLISH", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Stored ? c.Stored : "(none)");
+        auto owned = std::make_unique<MemoryRegistryStore>();
+        MemoryRegistryStore& store = *owned;
+        SetConfigManager(std::make_unique<TBronticaConfigManager>(std::move(owned), QStringList()));
+        if (c.Stored)
+            store.writeString(QString(), QStringLiteral("Locale"), QString::fromLatin1(c.Stored));
+        const int before = store.writeCount();
+        const auto dialog = TLanguageSelectionOrrinPlusFrm::Create();
+        dialog->cmbLanugageSelect->setCurrentIndex(
+            dialog->cmbLanugageSelect->findData(QString::fromLatin1(c.Chosen)));
+        dialog->btnOk->click();
+        EXPECT_EQ(store.writeCount() - before, c.Writes);
+        QString stored;
+        store.readString(QString(), QStringLiteral("Locale"), &stored);
+        EXPECT_EQ(stored, QString::fromLatin1(c.Chosen));
+        EXPECT_EQ(GetTranslationFrm()->CurrentLocaleName(), QString::fromLatin1(c.Chosen));
+    }
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(LanguageDialog, CancelChangesNothing)

@@ -233,7 +233,8 @@ TEST_F(StartupLocale, UnreadableStoredLanguageFallsBackToEnglishWithOneMessage)
 }
 
 // Started with the control dump switch: the language dialog and the main
-// window write their controls' lines.
+// window write their controls' lines, the chart and the format toolbar
+// (otherwise made when first needed) among them.
 TEST_F(StartupLocale, ControlDumpOfTheDialogAndTheMainWindow)
 {
     QTemporaryDir folder;
@@ -252,7 +253,8 @@ TEST_F(StartupLocale, ControlDumpOfTheDialogAndTheMainWindow)
     for (const char* key : {"LanguageSelectLanguageSelectionOrrinPlusFrm", "LanguageSelectcmbLanugageSelect",
                             "LanguageSelectbtnOk", "MainfrmMainCombinedOrrinPlus", "ApplicationHandle",
                             "MainPageControl1", "MainrawDataGd", "MainrunNoEdNormal", "MainkitBatchNoEdNormal",
-                            "MainoperatorEdNormal", "MainprintPb", "MainbtnManualDataEntry", "MainbtnManualFormat"})
+                            "MainoperatorEdNormal", "MainprintPb", "MainbtnManualDataEntry", "MainbtnManualFormat",
+                            "MainChart1", "ManualFormatfrmManulFormatToolbar"})
         EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
 }
 
