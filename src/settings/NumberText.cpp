@@ -140,13 +140,7 @@ QString RoundExpandedText(const QString& text, int decimals)
         throw notAnInteger(text);
     if (body.at(s + decimals) >= QLatin1Char('5'))
         ++v;
-    const QString t = QString::number(v);
-    QString result;
-    if (t.size() >= decimals + 1)
-        result = t.left(t.size() - decimals) + decimal + t.right(decimals);
-    else
-        result = QStringLiteral("0") + decimal + QString(decimals - t.size(), QLatin1Char('0')) + t;
-    return prefix + result;
+    return prefix + FixedPointText(static_cast<std::uint64_t>(v), false, decimals, decimal);
 }
 
 namespace {
@@ -177,14 +171,14 @@ bool roundPlainDecimal(QStringView text, QChar textSeparator, QChar outSeparator
         || decimals > kMaxDecimals)
         return false;
 
-    // The text is written into a buffer and made once: sign, at most 12
-    // integer digits, the separator and at most 6 decimals.
-    char16_t out[24];
-    int n = 0;
-    if (negative)
-        out[n++] = u'-';
     if (fractionDigits <= decimals) {
-        // Exact already: the digits as written, padded with zeros.
+        // Exact already: the digits as written, padded with zeros, written
+        // into a buffer and made once (sign, at most 12 integer digits, the
+        // separator and at most 6 decimals).
+        char16_t out[24];
+        int n = 0;
+        if (negative)
+            out[n++] = u'-';
         if (integerDigits == 0)
             out[n++] = u'0';
         for (qsizetype k = integerStart; k < integerEnd; ++k)
@@ -206,22 +200,35 @@ bool roundPlainDecimal(QStringView text, QChar textSeparator, QChar outSeparator
         v = v * 10 + (t.at(fractionStart + k).unicode() - '0');
     if (t.at(fractionStart + decimals) >= QLatin1Char('5'))
         ++v;
-    // The digits of v from the right, at least decimals + 1 of them (leading
-    // zeros added), with the separator before the last `decimals`.
-    char16_t digits[24];
-    int d = 0;
-    do {
-        digits[d++] = static_cast<char16_t>(u'0' + v % 10);
-        v /= 10;
-    } while (v > 0 || d <= decimals);
-    while (d > decimals)
-        out[n++] = digits[--d];
-    out[n++] = outSeparator.unicode();
-    while (d > 0)
-        out[n++] = digits[--d];
-    result = QString(reinterpret_cast<const QChar*>(out), n);
+    result = FixedPointText(static_cast<std::uint64_t>(v), negative, decimals, outSeparator);
     return true;
 }
+}
+
+QString FixedPointText(std::uint64_t magnitude, bool negative, int decimals, QChar separator, QChar minus)
+{
+    decimals = std::max(decimals, 0);
+    int digits = 1;
+    for (std::uint64_t rest = magnitude / 10; rest > 0; rest /= 10)
+        ++digits;
+    // Leading zeros make at least one integer digit.
+    const int integerDigits = std::max(digits - decimals, 1);
+    QString text((negative ? 1 : 0) + integerDigits + (decimals > 0 ? decimals + 1 : 0), Qt::Uninitialized);
+    // Written from the right: the decimals, the separator, the integer digits.
+    QChar* at = text.data() + text.size();
+    for (int k = 0; k < decimals; ++k) {
+        *--at = QChar(static_cast<char16_t>(u'0' + magnitude % 10));
+        magnitude /= 10;
+    }
+    if (decimals > 0)
+        *--at = separator;
+    for (int k = 0; k < integerDigits; ++k) {
+        *--at = QChar(static_cast<char16_t>(u'0' + magnitude % 10));
+        magnitude /= 10;
+    }
+    if (negative)
+        *--at = minus;
+    return text;
 }
 
 bool RoundPlainDecimalText(QStringView text, QChar textSeparator, int decimals, QString& result)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+
 // Number and date texts. Number texts use the regional decimal separator
 // (SystemLocale); "E" marks an exponent.
 
@@ -35,6 +37,12 @@ bool RoundPlainDecimalText(QStringView text, QChar textSeparator, int decimals, 
 // the digits. RoundWideString takes a shorter way for plain decimal texts with
 // the same result.
 QString RoundExpandedText(const QString& text, int decimals);
+
+// magnitude / 10^decimals in fixed notation, written from the integer: the
+// minus sign when negative (also for zero), at least one integer digit, then
+// the separator and exactly `decimals` digits (none, nor a separator, for 0).
+QString FixedPointText(std::uint64_t magnitude, bool negative, int decimals, QChar separator,
+                       QChar minus = QLatin1Char('-'));
 
 // Decimals of displayed results.
 int GetDefaultDecimals();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 struct RoundCase {
     const char* input;
@@ -89,6 +91,33 @@ TEST(RoundDecimalText, SameResultAsTheDigitMethod)
                         }
     }
     SystemLocale::clearOverride();
+}
+
+// A scaled integer written as a fixed-point text, with leading zeros where
+// the integer has fewer digits than the decimals.
+TEST(FixedPointText, WritesTheScaledIntegerWithItsSeparator)
+{
+    struct Case
+    {
+        std::uint64_t Magnitude;
+        bool Negative;
+        int Decimals;
+        const char16_t* Expected;
+    } const cases[] = {
+        {0, false, 2, u"0.00"},
+        {5, false, 3, u"0.005"},
+        {5, true, 3, u"-0.005"},
+        {0, true, 3, u"-0.000"},
+        {123456, false, 2, u"1234.56"},
+        {42, false, 0, u"42"},
+        {1, false, 25, u"0.0000000000000000000000001"},
+        {UINT64_MAX, false, 3, u"18446744073709551.615"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FixedPointText(c.Magnitude, c.Negative, c.Decimals, QLatin1Char('.')),
+                  QString::fromUtf16(c.Expected))
+            << c.Magnitude << " " << c.Decimals;
+    EXPECT_EQ(FixedPointText(7, true, 1, QLatin1Char(','), QChar(0x2212)), QStringLiteral("\u22120,7"));
 }
 
 TEST(BuildExceptionMessage, LeavesOutEmptyParameters)

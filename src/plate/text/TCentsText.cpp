@@ -1,5 +1,6 @@
 #include "TCentsText.h"
 
+#include "NumberText.h"
 #include "PlateNumberText.h"
 #include "SystemLocale.h"
 
@@ -16,22 +17,7 @@ QString TCentsValue::Text() const
     std::uint64_t magnitude = static_cast<std::uint64_t>(Cents);
     if (Cents < 0)
         magnitude = 0 - magnitude;
-    // The digits from the right: two decimals, the separator, the integer
-    // part and the sign.
-    char16_t digits[24];
-    int at = 24;
-    for (int k = 0; k < 2; ++k) {
-        digits[--at] = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    }
-    digits[--at] = Decimal;
-    do {
-        digits[--at] = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    if (Cents < 0)
-        digits[--at] = Minus;
-    return QString(reinterpret_cast<const QChar*>(digits + at), 24 - at);
+    return FixedPointText(magnitude, Cents < 0, 2, QChar(Decimal), QChar(Minus));
 }
 
 TCentsText::TCentsText()
