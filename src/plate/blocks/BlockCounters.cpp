@@ -3,7 +3,6 @@
 #include "CatalogueGetters.h"
 
 #include <array>
-#include <cstdint>
 
 namespace {
 constexpr std::array<TColor, 32> kSampleColours = {
@@ -30,21 +29,9 @@ State& state()
     return s;
 }
 
-// "prefix n", with n as QString::number writes it, made in one allocation.
 QString numbered(const QString& prefix, int counter)
 {
-    char16_t digits[12];
-    int at = 12;
-    std::uint32_t magnitude = static_cast<std::uint32_t>(counter);
-    if (counter < 0)
-        magnitude = 0 - magnitude;
-    do {
-        digits[--at] = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    if (counter < 0)
-        digits[--at] = u'-';
-    return prefix + QLatin1Char(' ') + QStringView(digits + at, 12 - at);
+    return prefix + QLatin1Char(' ') + QString::number(counter);
 }
 }
 
