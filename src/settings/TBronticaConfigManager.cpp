@@ -112,6 +112,11 @@ QString TBronticaConfigManager::ReadLocaleSetting()
 
 void TBronticaConfigManager::WriteLocaleSetting(const QString& name)
 {
+    // The language already stored is not written again: a write waits for
+    // the disk, and the language dialog usually confirms the stored one.
+    QString stored;
+    if (readString(QStringLiteral("Locale"), &stored) && stored == name)
+        return;
     WriteRegistryString(QStringLiteral("Locale"), name);
 }
 

@@ -65,6 +65,7 @@ public:
     // The catalogue name of the chosen language; "LOCALE_ENGLISH" when none is
     // stored (nothing is written then).
     QString ReadLocaleSetting();
+    // Stores the language unless the store already holds it.
     void WriteLocaleSetting(const QString& name);
 
     // The automation folders, each ending in "/". The first call reads the

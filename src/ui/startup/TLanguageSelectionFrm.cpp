@@ -157,12 +157,7 @@ void TLanguageSelectionFrm::btnOkClick()
     const QString name = SelectedLocaleName();
     if (name.isEmpty())
         return;
-    // The language already stored is not stored again: writing the settings
-    // file waits for the disk, and the dialog usually confirms the stored
-    // language. With none stored, ReadStringDefault stores the chosen one.
-    TBronticaConfigManager* settings = GetConfigManager();
-    if (settings->ReadStringDefault(QStringLiteral("Locale"), name) != name)
-        settings->WriteLocaleSetting(name);
+    GetConfigManager()->WriteLocaleSetting(name);
     // The dialog opened in the saved language: choosing it again reads
     // nothing anew.
     if (!GetTranslationFrm()->HasLoaded(name))
