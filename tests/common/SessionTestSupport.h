@@ -2,16 +2,21 @@
 
 // Puts a plate into a run as a paste leaves it at the data-set level.
 
+#include "ErrorReporter.h"
 #include "MemoryRegistryStore.h"
 #include "RunSession.h"
 #include "SystemLocale.h"
 #include "TBronticaCombinedData.h"
 #include "TBronticaConfigManager.h"
+#include "TStdPanel.h"
 #include "TTranslationFrm.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 // What a session test starts from: settings on an in-memory store with the
 // four-tube criteria fixed (as the main window fixes them), English texts
@@ -24,6 +29,30 @@ inline void SetUpSessionTestEnvironment()
     GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     SystemLocale::setOverride(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
+
+// A fresh run session in the session test environment for every test, with
+// the errors it shows collected in Errors.
+class SessionFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetUpSessionTestEnvironment();
+        SetErrorPresenter([this](const QString& text) { Errors.append(text); });
+        session = std::make_unique<RunSession>();
+        session->ClearResults(false, true);
+    }
+    void TearDown() override
+    {
+        session.reset();
+        SetErrorPresenter({});
+        TStdPanel::SetBlockList(0);
+        SystemLocale::clearOverride();
+    }
+
+    std::unique_ptr<RunSession> session;
+    QStringList Errors;
+};
 
 // The reader's text becomes the data set's raw matrix and the plate grid's
 // wells, the blocks of a format already laid read their wells, and the

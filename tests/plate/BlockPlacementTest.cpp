@@ -1,5 +1,6 @@
 // The rules by which a block drawn on the plate takes its wells.
 #include "BlockPlacement.h"
+#include "BlockWells.h"
 #include "BronticaError.h"
 #include "BronticaPanels.h"
 #include "CatalogueGetters.h"
@@ -17,16 +18,6 @@ using PlateTest::TestPlateData;
 namespace {
 constexpr int kCols = 13;
 constexpr int kRows = 9;
-
-using Wells = std::vector<std::pair<int, int>>;
-
-Wells wellsOf(const KTCellBlockBase& block)
-{
-    Wells wells;
-    for (const KTCellBlockElm& well : block.GetPoints())
-        wells.emplace_back(well.Col, well.Row);
-    return wells;
-}
 
 // Every well of the plate but the given ones.
 Wells allBut(const Wells& free)
@@ -94,7 +85,7 @@ TEST_F(BlockPlacementTest, FixedOrientationsTakeTheNextFreeWellsInOrder)
         const auto block = BlockPlacement::BuildBlockFromTiles(*data, kCols, kRows,
                                                                KTCellBlockElm(c.Start.first, c.Start.second), tiles,
                                                                tiles.Count(), c.Way, nullptr, false);
-        EXPECT_EQ(wellsOf(*block), c.Expected);
+        EXPECT_EQ(WellsOf(*block), c.Expected);
         EXPECT_EQ(block->CriteriaType, tiles.CriteriaType);
         // Each well takes its tile in list order.
         for (int i = 0; i < block->PointCount(); ++i)
@@ -159,7 +150,7 @@ TEST_F(BlockPlacementTest, ARandomBlockNeedsFreeWellsForEveryTileOnlyAtItsFirstW
     // A later well of a block being filled is not checked.
     const auto block = BlockPlacement::BuildBlockFromTiles(*data, kCols, kRows, KTCellBlockElm(6, 6), tiles,
                                                            tiles.Count(), Orientation::Random, second, true);
-    EXPECT_EQ(wellsOf(*block), (Wells{{6, 6}}));
+    EXPECT_EQ(WellsOf(*block), (Wells{{6, 6}}));
     EXPECT_EQ(block->GetPoints()[0].PanelId, second->Index());
     EXPECT_EQ(block->SampleColour, CurrentSampleColour());
     // No tile chosen is a fault of the caller.

@@ -17,23 +17,9 @@
 
 namespace {
 
-class CalculationTest : public ::testing::Test
+class CalculationTest : public SessionFixture
 {
 protected:
-    void SetUp() override
-    {
-        SetUpSessionTestEnvironment();
-        SetErrorPresenter([this](const QString& text) { Errors.append(text); });
-        session = std::make_unique<RunSession>();
-        session->ClearResults(false, true);
-    }
-    void TearDown() override
-    {
-        session.reset();
-        SetErrorPresenter({});
-        TStdPanel::SetBlockList(0);
-        SystemLocale::clearOverride();
-    }
 
     // The fixture's plate pasted and the default format laid on it.
     void LoadFixturePlate()
@@ -43,8 +29,6 @@ protected:
         ASSERT_TRUE(session->LoadFormatFile(session->DefaultFormatPath, false, false));
     }
 
-    std::unique_ptr<RunSession> session;
-    QStringList Errors;
 };
 
 TEST_F(CalculationTest, DefaultFormatLaysItsBlocksOnThePlateAndAllowsCalculating)

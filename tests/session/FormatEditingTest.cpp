@@ -2,6 +2,7 @@
 // the toolbar's choices, moving a well, renaming, deleting, and the undo
 // paths (Cancel, Clear All, Clear Format).
 #include "BlockCounters.h"
+#include "BlockWells.h"
 #include "BronticaError.h"
 #include "BronticaPanels.h"
 #include "CalcCurveFixture.h"
@@ -81,36 +82,20 @@ private:
     }
 };
 
-using Wells = std::vector<std::pair<int, int>>;
-
-Wells wellsOf(const KTCellBlockBase& block)
-{
-    Wells wells;
-    for (const KTCellBlockElm& well : block.GetPoints())
-        wells.emplace_back(well.Col, well.Row);
-    return wells;
-}
-
-class FormatEditingTest : public ::testing::Test
+class FormatEditingTest : public SessionFixture
 {
 protected:
     void SetUp() override
     {
-        SetUpSessionTestEnvironment();
-        SetErrorPresenter([this](const QString& text) { Errors.append(text); });
-        session = std::make_unique<RunSession>();
-        session->ClearResults(false, true);
+        SessionFixture::SetUp();
         // Blocks show their labels, as in the main window.
         SetBlockLabelMode(1);
         Format().SetToolbar(&toolbar);
     }
     void TearDown() override
     {
-        session.reset();
+        SessionFixture::TearDown();
         SetBlockLabelMode(0);
-        SetErrorPresenter({});
-        TStdPanel::SetBlockList(0);
-        SystemLocale::clearOverride();
     }
 
     FormatEditing& Format() { return session->Format(); }
@@ -143,8 +128,6 @@ protected:
     KTCellBlockBase* At(int col, int row) { return session->Data().FindBlockAt(KTCellBlockElm(col, row)); }
 
     FakeToolbar toolbar;
-    std::unique_ptr<RunSession> session;
-    QStringList Errors;
 };
 
 TEST_F(FormatEditingTest, OnePieceBlocksAreNamedCountedAndReadTheirWells)
@@ -156,7 +139,7 @@ TEST_F(FormatEditingTest, OnePieceBlocksAreNamedCountedAndReadTheirWells)
 
     ASSERT_EQ(Standards().Count(), 1);
     ASSERT_EQ(Samples().Count(), 2);
-    EXPECT_EQ(wellsOf(*Standards().GetItem(0)), (Wells{{6, 1}, {6, 2}, {6, 3}, {6, 4}}));
+    EXPECT_EQ(WellsOf(*Standards().GetItem(0)), (Wells{{6, 1}, {6, 2}, {6, 3}, {6, 4}}));
     EXPECT_EQ(Standards().GetItem(0)->Name, QStringLiteral("Std 1"));
     EXPECT_TRUE(Standards().GetItem(0)->IsStandard);
     const KTCellBlockBase* second = Samples().GetItem(1);
@@ -210,7 +193,7 @@ TEST_F(FormatEditingTest, RandomBlockIsRefusedWithoutRoomAndOtherwiseFilledWellB
     }
     ASSERT_EQ(Samples().Count(), 1);
     const KTCellBlockBase& block = *Samples().GetItem(0);
-    EXPECT_EQ(wellsOf(block), wells);
+    EXPECT_EQ(WellsOf(block), wells);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(block.GetPoints()[std::size_t(i)].PanelId, GetFourTubePanelList()->GetPanel(i)->Index());
     EXPECT_EQ(block.Name, QStringLiteral("ID 1"));
@@ -231,7 +214,7 @@ TEST_F(FormatEditingTest, CancellingARandomBlockRemovesItAndOnlyIt)
     EXPECT_FALSE(Format().IsAssigning());
     EXPECT_FALSE(session->AssigningRandomBlock);
     ASSERT_EQ(Samples().Count(), 1);
-    EXPECT_EQ(wellsOf(*Samples().GetItem(0)), (Wells{{1, 1}, {1, 2}, {1, 3}, {1, 4}}));
+    EXPECT_EQ(WellsOf(*Samples().GetItem(0)), (Wells{{1, 1}, {1, 2}, {1, 3}, {1, 4}}));
     EXPECT_EQ(toolbar.Chosen, 0);
 
     toolbar.Standards = false;
@@ -303,7 +286,7 @@ TEST_F(FormatEditingTest, DeletingTheRandomBlockBeingFilledEndsItsPlacement)
     // A new random block starts cleanly.
     PlaceRandomSubject({{2, 2}, {2, 3}});
     ASSERT_EQ(Samples().Count(), 1);
-    EXPECT_EQ(wellsOf(*Samples().GetItem(0)), (Wells{{2, 2}, {2, 3}}));
+    EXPECT_EQ(WellsOf(*Samples().GetItem(0)), (Wells{{2, 2}, {2, 3}}));
     EXPECT_FALSE(Format().DeleteBlock(nullptr));
 }
 
@@ -315,7 +298,7 @@ TEST_F(FormatEditingTest, AWellMovesOnlyToAFreeWellAndItsValueFollows)
     KTCellBlockBase* block = At(1, 1);
     // Onto a free well: the well moves and the block reads the value there.
     EXPECT_EQ(Format().MoveWell(KTCellBlockElm(1, 2), KTCellBlockElm(8, 5)), QString());
-    EXPECT_EQ(wellsOf(*block), (Wells{{1, 1}, {8, 5}, {1, 3}, {1, 4}}));
+    EXPECT_EQ(WellsOf(*block), (Wells{{1, 1}, {8, 5}, {1, 3}, {1, 4}}));
     EXPECT_DOUBLE_EQ(block->GetValue(1), 0.070);
     EXPECT_EQ(At(1, 2), nullptr);
 
@@ -323,7 +306,7 @@ TEST_F(FormatEditingTest, AWellMovesOnlyToAFreeWellAndItsValueFollows)
     for (const auto& [col, row] : Wells{{2, 3}, {1, 3}}) {
         EXPECT_EQ(Format().MoveWell(KTCellBlockElm(1, 1), KTCellBlockElm(col, row)),
                   TxtOnlyOneStandardSampleBlock());
-        EXPECT_EQ(wellsOf(*block), (Wells{{1, 1}, {8, 5}, {1, 3}, {1, 4}}));
+        EXPECT_EQ(WellsOf(*block), (Wells{{1, 1}, {8, 5}, {1, 3}, {1, 4}}));
     }
     // Dragging starts only on a block's well.
     EXPECT_FALSE(Format().StartDrag(KTCellBlockElm(12, 8)));

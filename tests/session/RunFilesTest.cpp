@@ -84,25 +84,15 @@ struct RunPicture
     }
 };
 
-class RunFilesTest : public ::testing::Test
+class RunFilesTest : public SessionFixture
 {
 protected:
     void SetUp() override
     {
-        SetUpSessionTestEnvironment();
-        SetErrorPresenter([this](const QString& text) { Errors.append(text); });
         // Blocks show their labels, as the main window sets at its start.
         SetBlockLabelMode(1);
-        session = std::make_unique<RunSession>();
-        session->ClearResults(false, true);
+        SessionFixture::SetUp();
         ASSERT_TRUE(folder.isValid());
-    }
-    void TearDown() override
-    {
-        session.reset();
-        SetErrorPresenter({});
-        TStdPanel::SetBlockList(0);
-        SystemLocale::clearOverride();
     }
 
     QString PathOf(const QString& name) const { return folder.filePath(name); }
@@ -142,8 +132,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    std::unique_ptr<RunSession> session;
-    QStringList Errors;
 };
 
 TEST_F(RunFilesTest, SavedRunComesBackWholeAndCalculatesTheSame)

@@ -1,6 +1,7 @@
 // Drawing the plate format with the mouse in the live main window: the
 // grid's mouse events, the toolbar's buttons and close box, and the dialogs
 // they open.
+#include "BlockWells.h"
 #include "BlockCounters.h"
 #include "CalcCurveFixture.h"
 #include "CatalogueGetters.h"
@@ -30,16 +31,6 @@
 #include <vector>
 
 namespace {
-
-using Wells = std::vector<std::pair<int, int>>;
-
-Wells wellsOf(const KTCellBlockBase& block)
-{
-    Wells wells;
-    for (const KTCellBlockElm& well : block.GetPoints())
-        wells.emplace_back(well.Col, well.Row);
-    return wells;
-}
 
 class FormatDrawing : public UiTest
 {
@@ -156,7 +147,7 @@ TEST_F(FormatDrawing, ClicksWithTheToolbarOpenPlaceBlocksOnFreeWellsOnly)
     Click(1, 1);
     ASSERT_EQ(Standards().Count(), 2);
     ASSERT_EQ(Samples().Count(), 1);
-    EXPECT_EQ(wellsOf(*Standards().GetItem(1)), (Wells{{7, 1}, {7, 2}, {7, 3}, {7, 4}}));
+    EXPECT_EQ(WellsOf(*Standards().GetItem(1)), (Wells{{7, 1}, {7, 2}, {7, 3}, {7, 4}}));
     EXPECT_EQ(Samples().GetItem(0)->Name, QStringLiteral("ID 1"));
     EXPECT_EQ(Toolbar().GetSubjectIDText(), QStringLiteral("ID 2"));
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('\n')).toStdString();
@@ -189,8 +180,8 @@ TEST_F(FormatDrawing, HorizontalOrientationPlacesTheTilesAlongTheRow)
     ASSERT_EQ(Samples().Count(), 2);
     // The first block ran on into the next row; the second passed over the
     // first one's wells.
-    EXPECT_EQ(wellsOf(*Samples().GetItem(0)), (Wells{{12, 2}, {1, 3}, {2, 3}, {3, 3}}));
-    EXPECT_EQ(wellsOf(*Samples().GetItem(1)), (Wells{{11, 2}, {4, 3}, {5, 3}, {6, 3}}));
+    EXPECT_EQ(WellsOf(*Samples().GetItem(0)), (Wells{{12, 2}, {1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(WellsOf(*Samples().GetItem(1)), (Wells{{11, 2}, {4, 3}, {5, 3}, {6, 3}}));
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -219,7 +210,7 @@ TEST_F(FormatDrawing, DraggingMovesAWellToAFreeWellAndFramesTheTarget)
     EXPECT_EQ(image.pixelColor(0, image.height() / 2), QColor(Qt::black));
     Release(9, 6);
     EXPECT_FALSE(Session().Format().Dragging);
-    EXPECT_EQ(wellsOf(*block), (Wells{{1, 1}, {9, 6}, {1, 3}, {1, 4}}));
+    EXPECT_EQ(WellsOf(*block), (Wells{{1, 1}, {9, 6}, {1, 3}, {1, 4}}));
     EXPECT_DOUBLE_EQ(block->GetValue(1), 0.082);
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('\n')).toStdString();
 
@@ -228,14 +219,14 @@ TEST_F(FormatDrawing, DraggingMovesAWellToAFreeWellAndFramesTheTarget)
         ClearErrors();
         Drag(1, 1, col, row);
         EXPECT_EQ(Errors(), QStringList{TxtOnlyOneStandardSampleBlock()});
-        EXPECT_EQ(wellsOf(*block), (Wells{{1, 1}, {9, 6}, {1, 3}, {1, 4}}));
+        EXPECT_EQ(WellsOf(*block), (Wells{{1, 1}, {9, 6}, {1, 3}, {1, 4}}));
     }
     // Released on a heading: the drag ends, nothing moves.
     ClearErrors();
     Drag(1, 1, 0, 5);
     EXPECT_FALSE(Session().Format().Dragging);
     EXPECT_TRUE(Errors().isEmpty());
-    EXPECT_EQ(wellsOf(*block), (Wells{{1, 1}, {9, 6}, {1, 3}, {1, 4}}));
+    EXPECT_EQ(WellsOf(*block), (Wells{{1, 1}, {9, 6}, {1, 3}, {1, 4}}));
 }
 
 TEST_F(FormatDrawing, AClickOnABlockRenamesItThroughTheSubjectNameDialog)
@@ -361,7 +352,7 @@ TEST_F(FormatDrawing, DeletingTheRandomBlockBeingPlacedEndsThePlacement)
     Click(8, 8);
     Click(9, 8);
     ASSERT_EQ(Samples().Count(), 1);
-    EXPECT_EQ(wellsOf(*Samples().GetItem(0)), (Wells{{8, 8}, {9, 8}}));
+    EXPECT_EQ(WellsOf(*Samples().GetItem(0)), (Wells{{8, 8}, {9, 8}}));
     Answer = mrYes;
     Toolbar().btnCancel->click();
     EXPECT_FALSE(Toolbar().isVisible());
