@@ -14,21 +14,26 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
 // The first column's left edge, from the start of the results x (-ColumnStep).
 constexpr int kFirstColumnFromX0 = 11;
-// Column boundaries lie this far left of a column's right edge; marks this far.
+// Column boundaries lie this far left of a column's right edge.
 constexpr int kBoundaryInset = 2;
-constexpr int kMarkInset = 4;
-// The frame's left edge; the second frame lies 1 mm outside the first.
+// The frame's left edge, and its right edge's distance right of the widest
+// end; the second frame lies 1 mm outside the first.
 constexpr int kFrameLeft = -5;
+constexpr int kFrameRight = 1;
 constexpr int kFrameGap = 1;
 // Row lines stop this far inside the frame.
 constexpr int kRowLineInset = 5;
-// Room kept between a text and its column's edges.
+// Room kept between a text and its column's edges and lines, and between
+// the texts of a row and the ends of the row lines.
 constexpr int kTextRoom = 1;
+// The widest a column may grow to fit its texts.
+constexpr int kMaxColumnWidth = 300;
 // Room kept between the table and the page's right edge.
 constexpr int kPageRoom = 5;
 // The plate-washing note ends at 150 mm.
@@ -52,13 +57,16 @@ struct TSubjectRow
     bool NotSampled = false;
 };
 
-// In a column w mm wide a number ends at w div 2 + w / 4 (rounded) and a
-// mark starts at w - 4: the mark fits when it starts where the number ends
-// or later.
-bool MarkFits(int width)
+// Whole millimetres of a length in pixels, rounded up.
+int CeilMm(int pixels, int pxPerMm)
 {
-    return width - kMarkInset >= width / 2 + int(std::llrint(width / 4.0));
+    return (pixels + pxPerMm - 1) / pxPerMm;
 }
+
+// How a text sits in its column: from its left edge, centred on it, a
+// number right-aligned at three quarters of it, or a mark right after its
+// number.
+enum class TAnchor { Left, Centre, Number, Mark };
 
 struct TResultColumn
 {
@@ -67,10 +75,75 @@ struct TResultColumn
     int Width = 0;
     // Only the columns between the first and the last are centred.
     bool Centred = false;
+    // A line sets the column apart from the next at its boundary.
+    bool Ruled = false;
     int Centre() const { return Left + Width / 2; }
     int Right() const { return Left + Width; }
     int Boundary() const { return Right() - kBoundaryInset; }
+    // Where a text anchored so is drawn, in millimetres.
+    int AnchorX(TAnchor anchor) const
+    {
+        switch (anchor) {
+        case TAnchor::Left: return Left;
+        case TAnchor::Centre: return Centre();
+        case TAnchor::Number:
+        case TAnchor::Mark: return Centre() + Report::Round(Width / 4.0);
+        }
+        return Left;
+    }
+    // The left and right ends in pixels (from the left offset) of a text
+    // `width` pixels wide anchored so, as the device places it.
+    std::pair<int, int> Span(TAnchor anchor, int width, int pxPerMm) const
+    {
+        const int x = AnchorX(anchor) * pxPerMm;
+        switch (anchor) {
+        case TAnchor::Left:
+        case TAnchor::Mark: return {x, x + width};
+        case TAnchor::Centre: return {x - width / 2, x - width / 2 + width};
+        case TAnchor::Number: return {x - width, x};
+        }
+        return {x, x + width};
+    }
 };
+
+// A column's texts measured in pixels, for fitting the column to them.
+struct TColumnTexts
+{
+    // Heading lines, subject names: as the column's headings are anchored.
+    std::vector<int> Headings;
+    std::vector<int> Names;
+    // Each row's number and the mark after it (0 for none).
+    std::vector<std::pair<int, int>> Numbers;
+};
+
+// Every text of the column stays inside it: from its left edge (1 mm in
+// where it is not drawn from there) to 1 mm before its line, or before its
+// right edge where it has none.
+bool TextsFit(const TResultColumn& column, const TColumnTexts& texts, int pxPerMm)
+{
+    const int room = kTextRoom * pxPerMm;
+    const int low = column.Left * pxPerMm;
+    const int high = ((column.Ruled ? column.Boundary() : column.Right()) - kTextRoom) * pxPerMm;
+    const auto inside = [&](TAnchor anchor, int width) {
+        const auto [left, right] = column.Span(anchor, width, pxPerMm);
+        const bool fromEdge = anchor == TAnchor::Left || anchor == TAnchor::Mark;
+        return left >= low + (fromEdge ? 0 : room) && right <= high;
+    };
+    const TAnchor heading = column.Centred ? TAnchor::Centre : TAnchor::Left;
+    for (const int width : texts.Headings) {
+        if (!inside(heading, width))
+            return false;
+    }
+    for (const int width : texts.Names) {
+        if (!inside(TAnchor::Left, width))
+            return false;
+    }
+    for (const auto& [number, mark] : texts.Numbers) {
+        if (!inside(TAnchor::Number, number) || (mark > 0 && !inside(TAnchor::Mark, mark)))
+            return false;
+    }
+    return true;
+}
 
 // The rows of subjects first to last, ending at the first subject the
 // edition does not have. Every not-sampled value prints "N/S".
@@ -113,10 +186,12 @@ public:
 
 private:
     void LayOutColumns();
+    TColumnTexts MeasureTexts(int column) const;
     int NeededWidth(int column) const;
     QString Mark(const TSubjectRow& row, int p) const;
     void PlaceColumns();
     int WidestEnd() const;
+    int RowTextEnd(int right) const;
     void FitToPage();
     int DrawHeader(int y);
     void DrawRow(const TSubjectRow& row, int y);
@@ -131,8 +206,10 @@ private:
     const int m_points;
     const int m_labelColumns;
     std::vector<TResultColumn> m_columns;
+    std::vector<TColumnTexts> m_texts;
     int m_headerLines = 1;
     int m_widestEnd = 0;
+    int m_headingTop = 0;
     int m_tableTop = 0;
     QList<int> m_rowPositions;
     int m_lastRow = 0;
@@ -156,8 +233,12 @@ void TResultsTable::LayOutColumns()
         // The subject name column's heading stays on one line.
         column.Lines = c == 0 && m_labelColumns ? QStringList{heading} : SplitCaptionLines(heading);
         column.Centred = c != 0 && c != count - 1;
+        column.Ruled = m_context.Criteria.IsResultColumn(c);
         m_headerLines = std::max(m_headerLines, int(column.Lines.size()));
     }
+    m_texts.clear();
+    for (int c = 0; c < count; ++c)
+        m_texts.push_back(MeasureTexts(c));
     for (int c = 0; c < count; ++c) {
         TResultColumn& column = m_columns[size_t(c)];
         const int rule = Report::Round(
@@ -180,31 +261,64 @@ void TResultsTable::PlaceColumns()
     }
 }
 
-// The right end, in millimetres, of the widest heading line or
-// interpretation (the third-generation editions add room for their wider
-// notes).
+// The widths of the texts column c prints, in the table's font: its heading
+// lines, the subject names of the label column, the numbers with their
+// marks. The interpretations of the last column are not among them: they
+// widen the frame instead.
+TColumnTexts TResultsTable::MeasureTexts(int column) const
+{
+    TColumnTexts texts;
+    for (const QString& line : m_columns[size_t(column)].Lines)
+        texts.Headings.push_back(m_canvas.TextWidth(line));
+    for (const TSubjectRow& row : m_rows) {
+        if (column < m_labelColumns) {
+            texts.Names.push_back(m_canvas.TextWidth(row.Name));
+            continue;
+        }
+        const int p = column - m_labelColumns;
+        if (p >= m_points - 1)
+            continue;
+        const QString mark = Mark(row, p);
+        texts.Numbers.push_back({m_canvas.TextWidth(row.Texts.at(p)), mark.isEmpty() ? 0 : m_canvas.TextWidth(mark)});
+    }
+    return texts;
+}
+
+// The right end, in millimetres, that the frame is built from (it lies
+// 1 mm further right): past every heading line and interpretation far enough
+// that the row lines, which stop 5 mm inside the frame, reach 1 mm past them.
+// The third-generation editions give their wider notes 25 mm more than the
+// headings need.
 int TResultsTable::WidestEnd() const
 {
-    int widest = 0;
+    const int px = m_canvas.PxPerMmX();
+    int headings = 0;
     for (const TResultColumn& column : m_columns) {
-        for (const QString& line : column.Lines) {
-            const int end = column.Centred ? column.Centre() + Report::Round(m_canvas.TextWidth(line) / 2.0 /
-                                                                            m_canvas.PxPerMmX())
-                                           : column.Left + Report::TextWidthMm(m_canvas, line);
-            widest = std::max(widest, end);
-        }
+        const TAnchor anchor = column.Centred ? TAnchor::Centre : TAnchor::Left;
+        for (const QString& line : column.Lines)
+            headings = std::max(headings, column.Span(anchor, m_canvas.TextWidth(line), px).second);
     }
+    int widest = RowTextEnd(headings);
     if (IsThirdGenerationData(m_context.Session.Data()))
-        widest += kThirdGenerationExtra;
+        widest = std::max(widest, CeilMm(headings, px) + kThirdGenerationExtra);
     if (m_points <= 0)
         return widest;
     const TResultColumn& last = m_columns[size_t(m_points - 1 + m_labelColumns)];
     for (const TSubjectRow& row : m_rows) {
         m_canvas.SetFontStyle(row.NotSampled ? fsBold : 0);
-        widest = std::max(widest, last.Left + Report::TextWidthMm(m_canvas, row.Texts.last()));
+        widest = std::max(widest,
+                          RowTextEnd(last.Span(TAnchor::Left, m_canvas.TextWidth(row.Texts.last()), px).second));
         m_canvas.SetFontStyle(0);
     }
     return widest;
+}
+
+// The widest end a text of a row ending `right` pixels from the left offset
+// needs: the row lines end at the widest end + 1 mm - 5 mm, 1 mm past the
+// text.
+int TResultsTable::RowTextEnd(int right) const
+{
+    return CeilMm(right, m_canvas.PxPerMmX()) + kTextRoom + kRowLineInset - kFrameRight;
 }
 
 // When the table would run past the page's right edge (less 5 mm), the name
@@ -219,7 +333,7 @@ void TResultsTable::FitToPage()
         m_canvas.LeftOffset() - kPageRoom;
     // The outer frame lies 1 mm outside the frame, which lies 1 mm right of
     // the widest end.
-    const auto fits = [&] { return m_widestEnd + 1 + kFrameGap <= pageRight; };
+    const auto fits = [&] { return m_widestEnd + kFrameRight + kFrameGap <= pageRight; };
     const int count = int(m_columns.size());
     for (const int last : {m_labelColumns, count - 1}) {
         if (fits())
@@ -231,44 +345,20 @@ void TResultsTable::FitToPage()
     }
 }
 
-// The width column c needs so that no text it prints crosses its edges or
-// its boundary line: texts from its left edge, centred headings and numbers
-// ending at three quarters of it. The last column needs none: its texts
-// widen the frame instead.
+// The least width, in whole millimetres, at which every text column c
+// prints fits in it as it is drawn (TextsFit). The last column needs none:
+// its texts widen the frame instead.
 int TResultsTable::NeededWidth(int column) const
 {
-    const int count = int(m_columns.size());
-    if (column == count - 1)
+    if (column == int(m_columns.size()) - 1)
         return 0;
-    // Texts from the left edge end 1 mm before the boundary line, 2 mm
-    // inside the right edge; centred headings keep 1 mm from both edges and
-    // stay left of the line where the column has one.
-    int needed = 0;
-    const bool fromLeft = column == 0;
-    const int room = kBoundaryInset + kTextRoom;
-    const int centredRoom = m_context.Criteria.IsResultColumn(column) ? kBoundaryInset : kTextRoom;
-    for (const QString& line : m_columns[size_t(column)].Lines) {
-        const int width = Report::TextWidthMm(m_canvas, line);
-        needed = std::max(needed, fromLeft ? width + room : width + 2 * centredRoom);
+    TResultColumn trial = m_columns[size_t(column)];
+    trial.Left = 0;
+    for (trial.Width = 1; trial.Width < kMaxColumnWidth; ++trial.Width) {
+        if (TextsFit(trial, m_texts[size_t(column)], m_canvas.PxPerMmX()))
+            break;
     }
-    for (const TSubjectRow& row : m_rows) {
-        if (column < m_labelColumns) {
-            needed = std::max(needed, Report::TextWidthMm(m_canvas, row.Name) + room);
-            continue;
-        }
-        const int p = column - m_labelColumns;
-        if (p >= m_points - 1)
-            continue;
-        // A number ends at three quarters of the column and keeps 1 mm from
-        // its left edge; a mark 4 mm left of the right edge comes after it.
-        const int width = Report::TextWidthMm(m_canvas, row.Texts.at(p));
-        needed = std::max(needed, int(std::ceil((width + kTextRoom) * 4.0 / 3.0)));
-        if (!Mark(row, p).isEmpty()) {
-            while (!MarkFits(needed))
-                ++needed;
-        }
-    }
-    return needed;
+    return trial.Width;
 }
 
 // "#" for a non-numerical OD; "¶" for a value over the range unless it has
@@ -289,9 +379,9 @@ int TResultsTable::DrawHeader(int y)
     const int line = m_canvas.LineHeight();
     for (const TResultColumn& column : m_columns) {
         for (int i = 0; i < column.Lines.size(); ++i) {
-            const int x = column.Centred ? column.Centre() : column.Left;
-            m_canvas.TextOutMm(column.Lines.at(i), x, y + i * line, column.Centred ? Report::kCentre : Report::kLeft,
-                               false);
+            const TAnchor anchor = column.Centred ? TAnchor::Centre : TAnchor::Left;
+            m_canvas.TextOutMm(column.Lines.at(i), column.AnchorX(anchor), y + i * line,
+                               column.Centred ? Report::kCentre : Report::kLeft, false);
         }
     }
     return y + (m_headerLines - 1) * line + 5;
@@ -301,7 +391,7 @@ void TResultsTable::DrawRow(const TSubjectRow& row, int y)
 {
     TBronticaData& criteria = m_context.Criteria;
     if (m_labelColumns) {
-        m_canvas.TextOutMm(row.Name, m_columns.front().Left, y, Report::kLeft, false);
+        m_canvas.TextOutMm(row.Name, m_columns.front().AnchorX(TAnchor::Left), y, Report::kLeft, false);
         m_rowPositions.append(y);
     }
     for (int p = 0; p < m_points; ++p) {
@@ -310,15 +400,15 @@ void TResultsTable::DrawRow(const TSubjectRow& row, int y)
         if (p == m_points - 1) {
             // The interpretation, bold when a well was not sampled.
             m_canvas.SetFontStyle(row.NotSampled ? fsBold : 0);
-            m_canvas.TextOutMm(text, column.Left, y, Report::kLeft, false);
+            m_canvas.TextOutMm(text, column.AnchorX(TAnchor::Left), y, Report::kLeft, false);
             m_canvas.SetFontStyle(0);
             m_starred = m_starred || text == criteria.StarredPositiveText();
             continue;
         }
-        m_canvas.TextOutMm(text, column.Centre() + Report::Round(column.Width / 4.0), y, Report::kRight, false);
+        m_canvas.TextOutMm(text, column.AnchorX(TAnchor::Number), y, Report::kRight, false);
         const QString mark = Mark(row, p);
         if (!mark.isEmpty())
-            m_canvas.TextOutMm(mark, column.Right() - kMarkInset, y, Report::kLeft, false);
+            m_canvas.TextOutMm(mark, column.AnchorX(TAnchor::Mark), y, Report::kLeft, false);
         m_nonNumeric = m_nonNumeric || mark == kNonNumericMark;
         m_overRange = m_overRange || mark == kOverRangeMark;
     }
@@ -349,7 +439,7 @@ void TResultsTable::DrawLines(int frameTop, int bottom)
     TReportDevice& device = m_canvas.Device();
     const int line = m_canvas.LineHeight();
     const int px = m_canvas.PxPerMmY();
-    const int right = m_widestEnd + 1;
+    const int right = m_widestEnd + kFrameRight;
     m_canvas.DrawFrame(kFrameLeft, frameTop, right, bottom);
     if (!m_rows.isEmpty())
         m_canvas.DrawLine(kFrameLeft + kRowLineInset, m_tableTop + 2, right - kRowLineInset, m_tableTop + 2);
@@ -369,17 +459,19 @@ void TResultsTable::DrawLines(int frameTop, int bottom)
         device.SetPenColor(Report::kBlack);
     }
 
-    for (int c = 0; c < int(m_columns.size()); ++c) {
-        if (!m_context.Criteria.IsResultColumn(c))
-            continue;
-        const int x = m_columns[size_t(c)].Boundary();
-        m_canvas.DrawLine(x, m_tableTop - m_headerLines * line, x, m_lastRow + line);
+    // The columns' lines reach up as many lines above the table's top as
+    // the headings have, but never above the headings into the caption.
+    const int ruleTop = std::max(m_tableTop - m_headerLines * line, m_headingTop);
+    for (const TResultColumn& column : m_columns) {
+        if (column.Ruled)
+            m_canvas.DrawLine(column.Boundary(), ruleTop, column.Boundary(), m_lastRow + line);
     }
 }
 
 int TResultsTable::Draw(int y, int frameTop)
 {
     LayOutColumns();
+    m_headingTop = y;
     y = DrawHeader(y);
     // Row k (from 1) is k lines below; the table's top is a quarter line
     // above the first row.

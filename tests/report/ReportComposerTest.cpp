@@ -151,16 +151,18 @@ TEST_F(ReportComposerTest, ResultsOfTwoSubjectsWithMarksAndFootnotes)
               At(X(0), Y(captionY), "Results (IU/mL)", fsBold, kLine12));
 
     // Columns from -1 mm: the name column 26 mm (15 wide letters x 1.2),
-    // the others 15 mm ("-999.99¶" x 1.2 x 1.1). Headings one 12-point line
-    // below the caption; centred ones on their column's centre.
+    // the others 15 mm ("-999.99¶" x 1.2 x 1.1), but "Mitogen-Nil" 17 mm:
+    // its first line (11.4 mm) keeps 1 mm clear of the column's line, 2 mm
+    // inside its right edge. Headings one 12-point line below the caption;
+    // centred ones on their column's centre.
     const int headY = captionY + kLine12;
     EXPECT_EQ(TheText(*device, QStringLiteral("Subject ID")), At(X(-1), Y(headY), "Subject ID", 0, kLine8));
     EXPECT_EQ(TheText(*device, QStringLiteral("Nil")), At(X(32), Y(headY), "Nil", 0, kLine8));
     EXPECT_EQ(TheText(*device, QStringLiteral("Mitogen")), At(X(77), Y(headY), "Mitogen", 0, kLine8));
     EXPECT_EQ(TheText(*device, QStringLiteral("TB1-")), At(X(92), Y(headY), "TB1-", 0, kLine8));
-    EXPECT_EQ(TheText(*device, QStringLiteral("Mitogen-")), At(X(122), Y(headY), "Mitogen-", 0, kLine8));
-    EXPECT_EQ(TheText(*device, QStringLiteral("  Nil")), At(X(122), Y(headY + kLine8), "  Nil", 0, kLine8));
-    EXPECT_EQ(TheText(*device, QStringLiteral("Result")), At(X(130), Y(headY), "Result", 0, kLine8));
+    EXPECT_EQ(TheText(*device, QStringLiteral("Mitogen-")), At(X(123), Y(headY), "Mitogen-", 0, kLine8));
+    EXPECT_EQ(TheText(*device, QStringLiteral("  Nil")), At(X(123), Y(headY + kLine8), "  Nil", 0, kLine8));
+    EXPECT_EQ(TheText(*device, QStringLiteral("Result")), At(X(132), Y(headY), "Result", 0, kLine8));
 
     // Rows one line apart below the second heading line (+ 5 pixels).
     const int row1 = headY + kLine8 + 5 + kLine8;
@@ -171,23 +173,24 @@ TEST_F(ReportComposerTest, ResultsOfTwoSubjectsWithMarksAndFootnotes)
             texts.append(t.text + QLatin1Char('@') + QString::number(t.x / kPx - kLeftOffset));
         return texts;
     };
-    // Values end at centre + a quarter: 32 + 4, 47 + 4, ...; marks at the
-    // column's right edge - 4 mm.
+    // Values end at centre + a quarter: 32 + 4, 47 + 4, ..., 123 + 4; marks
+    // right after them.
     EXPECT_EQ(rowTexts(row1), QStringList({"ID 1@-1", "0.10@36", "4.00@51", "#@51", "0.20@66", "2.00@81",
-                                           "3.90@96", "0.10@111", "1.90@126", "POSITIVE@130"}));
+                                           "3.90@96", "0.10@111", "1.90@127", "POSITIVE@132"}));
     EXPECT_EQ(rowTexts(row2), QStringList({"ID 2@-1", "0.10@36", "> 10@51", "\u00B6@51", "0.10@66", "0.30@81",
-                                           "> 10@96", "\u00B6@96", "0.00@111", "0.20@126", "POSITIVE*@130"}));
+                                           "> 10@96", "\u00B6@96", "0.00@111", "0.20@127", "POSITIVE*@132"}));
     EXPECT_EQ(AlignOf(*device, QStringLiteral("3.90")), TReportDevice::TextAlignRight);
     EXPECT_EQ(TheText(*device, QStringLiteral("POSITIVE*")).style, 0);
 
     // Footnotes from one line below the last row, at 0 mm, wrapped within
-    // the frame (the widest end: "POSITIVE*" ends at 130 + 13 mm).
+    // the frame (the widest end: "POSITIVE*" ends at 132 + 12.9 mm, and the
+    // row lines, 5 mm inside the frame, reach 1 mm past it: 145 + 5 mm).
     QString notes;
     int lastNoteY = 0;
     for (const Text& t : TextsWhere(*device, [&](const Text& t) { return t.x == X(0) && t.y > Y(row2); })) {
         if (t.y > Y(row2 + 8 * kLine8))
             break;
-        EXPECT_LE(t.x + int(t.text.trimmed().size()) * kCharWidth, X(143));
+        EXPECT_LE(t.x + int(t.text.trimmed().size()) * kCharWidth, X(150));
         notes += t.text;
         lastNoteY = t.y - kTop;
     }
@@ -208,21 +211,23 @@ TEST_F(ReportComposerTest, ResultsOfTwoSubjectsWithMarksAndFootnotes)
     const int tableTop = row1 - 10;
     const QVector<Line>& lines = device->lines;
     const auto has = [&](const Line& line) { return lines.contains(line); };
-    EXPECT_TRUE(has({X(-5), Y(frameTop), X(144), Y(frameTop)}));
-    EXPECT_TRUE(has({X(144), Y(frameTop), X(144), Y(bottom)}));
-    EXPECT_TRUE(has({X(-6), Y(frameTop - kPx), X(145), Y(frameTop - kPx)}));
-    EXPECT_TRUE(has({X(145), Y(bottom + kPx), X(-6), Y(bottom + kPx)}));
-    EXPECT_TRUE(has({X(0), Y(tableTop + 2), X(139), Y(tableTop + 2)}));
+    EXPECT_TRUE(has({X(-5), Y(frameTop), X(151), Y(frameTop)}));
+    EXPECT_TRUE(has({X(151), Y(frameTop), X(151), Y(bottom)}));
+    EXPECT_TRUE(has({X(-6), Y(frameTop - kPx), X(152), Y(frameTop - kPx)}));
+    EXPECT_TRUE(has({X(152), Y(bottom + kPx), X(-6), Y(bottom + kPx)}));
+    EXPECT_TRUE(has({X(0), Y(tableTop + 2), X(146), Y(tableTop + 2)}));
     // Grey lines between the rows and under the last.
     for (const int y : {row2 - 10 + 2, row2 + kLine8 - 10 + 2}) {
-        const int i = int(lines.indexOf(Line{X(0), Y(y), X(139), Y(y)}));
+        const int i = int(lines.indexOf(Line{X(0), Y(y), X(146), Y(y)}));
         ASSERT_GE(i, 0) << y;
         EXPECT_EQ(device->lineColors.at(i), 0x808080u);
     }
     // The result columns (0, 4 and 7) end 2 mm inside their right edges:
-    // 25, 85 and 130 mm.
-    for (const int x : {23, 83, 128})
-        EXPECT_TRUE(has({X(x), Y(tableTop - 2 * kLine8), X(x), Y(row2 + kLine8)})) << x;
+    // 25, 85 and 132 mm. The lines reach up to the headings' top (two lines
+    // above the table's top would be 5 pixels above it, beside the caption).
+    ASSERT_EQ(tableTop - 2 * kLine8, headY - 5);
+    for (const int x : {23, 83, 130})
+        EXPECT_TRUE(has({X(x), Y(headY), X(x), Y(row2 + kLine8)})) << x;
 }
 
 // The second page of the preview starts at the recorded page break, under
@@ -572,13 +577,15 @@ TEST_F(ReportComposerTest, PlateWashingNote)
 // Wide letters make the table wider than the page: the name column gives up
 // its room for a long name, then the other columns what their texts do not
 // need. Nothing crosses the page's right edge (less 5 mm) or another text.
+// The letters are as wide as the table, with its room beside the column
+// lines and past the interpretations, can take on the page: 29 pixels.
 TEST_F(ReportComposerTest, ResultsTableFitsThePage)
 {
     ReportTest::Plate plate = ReportTest::MarkedPlate();
     plate.SetSubject(3, {QStringLiteral("3.000"), QStringLiteral("N/S"), QStringLiteral("3.200"),
                          QStringLiteral("3.300")});
     ReportTest::Calculate(*session, plate);
-    const int charWidth = 30;
+    const int charWidth = 29;
     const auto device = Draw(1, 3, true, kDpi, charWidth);
     const int pageRight = X(206 - kLeftOffset - 5);
 
@@ -651,16 +658,17 @@ TEST_F(ReportComposerTest, EveryEditionDrawsItsOwnReport)
         EXPECT_EQ(headings, QStringList{QStringLiteral("Subject ID")} + c.headings);
         for (const QString name : {"ID 1", "ID 2", "ID 3"})
             EXPECT_EQ(TextsWhere(*device, [&](const Text& t) { return t.text == name && t.x == X(-1); }).size(), 1);
-        // The frame's right edge lies 1 mm right of the widest end: of the
-        // result heading (25 mm further for the third-generation editions)
-        // and of the interpretations below it.
+        // The frame's right edge lies 1 mm right of the widest end, so far
+        // right that the row lines, 5 mm inside it, reach 1 mm past the
+        // result heading and the interpretations below it (whole mm up);
+        // the third-generation editions give 25 mm more than the heading.
         const Text result = TheText(*device, QStringLiteral("Result"));
         const auto endMm = [](const Text& t) {
-            return t.x / kPx - kLeftOffset + int(std::llrint(double(t.text.size()) * kCharWidth / kPx));
+            return t.x / kPx - kLeftOffset + (int(t.text.size()) * kCharWidth + kPx - 1) / kPx;
         };
-        int widest = endMm(result) + (c.type < 2 ? 25 : 0);
+        int widest = std::max(endMm(result) + 5, c.type < 2 ? endMm(result) + 25 : 0);
         for (const Text& t : TextsWhere(*device, [&](const Text& t) { return t.x == result.x && t.y > result.y; }))
-            widest = std::max(widest, endMm(t));
+            widest = std::max(widest, endMm(t) + 5);
         const int frameTop = subjectId.y - kTop - kLine12 - 2 * kLine11 + 82;
         EXPECT_TRUE(device->lines.contains(Line{X(-5), Y(frameTop), X(widest + 1), Y(frameTop)})) << widest;
     }

@@ -2,12 +2,18 @@
 
 #include "TBronticaConfigManager.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
 
 QImage CaptureWindow(QWidget* window)
 {
+    // Layouts are redone on posted events: a widget just shown, resized or
+    // changed (the chart's axes after new points) would otherwise be grabbed
+    // as it was before, not as the screen shows it a moment later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     return window->grab().toImage();
 }
 

@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// The widget's current image at its own size.
+// The widget's image at its own size, as the screen shows it: the layouts
+// still due (its own, its parents', a chart's) are done first.
 QImage CaptureWindow(QWidget* window);
 
 // Captures the control on a white background into the settings object's

@@ -20,7 +20,9 @@
 #include "TfrmMainCombinedOrrinPlus.h"
 #include "TfrmManulFormatToolbar.h"
 #include "UiTestSupport.h"
+#include "WindowCapture.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +178,31 @@ TEST_F(CalcCurve, ChartMadeByTheFirstCalculationIsLaidOutAndCapturedAsOneMadeAtO
     EXPECT_EQ(lazyPlace, form->StandardsResults()->Chart()->geometry());
     EXPECT_EQ(lazyPicture.size(), GetConfigManager()->ChartBMP.size());
     EXPECT_EQ(lazyPicture, GetConfigManager()->ChartBMP);
+}
+
+// The report's chart picture is the chart the user sees: captured at Calc
+// Curve, it is the picture of the chart once the window has done what it
+// had still to do (laying out the chart and its axes) and painted it: the
+// same size, the same axes. For the chart made by the first calculation and
+// for one already shown.
+TEST_F(CalcCurve, ChartPictureIsTheChartAsShown)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    for (int calculation = 1; calculation <= 2; ++calculation) {
+        SCOPED_TRACE(calculation);
+        if (calculation == 2)
+            form->ClearResults(true, false);
+        Calculate();
+        const QImage picture = GetConfigManager()->ChartBMP;
+        QApplication::processEvents();
+        ChartView& chart = *form->StandardsResults()->Chart();
+        CaptureControl(&chart);
+        const QImage shown = GetConfigManager()->ChartBMP;
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(chart.size()));
+        EXPECT_EQ(picture.size(), shown.size());
+        EXPECT_TRUE(picture == shown) << "the picture's axes or points differ from the chart's";
+    }
 }
 
 TEST_F(CalcCurve, EightPointCurveShowsItsEightConcentrations)
