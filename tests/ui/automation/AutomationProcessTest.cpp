@@ -355,3 +355,27 @@ TEST_F(AutomationTest, StartFromOptionsMakesAndStoresTheFolders)
     EXPECT_EQ(Errors(), QStringList({QStringLiteral("Could not create ") + options.BackupFilesDir
                                      + QStringLiteral(". Automation process aborted.")}));
 }
+
+// Settings that cannot be written: the start says so once and still works on
+// the folders it was given, never on those stored before.
+TEST_F(AutomationTest, StartWorksOnTheFoldersGivenWhenTheyCannotBeStored)
+{
+    Input("old.tdf", kGood);
+    Store().setFailing(true);
+    TAutomationStartOptions options{Folder("New/In"), Folder("New/Pdf"), Folder("New/Done"), Folder("New/Err"),
+                                    Folder("New/Logs"), false};
+    ASSERT_TRUE(QDir().mkpath(options.InputFilesDir));
+    WriteTextFile(options.InputFilesDir + QStringLiteral("new.tdf"), kGood);
+    ASSERT_TRUE(StartAutomationFromOptions(options));
+    EXPECT_EQ(Errors(), QStringList({"Failed to open registry."}));
+    TickUntilIdle();
+
+    EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")), QStringList({"load new.tdf"}));
+    EXPECT_EQ(Listing(Folder("New/In")), QStringList());
+    EXPECT_EQ(Listing(Folder("New/Done")), QStringList({"new.tdf"}));
+    EXPECT_EQ(Listing(Folder("New/Pdf")), QStringList({"13Dec26_new.tdf.tdf"}));
+    EXPECT_EQ(Listing(Folder("Input")), QStringList({"old.tdf"}));
+    EXPECT_EQ(Listing(Folder("Backup")), QStringList());
+    EXPECT_EQ(Listing(Folder("PDF")), QStringList());
+    EXPECT_EQ(Window().FailedCount(), 0);
+}
