@@ -2,6 +2,7 @@
 
 #include "BronticaError.h"
 #include "CatalogueGetters.h"
+#include "FileNameLength.h"
 #include "PathDelimiter.h"
 #include "RegularFileReader.h"
 #include "SafeFileWriter.h"
@@ -100,16 +101,31 @@ QString escapedName(const QByteArray& name)
     }
     return text;
 }
+
+// The name cut, at the end of a character, so that it and tail take at most
+// maxBytes.
+QString fitName(qsizetype maxBytes, const QString& name, const QString& tail)
+{
+    const QByteArray bytes = QFile::encodeName(name);
+    const qsizetype room = maxBytes - QFile::encodeName(tail).size();
+    return bytes.size() <= room ? name : QFile::decodeName(CutFileNameBytes(bytes, room));
+}
+}
+
+QString FitFileName(const QString& folder, const QString& name, const QString& tail)
+{
+    return fitName(MaxFileNameBytes(QFile::encodeName(folder)), name, tail);
 }
 
 QString UniqueFileName(const QString& folder, const QString& name, const QString& extension)
 {
-    const QString prefix = IncludeTrailingPathDelimiter(folder) + name;
+    const QString path = IncludeTrailingPathDelimiter(folder);
+    const qsizetype maxBytes = MaxFileNameBytes(QFile::encodeName(folder));
     QChar letter = QLatin1Char('a');
     int count = 1;
     for (;;) {
-        const QString candidate =
-            prefix + QString(count, letter) + QLatin1Char('.') + extension;
+        const QString tail = QString(count, letter) + QLatin1Char('.') + extension;
+        const QString candidate = path + fitName(maxBytes, name, tail) + tail;
         if (!entryExists(candidate))
             return candidate;
         letter = QChar(letter.unicode() + 1);

@@ -8,7 +8,14 @@
 // letter suffix + "." + extension. Every result has a suffix: a, b, ... y,
 // then aa, bb, ... yy, then aaa, and so on ("z" is never used). Any kind of
 // entry takes a name, a symbolic link too, whether it points anywhere or not.
+// A name too long to take the suffix and extension within the folder's
+// limit (FitFileName) is cut short first.
 QString UniqueFileName(const QString& folder, const QString& name, const QString& extension);
+
+// The name, cut at the end of a character when need be, so that name + tail
+// is no longer than the longest name the folder takes (255 bytes of UTF-8 on
+// most file systems); unchanged when it fits.
+QString FitFileName(const QString& folder, const QString& name, const QString& tail);
 
 // The name (without folder) of the first plain file in folder, by name, that
 // matches the wildcard mask ("*.*" matches every name); empty when there is

@@ -160,6 +160,34 @@ TEST(UniqueFileName, FolderWithTrailingSeparatorGetsNoSecondOne)
               folder.path(QStringLiteral("runa.tdf")));
 }
 
+// A name too long for a suffix and extension is cut short (at the end of a
+// character: the limit is 255 bytes of UTF-8) so that the unique name fits;
+// one that fits keeps all of itself.
+TEST(UniqueFileName, ALongNameIsCutToFitTheSuffix)
+{
+    const FolderFixture folder;
+    const QString e = QStringLiteral("\u00e9");
+    struct Case { QString name; QString expected; };
+    const Case cases[] = {
+        {QString(240, QLatin1Char('a')), QString(240, QLatin1Char('a')) + QStringLiteral("a.tdf")},
+        {QString(250, QLatin1Char('b')), QString(250, QLatin1Char('b')) + QStringLiteral("a.tdf")},
+        {QString(251, QLatin1Char('c')), QString(250, QLatin1Char('c')) + QStringLiteral("a.tdf")},
+        {QString(255, QLatin1Char('d')), QString(250, QLatin1Char('d')) + QStringLiteral("a.tdf")},
+        {QLatin1Char('f') + e.repeated(127), QLatin1Char('f') + e.repeated(124) + QStringLiteral("a.tdf")},
+    };
+    for (const Case& c : cases) {
+        const QString unique = UniqueFileName(folder.path(), c.name, QStringLiteral("tdf"));
+        EXPECT_EQ(unique, folder.path(c.expected)) << c.name.toStdString();
+        folder.write(QFileInfo(unique).fileName(), "taken");
+    }
+    // The next free suffix of a cut name.
+    EXPECT_EQ(UniqueFileName(folder.path(), QString(255, QLatin1Char('d')), QStringLiteral("tdf")),
+              folder.path(QString(250, QLatin1Char('d')) + QStringLiteral("b.tdf")));
+    const QString longTail = QStringLiteral("yy.tdf");
+    EXPECT_EQ(FitFileName(folder.path(), QString(255, QLatin1Char('g')), longTail), QString(249, QLatin1Char('g')));
+    EXPECT_EQ(FitFileName(folder.path(), QStringLiteral("short"), longTail), QStringLiteral("short"));
+}
+
 struct FindCase
 {
     const char* name;
@@ -268,6 +296,28 @@ TEST_F(MoveFileByCopyTest, OverwritesTargetAndDeletesSource)
     // No temporary file is left beside the target.
     EXPECT_EQ(QDir(folder.path(QStringLiteral("backup"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("in.tdf")});
+}
+
+// Every name the file system takes can be moved, the longest too (the copy
+// goes through a temporary file beside the target), in ASCII and in letters
+// of two bytes each.
+TEST_F(MoveFileByCopyTest, LongNamesAreMoved)
+{
+    folder.add({QStringLiteral("backup"), Kind::Folder});
+    const QString e = QStringLiteral("\u00e9");
+    const QStringList names = {QString(200, QLatin1Char('a')), QString(240, QLatin1Char('b')),
+                               QString(250, QLatin1Char('c')), QString(251, QLatin1Char('d')) + QStringLiteral(".tdf"),
+                               QStringLiteral("f") + e.repeated(127)};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        folder.write(name, name.toUtf8());
+        const QString target = folder.path(QStringLiteral("backup/") + name);
+        QString error;
+        EXPECT_TRUE(MoveFileByCopy(folder.path(name), target, &error)) << error.toStdString();
+        EXPECT_EQ(FolderFixture::read(target), name.toUtf8());
+        EXPECT_FALSE(QFileInfo::exists(folder.path(name)));
+    }
+    EXPECT_EQ(QDir(folder.path(QStringLiteral("backup"))).entryList(QDir::Files | QDir::Hidden).size(), 5);
 }
 
 TEST_F(MoveFileByCopyTest, FailedCopyKeepsBothFiles)

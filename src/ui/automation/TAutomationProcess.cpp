@@ -6,6 +6,7 @@
 #include "ErrorReporter.h"
 #include "ExceptionGuard.h"
 #include "FileExtension.h"
+#include "FileOperations.h"
 #include "TAutomationFileSystem.h"
 #include "TAutomationFrm.h"
 #include "TAutomationHost.h"
@@ -311,7 +312,8 @@ void TAutomationProcess::ClosePrintScreen()
 void TAutomationProcess::SaveAutomationDataFile()
 {
     const QString folder = GetConfigManager()->GetAutomationDirPDFFiles();
-    const QString name = m_host->MakeDefaultFileName();
+    // A long input name would make a name the folder cannot take.
+    const QString name = FitFileName(folder, m_host->MakeDefaultFileName(), QStringLiteral(".tdf"));
     QString path = folder + name + QStringLiteral(".tdf");
     if (entryExists(path))
         path = m_fileSystem->UniqueFileName(folder, name, QStringLiteral("tdf"));

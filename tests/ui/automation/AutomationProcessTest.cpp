@@ -161,6 +161,31 @@ TEST_F(AutomationTest, AFailedMoveIsCountedOnceAndNeverRetried)
     EXPECT_EQ(Listing(Folder("Input")), QStringList());
 }
 
+// Input files of long names, up to the longest the file system takes: each
+// is saved under its data file name cut to fit, and moved to the backup
+// folder, under a unique name cut to fit when its own is taken there.
+TEST_F(AutomationTest, LongNamesAreSavedAndMoved)
+{
+    const QString longest = QString(251, QLatin1Char('c')) + QStringLiteral(".tdf");
+    const QStringList names = {QString(196, QLatin1Char('a')) + QStringLiteral(".tdf"),
+                               QString(236, QLatin1Char('b')) + QStringLiteral(".tdf"), longest};
+    for (const QString& name : names)
+        WriteTextFile(Folder("Input") + name, kGood);
+    WriteTextFile(Folder("Backup") + longest, "an older one");
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    TickUntilIdle();
+
+    EXPECT_EQ(Window().SucceededCount(), 3) << Texts("reErrorInformation").join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Listing(Folder("Input")), QStringList());
+    EXPECT_EQ(Listing(Folder("Backup")), QStringList({names[0], names[1], QString(250, QLatin1Char('c')) + QStringLiteral("a.tdf"),
+                                                      longest}));
+    EXPECT_EQ(ReadTextFile(Folder("Backup") + longest), QByteArray("an older one"));
+    EXPECT_EQ(Listing(Folder("PDF")),
+              QStringList({QStringLiteral("13Dec26_") + names[0] + QStringLiteral(".tdf"),
+                           QStringLiteral("13Dec26_") + names[1] + QStringLiteral(".tdf"),
+                           QStringLiteral("13Dec26_") + QString(243, QLatin1Char('c')) + QStringLiteral(".tdf")}));
+}
+
 // A file taken away between the listing and the load is logged and counted
 // once, and no move is tried.
 TEST_F(AutomationTest, AFileThatVanishesIsSkippedOnce)
