@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -81,10 +82,16 @@ bool isFolder(int dirFd, const char* name)
     return ::fstatat(dirFd, name, &entry, 0) == 0 && S_ISDIR(entry.st_mode);
 }
 
-bool isPlainFile(int dirFd, const char* name)
+enum class EntryKind { PlainFile, Other, Gone };
+
+// A plain file or a link to one; Other for a folder, pipe, socket, device, a
+// link to any of them or to nowhere; Gone when nothing has the name any more.
+EntryKind kindOf(int dirFd, const char* name)
 {
     struct stat entry {};
-    return ::fstatat(dirFd, name, &entry, 0) == 0 && S_ISREG(entry.st_mode);
+    if (::fstatat(dirFd, name, &entry, 0) == 0)
+        return S_ISREG(entry.st_mode) ? EntryKind::PlainFile : EntryKind::Other;
+    return ::fstatat(dirFd, name, &entry, AT_SYMLINK_NOFOLLOW) == 0 ? EntryKind::Other : EntryKind::Gone;
 }
 
 // A name the file system holds as bytes that are no UTF-8 text: its ASCII
@@ -137,7 +144,7 @@ QString UniqueFileName(const QString& folder, const QString& name, const QString
 }
 
 QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList* unreadableNames,
-                        const QSet<QString>* skipped)
+                        const QSet<QString>* skipped, QStringList* otherEntries)
 {
     // "*.*" means every name, with or without a dot.
     const QString pattern = mask == QLatin1String("*.*") ? QStringLiteral("*") : mask;
@@ -163,12 +170,17 @@ QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList*
         }
         // Plain files and links to them; no folders, pipes, sockets, devices
         // or links to nowhere.
-        if ((first.isEmpty() || name < first) && isPlainFile(dirFd, entry->d_name))
+        const EntryKind kind = kindOf(dirFd, entry->d_name);
+        if (kind == EntryKind::PlainFile && (first.isEmpty() || name < first))
             first = name;
+        else if (kind == EntryKind::Other && otherEntries)
+            otherEntries->append(name);
     }
     ::closedir(dir);
     if (unreadableNames)
         unreadableNames->sort();
+    if (otherEntries)
+        otherEntries->sort();
     return first;
 }
 

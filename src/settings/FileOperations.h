@@ -24,10 +24,12 @@ QString FitFileName(const QString& folder, const QString& name, const QString& t
 // opened by its name: it is never returned, and when unreadableNames is
 // given, such entries (folders excepted) are added to it, their names shown
 // with every byte other than printable ASCII as \xNN, so that the caller can
-// tell the user instead of passing over them in silence. Names in skipped,
-// when given, are passed over as if they were not there.
+// tell the user instead of passing over them in silence. Likewise the
+// entries that match but are no plain file (of readable names) are added to
+// otherEntries, by name, when it is given. Names in skipped, when given, are
+// passed over as if they were not there.
 QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList* unreadableNames = nullptr,
-                        const QSet<QString>* skipped = nullptr);
+                        const QSet<QString>* skipped = nullptr, QStringList* otherEntries = nullptr);
 
 // Moves a file by copying it over target (an existing plain file there is
 // replaced) and then deleting the source. False, with the reason in words in

@@ -194,6 +194,8 @@ struct FindCase
     QList<Entry> present;
     QString mask;
     QString expected;
+    // The entries told to be no plain file.
+    QStringList others;
 };
 
 void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
@@ -207,6 +209,9 @@ TEST_P(FindFirstFileInTest, FirstRegularFileByName)
     const FolderFixture folder;
     folder.add(GetParam().present);
     EXPECT_EQ(FindFirstFileIn(folder.path(), GetParam().mask), GetParam().expected);
+    QStringList others;
+    EXPECT_EQ(FindFirstFileIn(folder.path(), GetParam().mask, nullptr, nullptr, &others), GetParam().expected);
+    EXPECT_EQ(others, GetParam().others);
 }
 
 const QString all = QStringLiteral("*.*");
@@ -214,31 +219,33 @@ const QString all = QStringLiteral("*.*");
 INSTANTIATE_TEST_SUITE_P(
     Folders, FindFirstFileInTest,
     ::testing::Values(
-        FindCase{"Empty", {}, all, QString()},
+        FindCase{"Empty", {}, all, QString(), {}},
         FindCase{"OnlySubFolders",
                  {{QStringLiteral("sub"), Kind::Folder}, {QStringLiteral("x.tdf"), Kind::Folder}},
-                 all, QString()},
-        FindCase{"OneFile", {{QStringLiteral("run.tdf")}}, all, QStringLiteral("run.tdf")},
+                 all, QString(), {QStringLiteral("sub"), QStringLiteral("x.tdf")}},
+        FindCase{"OneFile", {{QStringLiteral("run.tdf")}}, all, QStringLiteral("run.tdf"), {}},
         FindCase{"FirstByName",
                  {{QStringLiteral("b.tdf")}, {QStringLiteral("c.tdf")}, {QStringLiteral("a.tdf")}},
-                 all, QStringLiteral("a.tdf")},
-        FindCase{"NameWithoutDot", {{QStringLiteral("run")}}, all, QStringLiteral("run")},
+                 all, QStringLiteral("a.tdf"), {}},
+        FindCase{"NameWithoutDot", {{QStringLiteral("run")}}, all, QStringLiteral("run"), {}},
         FindCase{"SkipsFolderPipeAndBrokenLink",
                  {{QStringLiteral("a"), Kind::Folder},
                   {QStringLiteral("b"), Kind::Pipe},
                   {QStringLiteral("c"), Kind::BrokenLink},
                   {QStringLiteral("d.tdf")}},
-                 all, QStringLiteral("d.tdf")},
-        FindCase{"OnlyAPipe", {{QStringLiteral("fifo"), Kind::Pipe}}, all, QString()},
+                 all, QStringLiteral("d.tdf"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        FindCase{"OnlyAPipe", {{QStringLiteral("fifo"), Kind::Pipe}}, all, QString(), {QStringLiteral("fifo")}},
         // Other people's folders: a link's name does not tell what it is.
         FindCase{"SkipsLinksToPipesAndDevicesAndSockets",
                  {{QStringLiteral("a.tdf"), Kind::LinkToPipe},
                   {QStringLiteral("b.tdf"), Kind::LinkToDevice},
                   {QStringLiteral("c.tdf"), Kind::Socket},
                   {QStringLiteral("d.tdf")}},
-                 all, QStringLiteral("d.tdf")},
-        FindCase{"MaskFilters", {{QStringLiteral("a.txt")}, {QStringLiteral("b.tdf")}},
-                 QStringLiteral("*.tdf"), QStringLiteral("b.tdf")}),
+                 all, QStringLiteral("d.tdf"),
+                 {QStringLiteral("a.tdf"), QStringLiteral("a.tdf.pipe"), QStringLiteral("b.tdf"), QStringLiteral("c.tdf")}},
+        FindCase{"MaskFilters",
+                 {{QStringLiteral("a.txt")}, {QStringLiteral("b.tdf")}, {QStringLiteral("c.txt"), Kind::Folder}},
+                 QStringLiteral("*.tdf"), QStringLiteral("b.tdf"), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Names the caller leaves out are passed over; the next one by name comes.

@@ -100,6 +100,7 @@ bool TAutomationProcess::StartAutomation(int interval)
     if (WaitState == NotWaiting) {
         m_skipped.clear();
         m_toldUnreadable.clear();
+        m_toldNotFiles.clear();
     }
     m_starting = true;
     m_timer.setInterval(interval);
@@ -221,8 +222,10 @@ bool TAutomationProcess::FindNextInputFile()
 {
     m_inputFolder = GetConfigManager()->GetAutomationDirInputFiles();
     QStringList unreadable;
-    FileName = m_fileSystem->FindFirstFile(m_inputFolder, m_skipped, &unreadable);
+    QStringList notFiles;
+    FileName = m_fileSystem->FindFirstFile(m_inputFolder, m_skipped, &unreadable, &notFiles);
     LogUnreadableNames(unreadable);
+    LogNotFiles(notFiles);
     if (FileName.isEmpty())
         return false;
     if (!m_host)
@@ -243,6 +246,16 @@ void TAutomationProcess::LogUnreadableNames(const QStringList& names)
         m_toldUnreadable.insert(name);
         m_window->LogError(QStringLiteral("The file name ") + name
                            + QStringLiteral(" cannot be read; the file is left in the input folder."));
+    }
+}
+
+void TAutomationProcess::LogNotFiles(const QStringList& names)
+{
+    for (const QString& name : names) {
+        if (m_toldNotFiles.contains(name))
+            continue;
+        m_toldNotFiles.insert(name);
+        m_window->LogError(TxtIsNotAFileAndStaysInTheInputFolder(name));
     }
 }
 
