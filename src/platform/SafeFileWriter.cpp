@@ -1,5 +1,7 @@
 #include "SafeFileWriter.h"
 
+#include "FileNameLength.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtGlobal>
@@ -107,10 +109,21 @@ bool SafeFileWriter::checkTarget()
     return true;
 }
 
+// The target's path with its name cut short where the name, a dot and the
+// random letters would be longer than the folder takes.
+QByteArray SafeFileWriter::temporaryStem() const
+{
+    const qsizetype slash = m_target.lastIndexOf('/');
+    const QByteArray name = m_target.mid(slash + 1);
+    const qsizetype room = MaxFileNameBytes(folderOf(m_target)) - 1 - kRandomLetters;
+    return m_target.left(slash + 1) + CutFileNameBytes(name, room);
+}
+
 bool SafeFileWriter::createTemporary()
 {
+    const QByteArray stem = temporaryStem();
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const QByteArray name = m_target + '.' + randomLetters();
+        const QByteArray name = stem + '.' + randomLetters();
         // The permissions a new file gets (0666 less the umask) unless it
         // replaces one, whose permissions it then takes.
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);

@@ -8,7 +8,9 @@
 // The one way the program writes a file: the file is complete or not there.
 //
 // The bytes go to a new temporary file beside the target, named after it with
-// a dot and six random letters ("run.tdf.k3Xq9Z"). Every write goes straight
+// a dot and six random letters ("run.tdf.k3Xq9Z"); a name too long for that
+// (more than 248 of the 255 bytes a name may have) is cut short for the
+// temporary file, which keeps the dot and the letters. Every write goes straight
 // to the system and is checked; the temporary file is flushed to the disk and
 // closed, each step checked, and only then renamed over the target (its time
 // stamp later than the replaced file's, its permissions the same). Any
@@ -54,6 +56,7 @@ public:
 private:
     bool resolveTarget();
     bool checkTarget();
+    QByteArray temporaryStem() const;
     bool createTemporary();
     void stampLaterThanReplaced();
     bool fail(const QString& reason);

@@ -131,5 +131,13 @@ QString TxtAllFilesSavedTo(const QString& folder)
     return QStringLiteral("All files saved to ") + folder;
 }
 
+QString TxtIsNotAFileAndStaysInTheInputFolder(const QString& name)
+{
+    // The catalogue marks the name's place: word order differs by language.
+    QString message = text(450);
+    message.replace(QStringLiteral("<<NAME>>"), name);
+    return message;
+}
+
 QString TxtNonNumericalODValueEntered() { return text(285); }
 QString TxtForUseWithTheTarsivel() { return text(282); }

@@ -67,6 +67,9 @@ QString TxtContactInformation();
 QString TxtSelectTheDataCellContaining176();
 QString TxtResultForDilutedSampleUsed();
 QString TxtAllFilesSavedTo(const QString& folder);
+// "<name> is not a file and stays in the input folder": an entry of the
+// automation's input folder that is a folder, a pipe or a link to nowhere.
+QString TxtIsNotAFileAndStaysInTheInputFolder(const QString& name);
 
 QString TxtNonNumericalODValueEntered();
 QString TxtForUseWithTheTarsivel();

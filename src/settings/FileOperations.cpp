@@ -2,6 +2,7 @@
 
 #include "BronticaError.h"
 #include "CatalogueGetters.h"
+#include "FileNameLength.h"
 #include "PathDelimiter.h"
 #include "RegularFileReader.h"
 #include "SafeFileWriter.h"
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -80,10 +82,16 @@ bool isFolder(int dirFd, const char* name)
     return ::fstatat(dirFd, name, &entry, 0) == 0 && S_ISDIR(entry.st_mode);
 }
 
-bool isPlainFile(int dirFd, const char* name)
+enum class EntryKind { PlainFile, Other, Gone };
+
+// A plain file or a link to one; Other for a folder, pipe, socket, device, a
+// link to any of them or to nowhere; Gone when nothing has the name any more.
+EntryKind kindOf(int dirFd, const char* name)
 {
     struct stat entry {};
-    return ::fstatat(dirFd, name, &entry, 0) == 0 && S_ISREG(entry.st_mode);
+    if (::fstatat(dirFd, name, &entry, 0) == 0)
+        return S_ISREG(entry.st_mode) ? EntryKind::PlainFile : EntryKind::Other;
+    return ::fstatat(dirFd, name, &entry, AT_SYMLINK_NOFOLLOW) == 0 ? EntryKind::Other : EntryKind::Gone;
 }
 
 // A name the file system holds as bytes that are no UTF-8 text: its ASCII
@@ -100,16 +108,31 @@ QString escapedName(const QByteArray& name)
     }
     return text;
 }
+
+// The name cut, at the end of a character, so that it and tail take at most
+// maxBytes.
+QString fitName(qsizetype maxBytes, const QString& name, const QString& tail)
+{
+    const QByteArray bytes = QFile::encodeName(name);
+    const qsizetype room = maxBytes - QFile::encodeName(tail).size();
+    return bytes.size() <= room ? name : QFile::decodeName(CutFileNameBytes(bytes, room));
+}
+}
+
+QString FitFileName(const QString& folder, const QString& name, const QString& tail)
+{
+    return fitName(MaxFileNameBytes(QFile::encodeName(folder)), name, tail);
 }
 
 QString UniqueFileName(const QString& folder, const QString& name, const QString& extension)
 {
-    const QString prefix = IncludeTrailingPathDelimiter(folder) + name;
+    const QString path = IncludeTrailingPathDelimiter(folder);
+    const qsizetype maxBytes = MaxFileNameBytes(QFile::encodeName(folder));
     QChar letter = QLatin1Char('a');
     int count = 1;
     for (;;) {
-        const QString candidate =
-            prefix + QString(count, letter) + QLatin1Char('.') + extension;
+        const QString tail = QString(count, letter) + QLatin1Char('.') + extension;
+        const QString candidate = path + fitName(maxBytes, name, tail) + tail;
         if (!entryExists(candidate))
             return candidate;
         letter = QChar(letter.unicode() + 1);
@@ -121,7 +144,7 @@ QString UniqueFileName(const QString& folder, const QString& name, const QString
 }
 
 QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList* unreadableNames,
-                        const QSet<QString>* skipped)
+                        const QSet<QString>* skipped, QStringList* otherEntries)
 {
     // "*.*" means every name, with or without a dot.
     const QString pattern = mask == QLatin1String("*.*") ? QStringLiteral("*") : mask;
@@ -147,12 +170,17 @@ QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList*
         }
         // Plain files and links to them; no folders, pipes, sockets, devices
         // or links to nowhere.
-        if ((first.isEmpty() || name < first) && isPlainFile(dirFd, entry->d_name))
+        const EntryKind kind = kindOf(dirFd, entry->d_name);
+        if (kind == EntryKind::PlainFile && (first.isEmpty() || name < first))
             first = name;
+        else if (kind == EntryKind::Other && otherEntries)
+            otherEntries->append(name);
     }
     ::closedir(dir);
     if (unreadableNames)
         unreadableNames->sort();
+    if (otherEntries)
+        otherEntries->sort();
     return first;
 }
 

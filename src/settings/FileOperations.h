@@ -8,7 +8,14 @@
 // letter suffix + "." + extension. Every result has a suffix: a, b, ... y,
 // then aa, bb, ... yy, then aaa, and so on ("z" is never used). Any kind of
 // entry takes a name, a symbolic link too, whether it points anywhere or not.
+// A name too long to take the suffix and extension within the folder's
+// limit (FitFileName) is cut short first.
 QString UniqueFileName(const QString& folder, const QString& name, const QString& extension);
+
+// The name, cut at the end of a character when need be, so that name + tail
+// is no longer than the longest name the folder takes (255 bytes of UTF-8 on
+// most file systems); unchanged when it fits.
+QString FitFileName(const QString& folder, const QString& name, const QString& tail);
 
 // The name (without folder) of the first plain file in folder, by name, that
 // matches the wildcard mask ("*.*" matches every name); empty when there is
@@ -17,10 +24,12 @@ QString UniqueFileName(const QString& folder, const QString& name, const QString
 // opened by its name: it is never returned, and when unreadableNames is
 // given, such entries (folders excepted) are added to it, their names shown
 // with every byte other than printable ASCII as \xNN, so that the caller can
-// tell the user instead of passing over them in silence. Names in skipped,
-// when given, are passed over as if they were not there.
+// tell the user instead of passing over them in silence. Likewise the
+// entries that match but are no plain file (of readable names) are added to
+// otherEntries, by name, when it is given. Names in skipped, when given, are
+// passed over as if they were not there.
 QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList* unreadableNames = nullptr,
-                        const QSet<QString>* skipped = nullptr);
+                        const QSet<QString>* skipped = nullptr, QStringList* otherEntries = nullptr);
 
 // Moves a file by copying it over target (an existing plain file there is
 // replaced) and then deleting the source. False, with the reason in words in

@@ -159,11 +159,14 @@ QString TBronticaConfigManager::cachedFolder(QString& field, const QString& name
     return IncludeTrailingPathDelimiter(field);
 }
 
+// The folder given is the one used from now on, stored or not: a store that
+// cannot be written must not send the automation to an older folder. The
+// failed write is told once (WriteRegistryString).
 void TBronticaConfigManager::storeFolder(QString& field, const QString& name,
                                          const QString& path)
 {
-    if (WriteRegistryString(name, path))
-        field = path;
+    field = path;
+    WriteRegistryString(name, path);
 }
 
 QString TBronticaConfigManager::GetAutomationDirInputFiles()

@@ -73,8 +73,8 @@ public:
     QString GetAutomationDirInputFiles();
     QString GetAutomationDirPDFFiles();
     QString GetAutomationDirBackupFiles();
-    // Each setter stores the folder at once; the cached folder changes only
-    // when the store took it.
+    // Each setter stores the folder at once; the getters give the folder set
+    // for the rest of the session, whether the store took it or not.
     void SetAutomationDirInputFiles(const QString& path);
     void SetAutomationDirPDFFiles(const QString& path);
     void SetAutomationDirBackupFiles(const QString& path);

@@ -160,4 +160,50 @@ TEST_F(SafeFileWriterTest, ACancelledOrAbandonedWriteLeavesTheOldFile)
     EXPECT_EQ(entries(), QStringList{QStringLiteral("run.tdf")});
 }
 
+
+// Every name the file system takes can be written and replaced, the longest
+// too: the temporary copy of a name with no room for its dot and six letters
+// takes the name's first part, cut where a character ends (a name's limit is
+// in bytes: "é" takes two). Checked while the copy is there, then after.
+TEST_F(SafeFileWriterTest, NamesUpToTheLimitAreWrittenThroughAShorterTemporaryName)
+{
+    const QString e = QStringLiteral("\u00e9");
+    struct Case { QString name; bool cut; };
+    const Case cases[] = {
+        {QString(200, QLatin1Char('a')), false},
+        {QString(240, QLatin1Char('b')), false},
+        {QString(248, QLatin1Char('c')), false},
+        {QString(250, QLatin1Char('d')), true},
+        {QString(251, QLatin1Char('f')) + QStringLiteral(".tdf"), true},
+        {QLatin1Char('g') + e.repeated(127), true},
+        {QStringLiteral("hh") + e.repeated(123) + QStringLiteral(".pdf"), true},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bytes = QFile::encodeName(c.name);
+        SCOPED_TRACE(bytes.size());
+        ASSERT_LE(bytes.size(), 255);
+        const QString file = path(c.name);
+        for (const QByteArray& contents : {QByteArray("first"), QByteArray("second")}) {
+            SafeFileWriter writer(file);
+            ASSERT_TRUE(writer.Open()) << writer.ErrorString().toStdString();
+            QStringList temporary = entries();
+            temporary.removeAll(c.name);
+            ASSERT_EQ(temporary.size(), 1);
+            const QByteArray copy = QFile::encodeName(temporary.first());
+            EXPECT_LE(copy.size(), 255);
+            const QByteArray stem = copy.left(copy.size() - 7);
+            EXPECT_TRUE(copy.mid(stem.size()).startsWith('.')) << copy.constData();
+            EXPECT_EQ(stem, c.cut ? bytes.left(stem.size()) : bytes);
+            // Cut no shorter than the limit needs, and inside no character.
+            EXPECT_GE(stem.size(), c.cut ? 247 : bytes.size());
+            EXPECT_EQ(QFile::encodeName(QFile::decodeName(copy)), copy);
+            ASSERT_TRUE(writer.Write(contents));
+            ASSERT_TRUE(writer.Commit()) << writer.ErrorString().toStdString();
+            EXPECT_EQ(read(file), contents);
+            EXPECT_EQ(entries(), QStringList{c.name});
+        }
+        ASSERT_TRUE(QFile::remove(file));
+    }
+}
+
 }

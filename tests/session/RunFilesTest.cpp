@@ -171,6 +171,30 @@ TEST_F(RunFilesTest, PlateOfFourDecimalsComesBackAsItWas)
     RunPicture::Of(*session).ExpectSame(before);
 }
 
+// A data file of a long name, up to the longest the file system takes, is
+// saved, saved over and loaded back.
+TEST_F(RunFilesTest, LongNamesAreSavedAndLoadedBack)
+{
+    CalculatedRun();
+    const RunPicture before = RunPicture::Of(*session);
+    const QString e = QStringLiteral("\u00e9");
+    for (const QString& name : {QString(196, QLatin1Char('a')), QString(236, QLatin1Char('b')),
+                                QString(246, QLatin1Char('c')), QString(251, QLatin1Char('d')),
+                                e.repeated(125)}) {
+        const QString file = PathOf(name + QStringLiteral(".tdf"));
+        SCOPED_TRACE(file.toStdString());
+        session->SaveDataFile(file);
+        session->SaveDataFile(file);
+        EXPECT_TRUE(session->DataSaved);
+        session->ClearResults(true, true);
+        session->LoadDataFile(file);
+        session->CalcCurve();
+        RunPicture::Of(*session).ExpectSame(before);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(RunFilesTest, FailedSaveSaysSoAndTheRunStaysUnsaved)
 {
     CalculatedRun();

@@ -160,12 +160,42 @@ TEST(UniqueFileName, FolderWithTrailingSeparatorGetsNoSecondOne)
               folder.path(QStringLiteral("runa.tdf")));
 }
 
+// A name too long for a suffix and extension is cut short (at the end of a
+// character: the limit is 255 bytes of UTF-8) so that the unique name fits;
+// one that fits keeps all of itself.
+TEST(UniqueFileName, ALongNameIsCutToFitTheSuffix)
+{
+    const FolderFixture folder;
+    const QString e = QStringLiteral("\u00e9");
+    struct Case { QString name; QString expected; };
+    const Case cases[] = {
+        {QString(240, QLatin1Char('a')), QString(240, QLatin1Char('a')) + QStringLiteral("a.tdf")},
+        {QString(250, QLatin1Char('b')), QString(250, QLatin1Char('b')) + QStringLiteral("a.tdf")},
+        {QString(251, QLatin1Char('c')), QString(250, QLatin1Char('c')) + QStringLiteral("a.tdf")},
+        {QString(255, QLatin1Char('d')), QString(250, QLatin1Char('d')) + QStringLiteral("a.tdf")},
+        {QLatin1Char('f') + e.repeated(127), QLatin1Char('f') + e.repeated(124) + QStringLiteral("a.tdf")},
+    };
+    for (const Case& c : cases) {
+        const QString unique = UniqueFileName(folder.path(), c.name, QStringLiteral("tdf"));
+        EXPECT_EQ(unique, folder.path(c.expected)) << c.name.toStdString();
+        folder.write(QFileInfo(unique).fileName(), "taken");
+    }
+    // The next free suffix of a cut name.
+    EXPECT_EQ(UniqueFileName(folder.path(), QString(255, QLatin1Char('d')), QStringLiteral("tdf")),
+              folder.path(QString(250, QLatin1Char('d')) + QStringLiteral("b.tdf")));
+    const QString longTail = QStringLiteral("yy.tdf");
+    EXPECT_EQ(FitFileName(folder.path(), QString(255, QLatin1Char('g')), longTail), QString(249, QLatin1Char('g')));
+    EXPECT_EQ(FitFileName(folder.path(), QStringLiteral("short"), longTail), QStringLiteral("short"));
+}
+
 struct FindCase
 {
     const char* name;
     QList<Entry> present;
     QString mask;
     QString expected;
+    // The entries told to be no plain file.
+    QStringList others;
 };
 
 void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
@@ -179,6 +209,9 @@ TEST_P(FindFirstFileInTest, FirstRegularFileByName)
     const FolderFixture folder;
     folder.add(GetParam().present);
     EXPECT_EQ(FindFirstFileIn(folder.path(), GetParam().mask), GetParam().expected);
+    QStringList others;
+    EXPECT_EQ(FindFirstFileIn(folder.path(), GetParam().mask, nullptr, nullptr, &others), GetParam().expected);
+    EXPECT_EQ(others, GetParam().others);
 }
 
 const QString all = QStringLiteral("*.*");
@@ -186,31 +219,33 @@ const QString all = QStringLiteral("*.*");
 INSTANTIATE_TEST_SUITE_P(
     Folders, FindFirstFileInTest,
     ::testing::Values(
-        FindCase{"Empty", {}, all, QString()},
+        FindCase{"Empty", {}, all, QString(), {}},
         FindCase{"OnlySubFolders",
                  {{QStringLiteral("sub"), Kind::Folder}, {QStringLiteral("x.tdf"), Kind::Folder}},
-                 all, QString()},
-        FindCase{"OneFile", {{QStringLiteral("run.tdf")}}, all, QStringLiteral("run.tdf")},
+                 all, QString(), {QStringLiteral("sub"), QStringLiteral("x.tdf")}},
+        FindCase{"OneFile", {{QStringLiteral("run.tdf")}}, all, QStringLiteral("run.tdf"), {}},
         FindCase{"FirstByName",
                  {{QStringLiteral("b.tdf")}, {QStringLiteral("c.tdf")}, {QStringLiteral("a.tdf")}},
-                 all, QStringLiteral("a.tdf")},
-        FindCase{"NameWithoutDot", {{QStringLiteral("run")}}, all, QStringLiteral("run")},
+                 all, QStringLiteral("a.tdf"), {}},
+        FindCase{"NameWithoutDot", {{QStringLiteral("run")}}, all, QStringLiteral("run"), {}},
         FindCase{"SkipsFolderPipeAndBrokenLink",
                  {{QStringLiteral("a"), Kind::Folder},
                   {QStringLiteral("b"), Kind::Pipe},
                   {QStringLiteral("c"), Kind::BrokenLink},
                   {QStringLiteral("d.tdf")}},
-                 all, QStringLiteral("d.tdf")},
-        FindCase{"OnlyAPipe", {{QStringLiteral("fifo"), Kind::Pipe}}, all, QString()},
+                 all, QStringLiteral("d.tdf"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        FindCase{"OnlyAPipe", {{QStringLiteral("fifo"), Kind::Pipe}}, all, QString(), {QStringLiteral("fifo")}},
         // Other people's folders: a link's name does not tell what it is.
         FindCase{"SkipsLinksToPipesAndDevicesAndSockets",
                  {{QStringLiteral("a.tdf"), Kind::LinkToPipe},
                   {QStringLiteral("b.tdf"), Kind::LinkToDevice},
                   {QStringLiteral("c.tdf"), Kind::Socket},
                   {QStringLiteral("d.tdf")}},
-                 all, QStringLiteral("d.tdf")},
-        FindCase{"MaskFilters", {{QStringLiteral("a.txt")}, {QStringLiteral("b.tdf")}},
-                 QStringLiteral("*.tdf"), QStringLiteral("b.tdf")}),
+                 all, QStringLiteral("d.tdf"),
+                 {QStringLiteral("a.tdf"), QStringLiteral("a.tdf.pipe"), QStringLiteral("b.tdf"), QStringLiteral("c.tdf")}},
+        FindCase{"MaskFilters",
+                 {{QStringLiteral("a.txt")}, {QStringLiteral("b.tdf")}, {QStringLiteral("c.txt"), Kind::Folder}},
+                 QStringLiteral("*.tdf"), QStringLiteral("b.tdf"), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Names the caller leaves out are passed over; the next one by name comes.
@@ -268,6 +303,28 @@ TEST_F(MoveFileByCopyTest, OverwritesTargetAndDeletesSource)
     // No temporary file is left beside the target.
     EXPECT_EQ(QDir(folder.path(QStringLiteral("backup"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("in.tdf")});
+}
+
+// Every name the file system takes can be moved, the longest too (the copy
+// goes through a temporary file beside the target), in ASCII and in letters
+// of two bytes each.
+TEST_F(MoveFileByCopyTest, LongNamesAreMoved)
+{
+    folder.add({QStringLiteral("backup"), Kind::Folder});
+    const QString e = QStringLiteral("\u00e9");
+    const QStringList names = {QString(200, QLatin1Char('a')), QString(240, QLatin1Char('b')),
+                               QString(250, QLatin1Char('c')), QString(251, QLatin1Char('d')) + QStringLiteral(".tdf"),
+                               QStringLiteral("f") + e.repeated(127)};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        folder.write(name, name.toUtf8());
+        const QString target = folder.path(QStringLiteral("backup/") + name);
+        QString error;
+        EXPECT_TRUE(MoveFileByCopy(folder.path(name), target, &error)) << error.toStdString();
+        EXPECT_EQ(FolderFixture::read(target), name.toUtf8());
+        EXPECT_FALSE(QFileInfo::exists(folder.path(name)));
+    }
+    EXPECT_EQ(QDir(folder.path(QStringLiteral("backup"))).entryList(QDir::Files | QDir::Hidden).size(), 5);
 }
 
 TEST_F(MoveFileByCopyTest, FailedCopyKeepsBothFiles)

@@ -149,14 +149,22 @@ TEST_P(AutomationFolderTest, SetterStoresAtOnce)
     EXPECT_EQ(get(), QStringLiteral("/data/new/"));
 }
 
-TEST_P(AutomationFolderTest, FailedWriteKeepsTheStoredFolder)
+// A store that cannot be written: the folder set is the one used for the
+// rest of the session all the same (the store keeps the old one), and the
+// failure is told once.
+TEST_P(AutomationFolderTest, FolderSetIsUsedWhenItCannotBeStored)
 {
     registry().writeString(QString(), valueName(), QStringLiteral("/data/in"));
     EXPECT_EQ(get(), QStringLiteral("/data/in/"));
     registry().setFailing(true);
     set(QStringLiteral("/data/other"));
+    EXPECT_EQ(get(), QStringLiteral("/data/other/"));
+    set(QStringLiteral("/data/third/"));
+    EXPECT_EQ(get(), QStringLiteral("/data/third/"));
     EXPECT_EQ(messages, QStringList{failedToOpen});
-    EXPECT_EQ(get(), QStringLiteral("/data/in/"));
+    registry().setFailing(false);
+    EXPECT_EQ(stored(QString(), valueName()), QStringLiteral("/data/in"));
+    EXPECT_EQ(get(), QStringLiteral("/data/third/"));
 }
 
 TEST_P(AutomationFolderTest, DefaultThatWasNotStoredIsNotCached)

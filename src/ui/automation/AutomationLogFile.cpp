@@ -4,6 +4,41 @@
 #include "PathDelimiter.h"
 
 #include <QFile>
+#include <QtGlobal>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Writes all bytes; 0, or the system's error code of the write that failed.
+int writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return ENOSPC;
+        data += written;
+        left -= written;
+    }
+    return 0;
+}
+
+bool failWith(QString* error, int code)
+{
+    if (error)
+        *error = qt_error_string(code);
+    return false;
+}
+}
 
 void AutomationLogFile::SetFolder(const QString& folder)
 {
@@ -26,15 +61,19 @@ QString AutomationLogFile::GetLogFileName(const QDateTime& now)
 bool AutomationLogFile::AppendLine(const QString& line, const QDateTime& now, QString* error)
 {
     // A line at a time at the end: a crash loses at most the line being
-    // written, never the lines before it.
-    QFile file(GetLogFileName(now));
+    // written, never the lines before it. A line the disk takes only in part
+    // is cut away again, so the file ends in a whole line.
+    const QByteArray path = QFile::encodeName(GetLogFileName(now));
     const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size()
-        || !file.flush()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.close();
-    return true;
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failWith(error, errno);
+    struct stat before {};
+    const bool sized = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
+    int code = writeAll(fd, bytes);
+    // Should even the cut fail, the failure is told all the same.
+    const bool cutBack [[maybe_unused]] = code != 0 && sized && ::ftruncate(fd, before.st_size) == 0;
+    if (::close(fd) != 0 && code == 0 && errno != EINTR)
+        code = errno;
+    return code == 0 || failWith(error, code);
 }

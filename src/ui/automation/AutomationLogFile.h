@@ -20,8 +20,9 @@ public:
     void Forget() { m_fileName.clear(); }
 
     // Adds the line and a line end at the end of the file (made when it is
-    // not there yet). False, with the reason in *error, when it could not be
-    // written whole.
+    // not there yet). False, with the system's reason in words in *error
+    // ("No space left on device"), when it could not be written whole; what
+    // was written of it is then taken away again.
     bool AppendLine(const QString& line, const QDateTime& now, QString* error);
 
 private:

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 
 QString TAutomationFileSystem::FindFirstFile(const QString& folder, const QSet<QString>& skipped,
-                                             QStringList* unreadableNames)
+                                             QStringList* unreadableNames, QStringList* notFiles)
 {
-    return FindFirstFileIn(folder, QStringLiteral("*.*"), unreadableNames, &skipped);
+    return FindFirstFileIn(folder, QStringLiteral("*.*"), unreadableNames, &skipped, notFiles);
 }
 
 bool TAutomationFileSystem::FileExists(const QString& path)

@@ -14,9 +14,10 @@ public:
 
     // The first plain file of the folder by name that is not among skipped;
     // empty when none. Names that cannot be opened by their text are added
-    // to unreadableNames.
+    // to unreadableNames, entries that are no plain file (folders, pipes,
+    // links to nowhere, ...) to notFiles.
     virtual QString FindFirstFile(const QString& folder, const QSet<QString>& skipped,
-                                  QStringList* unreadableNames);
+                                  QStringList* unreadableNames, QStringList* notFiles);
     virtual bool FileExists(const QString& path);
     // Copies source over target, then deletes source; false with the reason.
     virtual bool MoveFile(const QString& source, const QString& target, QString* error);

@@ -6,6 +6,7 @@
 #include "ErrorReporter.h"
 #include "ExceptionGuard.h"
 #include "FileExtension.h"
+#include "FileOperations.h"
 #include "TAutomationFileSystem.h"
 #include "TAutomationFrm.h"
 #include "TAutomationHost.h"
@@ -99,6 +100,7 @@ bool TAutomationProcess::StartAutomation(int interval)
     if (WaitState == NotWaiting) {
         m_skipped.clear();
         m_toldUnreadable.clear();
+        m_toldNotFiles.clear();
     }
     m_starting = true;
     m_timer.setInterval(interval);
@@ -220,8 +222,10 @@ bool TAutomationProcess::FindNextInputFile()
 {
     m_inputFolder = GetConfigManager()->GetAutomationDirInputFiles();
     QStringList unreadable;
-    FileName = m_fileSystem->FindFirstFile(m_inputFolder, m_skipped, &unreadable);
+    QStringList notFiles;
+    FileName = m_fileSystem->FindFirstFile(m_inputFolder, m_skipped, &unreadable, &notFiles);
     LogUnreadableNames(unreadable);
+    LogNotFiles(notFiles);
     if (FileName.isEmpty())
         return false;
     if (!m_host)
@@ -242,6 +246,16 @@ void TAutomationProcess::LogUnreadableNames(const QStringList& names)
         m_toldUnreadable.insert(name);
         m_window->LogError(QStringLiteral("The file name ") + name
                            + QStringLiteral(" cannot be read; the file is left in the input folder."));
+    }
+}
+
+void TAutomationProcess::LogNotFiles(const QStringList& names)
+{
+    for (const QString& name : names) {
+        if (m_toldNotFiles.contains(name))
+            continue;
+        m_toldNotFiles.insert(name);
+        m_window->LogError(TxtIsNotAFileAndStaysInTheInputFolder(name));
     }
 }
 
@@ -311,7 +325,8 @@ void TAutomationProcess::ClosePrintScreen()
 void TAutomationProcess::SaveAutomationDataFile()
 {
     const QString folder = GetConfigManager()->GetAutomationDirPDFFiles();
-    const QString name = m_host->MakeDefaultFileName();
+    // A long input name would make a name the folder cannot take.
+    const QString name = FitFileName(folder, m_host->MakeDefaultFileName(), QStringLiteral(".tdf"));
     QString path = folder + name + QStringLiteral(".tdf");
     if (entryExists(path))
         path = m_fileSystem->UniqueFileName(folder, name, QStringLiteral("tdf"));

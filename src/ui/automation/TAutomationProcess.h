@@ -110,6 +110,8 @@ private:
     void RunReportStep(void (TAutomationPrintScreen::*step)());
     void ClosePrintScreen();
     void LogUnreadableNames(const QStringList& names);
+    // Each entry that is no file, once a run.
+    void LogNotFiles(const QStringList& names);
     void LogWriteFailed(const QString& message);
     void HandlePendingLogFailure();
     // Why the automation may not start with these folders; empty when it may.
@@ -131,9 +133,10 @@ private:
     QStringList m_reportErrors;
     QString m_logFailure;
     // Files of this run that could not be moved away, and names told to be
-    // unreadable: neither is taken again.
+    // unreadable: neither is taken again. Entries told to be no file.
     QSet<QString> m_skipped;
     QSet<QString> m_toldUnreadable;
+    QSet<QString> m_toldNotFiles;
 };
 
 // The single instance, made on first use with its window (and given the

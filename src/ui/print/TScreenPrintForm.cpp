@@ -475,9 +475,11 @@ bool TScreenPrintForm::SaveReportPdf(int subject)
     }
 
     QString error;
-    const bool saved = ::SaveReportPdf(*m_session, fileName, range, &error, m_columnStep);
-    settings.PdfDir = QFileInfo(fileName).absolutePath() + QLatin1Char('/');
-    if (!saved)
+    if (!::SaveReportPdf(*m_session, fileName, range, &error, m_columnStep)) {
         ShowError(PdfFailureText(fileName, error));
-    return saved;
+        return false;
+    }
+    // Only a folder that took the file becomes the PDF folder.
+    settings.PdfDir = QFileInfo(fileName).absolutePath() + QLatin1Char('/');
+    return true;
 }

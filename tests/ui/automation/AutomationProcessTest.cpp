@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include <sys/stat.h>
+
 namespace {
 const char* kGood = "[GeneralInfo]\ngood run\n";
 }
@@ -16,7 +18,7 @@ const char* kGood = "[GeneralInfo]\ngood run\n";
 // Three good files, a damaged one, an empty one and a sub-folder: the good
 // ones are saved (one under a unique name, its own being taken) and their
 // PDFs written, every file ends in the backup folder (one under a unique
-// name), and the folder stays where it is.
+// name), and the folder stays where it is, told once.
 TEST_F(AutomationTest, WorksAFolderThroughToTheEnd)
 {
     Input("a_good.tdf", kGood);
@@ -53,13 +55,15 @@ TEST_F(AutomationTest, WorksAFolderThroughToTheEnd)
     EXPECT_EQ(m_host.Closed, 3);
 
     EXPECT_EQ(Texts("reInformation"),
-              QStringList({"Auto Calc started ...", "Processing file: a_good.tdf", "a_good.tdf successfully processed.",
+              QStringList({"Auto Calc started ...", "sub is not a file and stays in the input folder",
+                           "Processing file: a_good.tdf", "a_good.tdf successfully processed.",
                            "***Error: b_damaged.tdf unsuccessfully processed. The data file is damaged.",
                            "Processing file: c_good.tdf", "c_good.tdf successfully processed.",
                            "***Error: d_empty.tdf unsuccessfully processed. The data file is empty.",
                            "Processing file: e_good.tdf", "e_good.tdf successfully processed."}));
     EXPECT_EQ(Texts("reErrorInformation"),
-              QStringList({"***Error: b_damaged.tdf unsuccessfully processed. The data file is damaged.",
+              QStringList({"sub is not a file and stays in the input folder",
+                           "***Error: b_damaged.tdf unsuccessfully processed. The data file is damaged.",
                            "***Error: d_empty.tdf unsuccessfully processed. The data file is empty."}));
     EXPECT_EQ(Lines("reInformation").first(), QStringLiteral("2026-Dec-13 10:20:30 : Auto Calc started ..."));
     // The log file holds what the full view shows.
@@ -159,6 +163,73 @@ TEST_F(AutomationTest, AFailedMoveIsCountedOnceAndNeverRetried)
     Window().btnStopAutomationClick();
     TickUntilIdle();
     EXPECT_EQ(Listing(Folder("Input")), QStringList());
+}
+
+// Input files of long names, up to the longest the file system takes: each
+// is saved under its data file name cut to fit, and moved to the backup
+// folder, under a unique name cut to fit when its own is taken there.
+TEST_F(AutomationTest, LongNamesAreSavedAndMoved)
+{
+    const QString longest = QString(251, QLatin1Char('c')) + QStringLiteral(".tdf");
+    const QStringList names = {QString(196, QLatin1Char('a')) + QStringLiteral(".tdf"),
+                               QString(236, QLatin1Char('b')) + QStringLiteral(".tdf"), longest};
+    for (const QString& name : names)
+        WriteTextFile(Folder("Input") + name, kGood);
+    WriteTextFile(Folder("Backup") + longest, "an older one");
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    TickUntilIdle();
+
+    EXPECT_EQ(Window().SucceededCount(), 3) << Texts("reErrorInformation").join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Listing(Folder("Input")), QStringList());
+    EXPECT_EQ(Listing(Folder("Backup")), QStringList({names[0], names[1], QString(250, QLatin1Char('c')) + QStringLiteral("a.tdf"),
+                                                      longest}));
+    EXPECT_EQ(ReadTextFile(Folder("Backup") + longest), QByteArray("an older one"));
+    EXPECT_EQ(Listing(Folder("PDF")),
+              QStringList({QStringLiteral("13Dec26_") + names[0] + QStringLiteral(".tdf"),
+                           QStringLiteral("13Dec26_") + names[1] + QStringLiteral(".tdf"),
+                           QStringLiteral("13Dec26_") + QString(243, QLatin1Char('c')) + QStringLiteral(".tdf")}));
+}
+
+// Entries that are no file (a folder, a pipe, a link to a pipe, a link to
+// nowhere) stay where they are and are told once a run, in the user's
+// language, however many ticks pass; the files beside them go on. A new start
+// tells them again.
+TEST_F(AutomationTest, EntriesThatAreNoFileAreToldOnceARun)
+{
+    const QString e = QStringLiteral("\u00e9");
+    const QString folder = QStringLiteral("dossier ") + e;
+    ASSERT_TRUE(QDir(Folder("Input")).mkdir(folder));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Folder("Input") + QStringLiteral("pipe.tdf")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(Folder("Input") + QStringLiteral("pipe.tdf"), Folder("Input") + QStringLiteral("to_pipe.tdf")));
+    ASSERT_TRUE(QFile::link(Folder("Input") + QStringLiteral("gone.tdf"), Folder("Input") + QStringLiteral("dangling.tdf")));
+    Input("run.tdf", kGood);
+    const QStringList told = {QStringLiteral("dangling.tdf is not a file and stays in the input folder"),
+                              folder + QStringLiteral(" is not a file and stays in the input folder"),
+                              QStringLiteral("pipe.tdf is not a file and stays in the input folder"),
+                              QStringLiteral("to_pipe.tdf is not a file and stays in the input folder")};
+
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    for (int i = 0; i < 5; ++i)
+        Process().TimerTick();
+    EXPECT_EQ(Texts("reErrorInformation"), told);
+    EXPECT_EQ(Window().SucceededCount(), 1);
+    EXPECT_EQ(Window().FailedCount(), 0);
+    EXPECT_EQ(QDir(Folder("Input")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({"dangling.tdf", folder, "pipe.tdf", "to_pipe.tdf"}));
+
+    Window().btnStopAutomationClick();
+    Window().btnStopAutomationClick();
+    Process().TimerTick();
+    Process().TimerTick();
+    EXPECT_EQ(Texts("reErrorInformation"), told + told);
+
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_GERMAN"));
+    Window().btnStopAutomationClick();
+    Window().btnStopAutomationClick();
+    Process().TimerTick();
+    ASSERT_EQ(Texts("reErrorInformation").size(), 3 * told.size());
+    EXPECT_EQ(Texts("reErrorInformation").last(),
+              QStringLiteral("to_pipe.tdf ist keine Datei und bleibt im Eingabeordner"));
 }
 
 // A file taken away between the listing and the load is logged and counted
@@ -354,4 +425,28 @@ TEST_F(AutomationTest, StartFromOptionsMakesAndStoresTheFolders)
     EXPECT_FALSE(StartAutomationFromOptions(options));
     EXPECT_EQ(Errors(), QStringList({QStringLiteral("Could not create ") + options.BackupFilesDir
                                      + QStringLiteral(". Automation process aborted.")}));
+}
+
+// Settings that cannot be written: the start says so once and still works on
+// the folders it was given, never on those stored before.
+TEST_F(AutomationTest, StartWorksOnTheFoldersGivenWhenTheyCannotBeStored)
+{
+    Input("old.tdf", kGood);
+    Store().setFailing(true);
+    TAutomationStartOptions options{Folder("New/In"), Folder("New/Pdf"), Folder("New/Done"), Folder("New/Err"),
+                                    Folder("New/Logs"), false};
+    ASSERT_TRUE(QDir().mkpath(options.InputFilesDir));
+    WriteTextFile(options.InputFilesDir + QStringLiteral("new.tdf"), kGood);
+    ASSERT_TRUE(StartAutomationFromOptions(options));
+    EXPECT_EQ(Errors(), QStringList({"Failed to open registry."}));
+    TickUntilIdle();
+
+    EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")), QStringList({"load new.tdf"}));
+    EXPECT_EQ(Listing(Folder("New/In")), QStringList());
+    EXPECT_EQ(Listing(Folder("New/Done")), QStringList({"new.tdf"}));
+    EXPECT_EQ(Listing(Folder("New/Pdf")), QStringList({"13Dec26_new.tdf.tdf"}));
+    EXPECT_EQ(Listing(Folder("Input")), QStringList({"old.tdf"}));
+    EXPECT_EQ(Listing(Folder("Backup")), QStringList());
+    EXPECT_EQ(Listing(Folder("PDF")), QStringList());
+    EXPECT_EQ(Window().FailedCount(), 0);
 }

@@ -2,6 +2,9 @@
 // each start.
 #include "AutomationTestSupport.h"
 
+#include "AutomationLogFile.h"
+#include "ChildProcess.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -132,4 +135,31 @@ TEST_F(AutomationTest, ALogLostDuringAFileStopsAfterIt)
     EXPECT_EQ(Texts("reInformation"), QStringList({"Auto Calc started ...", "Processing file: a.tdf",
                                                     "a.tdf successfully processed.", Errors().first(),
                                                     "Auto Calc stopped ..."}));
+}
+
+// A full disk under the log: the message gives the system's reason, and a
+// line the disk took only in part is taken away again, so the log ends in
+// the last whole line.
+TEST_F(AutomationTest, ALogOnAFullDiskSaysWhyAndKeepsWholeLines)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), Folder("Logs") + logName("13-Dec-2026102030")));
+    Control<QPushButton>(Window(), "btnStopAutomation")->click();
+    EXPECT_FALSE(Process().IsRunning());
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors().first().contains(QStringLiteral(" could not be written (No space left on device). ")))
+        << Errors().first().toStdString();
+
+    AutomationLogFile log;
+    log.SetFolder(Folder("Logs"));
+    const QString file = log.GetLogFileName(QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)));
+    QString error;
+    ASSERT_TRUE(log.AppendLine(QStringLiteral("first"), m_now, &error)) << error.toStdString();
+    const ChildProcess::Outcome outcome = ChildProcess::RunWithFileSizeLimit(20, [&] {
+        QString reason;
+        if (log.AppendLine(QStringLiteral("a line longer than the disk has room for"), m_now, &reason))
+            return QStringLiteral("the line was written");
+        return reason == QStringLiteral("File too large") ? QString() : reason;
+    });
+    EXPECT_TRUE(outcome.Finished && outcome.Report.isEmpty()) << outcome.Report.toStdString();
+    EXPECT_EQ(ReadTextFile(file), QByteArray("first\n"));
 }

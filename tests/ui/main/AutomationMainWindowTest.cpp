@@ -83,7 +83,7 @@ protected:
 
 // Three good data files, a damaged one, an empty one and a sub-folder: each
 // good run is loaded, calculated and saved under its file's name as run
-// number; every file ends in the backup folder; the folder stays.
+// number; every file ends in the backup folder; the folder stays, told once.
 TEST_F(AutomationInMainWindow, WorksAFolderOfDataFilesThrough)
 {
     WriteGoodFiles({QStringLiteral("a.tdf"), QStringLiteral("c.tdf"), QStringLiteral("e.tdf")});
@@ -98,9 +98,10 @@ TEST_F(AutomationInMainWindow, WorksAFolderOfDataFilesThrough)
     EXPECT_EQ(Window().SucceededCount(), 3);
     EXPECT_EQ(Window().FailedCount(), 2);
     const QStringList errors = Control<QPlainTextEdit>(Window(), "reErrorInformation")->toPlainText().split('\n');
-    ASSERT_EQ(errors.size(), 2);
-    EXPECT_TRUE(errors.at(0).contains(QStringLiteral(" : ***Error: b.tdf unsuccessfully processed. "))) << errors.at(0);
-    EXPECT_TRUE(errors.at(1).contains(QStringLiteral(" : ***Error: d.tdf unsuccessfully processed. "))) << errors.at(1);
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_TRUE(errors.at(0).endsWith(QStringLiteral(" : sub is not a file and stays in the input folder"))) << errors.at(0);
+    EXPECT_TRUE(errors.at(1).contains(QStringLiteral(" : ***Error: b.tdf unsuccessfully processed. "))) << errors.at(1);
+    EXPECT_TRUE(errors.at(2).contains(QStringLiteral(" : ***Error: d.tdf unsuccessfully processed. "))) << errors.at(2);
     EXPECT_EQ(Listing("Input"), QStringList({"sub"}));
     EXPECT_EQ(Listing("Backup"), QStringList({"a.tdf", "b.tdf", "c.tdf", "d.tdf", "e.tdf"}));
     const QStringList saved = Listing("PDF");

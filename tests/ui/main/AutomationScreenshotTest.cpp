@@ -78,6 +78,8 @@ TEST_F(AutomationScreenshots, WindowAtWorkInEachLanguage)
             for (const char* name : {"0412_plate1.tdf", "0412_plate2.tdf", "0412_plate4.tdf"})
                 maker->Session().SaveDataFile(input + QLatin1String(name));
         }
+        // A folder among the inputs: told once, left where it is.
+        QDir().mkpath(input + QStringLiteral("0412_archive"));
         QFile damaged(input + QStringLiteral("0412_plate3.tdf"));
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         damaged.write("[GeneralInfo]\n");

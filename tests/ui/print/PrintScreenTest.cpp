@@ -404,6 +404,34 @@ TEST_F(PrintScreenTest, FailingPdfFolder)
     EXPECT_FALSE(GetPrintingInfo()->PdfMode);
 }
 
+// A save into a folder chosen in the dialog that fails leaves the PDF folder
+// where it was: the next save of every subject goes there, not to the folder
+// that just failed. A save that succeeds makes its folder the PDF folder.
+TEST_F(PrintScreenTest, OnlyASuccessfulSaveMovesThePdfFolder)
+{
+    Make();
+    const QString pdfFolder = dir.path() + QLatin1Char('/');
+    const QString missing = dir.filePath(QStringLiteral("missing"));
+    ChosenFile = missing + QStringLiteral("/assay.pdf");
+    form->btnSaveToFile->click();
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages.first().startsWith(TxtCouldNotCreate() + QLatin1Char(' ') + ChosenFile)) << Messages.first();
+    EXPECT_EQ(GetConfigManager()->PdfDir, pdfFolder);
+
+    Messages.clear();
+    form->allSubjRb->click();
+    form->btnSaveToFile->click();
+    EXPECT_EQ(Messages, QStringList{TxtAllFilesSavedTo(pdfFolder)});
+    EXPECT_EQ(Entries(dir.path()).size(), Subjects());
+
+    QTemporaryDir other;
+    form->assayRb->click();
+    ChosenFile = other.filePath(QStringLiteral("assay.pdf"));
+    form->btnSaveToFile->click();
+    EXPECT_EQ(PdfPages(ChosenFile), 2);
+    EXPECT_EQ(GetConfigManager()->PdfDir, other.path() + QLatin1Char('/'));
+}
+
 }
 
 namespace {
