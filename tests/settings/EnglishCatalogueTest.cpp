@@ -319,6 +319,13 @@ const std::map<int, const char*> kEnglish = {
     {312, "TB2\\nminus Nil\\n(IU/mL)"},
     {313, "KVR-Dava\\nResult"},
     {314, "Likelihood of\\n<I>M. tuberculosis </I> infection\\ncannot be determined"},
+    {400, "There is no default printer. Please set one up in the system's printer settings and print again."},
+    {401, "Please select a sample from the format toolbar before proceeding."},
+    {402, "The printer cannot start printing."},
+    {403, "The printer %1 cannot start printing."},
+    {404, "The printer could not finish the job."},
+    {405, "The report does not fit on its pages."},
+    {406, "There is no memory for the report's page images."},
 };
 
 TEST(EnglishCatalogue, EveryIdHoldsItsText)
@@ -326,7 +333,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 309u);
+    ASSERT_EQ(kEnglish.size(), 316u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);
