@@ -326,6 +326,24 @@ const std::map<int, const char*> kEnglish = {
     {404, "The printer could not finish the job."},
     {405, "The report does not fit on its pages."},
     {406, "There is no memory for the report's page images."},
+    {407, "Cannot open \"%1\": No such file or directory."},
+    {408, "Cannot read \"%1\": %2"},
+    {409, "Cannot read \"%1\": the file is damaged (its 16-bit text ends in half a character)."},
+    {410, "Cannot load \"%1\": %2"},
+    {411, "Cannot save \"%1\": %2"},
+    {412, "Cannot load \"%1\": not a %2 of this program (%3)."},
+    {413, "data file"},
+    {414, "format file"},
+    {415, "run text file"},
+    {416, "layout file"},
+    {417, "it is a folder, a pipe or a device, not a file"},
+    {418, "it holds %1 bytes; such a file holds a few thousand, never more than %2"},
+    {419, "it holds bytes that are no text"},
+    {420, "it holds more than %1 lines; such a file holds a few hundred"},
+    {421, "%1 of %2 holds a line break, which the file cannot keep."},
+    {422, "the file would be larger than a load accepts."},
+    {423, "the run date \"%1\" is not a date."},
+    {424, "The raw data of the file could not be read."},
 };
 
 TEST(EnglishCatalogue, EveryIdHoldsItsText)
@@ -333,7 +351,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 316u);
+    ASSERT_EQ(kEnglish.size(), 334u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);

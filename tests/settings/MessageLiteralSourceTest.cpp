@@ -43,19 +43,8 @@ const QSet<QString> kEnglishInEveryLanguage = {
     QStringLiteral("'%1' is not a valid date"),
 };
 
-// Texts that still wait for their catalogue entry: the reasons a run file or
-// an automation input file is refused.
+// Texts that still wait for their catalogue entry.
 const QSet<QString> kNotYetInTheCatalogue = {
-    QStringLiteral("Cannot load \\\"%1\\\": not a %2 of this program (%3)."),
-    QStringLiteral("Cannot open \\\"%1\\\": No such file or directory."),
-    QStringLiteral("Cannot read \\\"%1\\\": %2."),
-    QStringLiteral("Cannot read \\\"%1\\\": the file is damaged (its 16-bit text ends in half a character)."),
-    QStringLiteral("Cannot save \\\"%1\\\": %2."),
-    QStringLiteral("%1 of %2 holds a line break, which the file cannot keep."),
-    QStringLiteral("the file would be larger than a load accepts."),
-    QStringLiteral("the run date \\\"%1\\\" is not a date."),
-    QStringLiteral("The raw data of the file could not be read."),
-    QStringLiteral("Cannot load \\\"%1\\\": %2"),
     QStringLiteral("The file name "),
 };
 
