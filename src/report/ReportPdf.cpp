@@ -2,6 +2,7 @@
 
 #include "BronticaCanvas.h"
 #include "BronticaError.h"
+#include "CatalogueGetters.h"
 #include "FileNameRules.h"
 #include "FileOperations.h"
 #include "JpegEncoder.h"
@@ -53,7 +54,7 @@ bool HasInk(const QImage& image, int from, int to)
 
 [[noreturn]] void RaiseDoesNotFit()
 {
-    throw BronticaError(QStringLiteral("The report does not fit on its pages."));
+    throw BronticaError(TxtTheReportDoesNotFit());
 }
 
 }
@@ -87,7 +88,7 @@ void DrawReportPdfPages(RunSession& session, const TReportRange& range, const Re
     // break the report records for it.
     QImage image = TPainterReportDevice::MakePageImage(width, topMargin + height + pxPerMm, kReportPdfDpi);
     if (image.isNull())
-        throw BronticaError(QStringLiteral("There is no memory for the report's page images."));
+        throw BronticaError(TxtThereIsNoMemoryForThe());
     {
         QPainter painter(&image);
         height = DrawReport(painter, session, columnStep, range.FirstSubject, range.LastSubject,
@@ -111,7 +112,7 @@ void DrawReportPdfPages(RunSession& session, const TReportRange& range, const Re
         // The page is its slice of the image, from the top, on white.
         QImage page = TPainterReportDevice::MakePageImage(width, pageHeight, kReportPdfDpi);
         if (page.isNull())
-            throw BronticaError(QStringLiteral("There is no memory for the report's page images."));
+            throw BronticaError(TxtThereIsNoMemoryForThe());
         {
             QPainter painter(&page);
             const int rows = std::min(end - start, pageHeight);
@@ -153,7 +154,7 @@ bool SaveReportPdf(RunSession& session, const QString& fileName, const TReportRa
     } catch (const BronticaError& e) {
         return fail(e.message());
     } catch (const std::bad_alloc&) {
-        return fail(QStringLiteral("There is no memory for the report's page images."));
+        return fail(TxtThereIsNoMemoryForThe());
     }
     return writer.WriteFile(fileName, error);
 }

@@ -26,8 +26,9 @@ struct TLocaleDisplayEntry
 class TTranslationFrm
 {
 public:
-    // The highest catalogue id.
-    static constexpr int MaxTextId = 450;
+    // The highest catalogue id: the texts of the first edition end at 314,
+    // the program's later messages have ids from 400 on.
+    static constexpr int MaxTextId = 499;
 
     TTranslationFrm();
 

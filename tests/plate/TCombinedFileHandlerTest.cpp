@@ -661,6 +661,45 @@ TEST_F(FileHandlerTest, WhatIsNoRunFileIsRefusedBeforeItIsRead)
     EXPECT_EQ(Describe(*data), plate);
 }
 
+// A refused or missing file is said in the language in use, with the kind of
+// file and the reason in the same language.
+TEST_F(FileHandlerTest, RefusalsAreSaidInTheLanguageInUse)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xFF\xFE") + QByteArray(3000, '\0'));
+    file.close();
+    const QString missing = dir.filePath(QStringLiteral("missing.tdf"));
+    const struct
+    {
+        const char* locale;
+        QString notText;
+        QString notThere;
+    } cases[] = {
+        {"LOCALE_GERMAN",
+         QStringLiteral(u"Datei „%1“ kann nicht geladen werden: keine Datendatei dieses Programms (sie enthält "
+                        u"Bytes, die kein Text sind)."),
+         QStringLiteral(u"Datei „%1“ kann nicht geöffnet werden: Datei oder Ordner nicht vorhanden.")},
+        {"LOCALE_GREEK",
+         QStringLiteral(u"Δεν είναι δυνατή η φόρτωση του «%1»: δεν είναι αρχείο δεδομένων αυτού του "
+                        u"προγράμματος (περιέχει byte που δεν είναι κείμενο)."),
+         QStringLiteral(u"Δεν είναι δυνατό το άνοιγμα του «%1»: δεν υπάρχει τέτοιο αρχείο ή φάκελος.")},
+    };
+    for (const auto& c : cases) {
+        GetTranslationFrm()->LoadLocale(QString::fromLatin1(c.locale));
+        const std::pair<QString, QString> expected[] = {{path, c.notText.arg(path)},
+                                                        {missing, c.notThere.arg(missing)}};
+        for (const auto& [fileName, message] : expected) {
+            try {
+                handler.LoadData(fileName);
+                ADD_FAILURE() << "no error";
+            } catch (const BronticaError& error) {
+                EXPECT_EQ(error.message(), message) << c.locale;
+            }
+        }
+    }
+}
+
 // A pipe picked as a file (or put in a file's place) is refused at once
 // instead of waiting for ever for a writer.
 TEST_F(FileHandlerTest, APipeIsRefusedWithoutWaiting)

@@ -1,6 +1,7 @@
 #include "TWideLineList.h"
 
 #include "BronticaError.h"
+#include "PlateTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,7 @@ TEST(TWideLineListTest, SplittingStopsAtTheLinesAskedFor)
 
 TEST(TWideLineListTest, SixteenBitTextEndingInHalfACharacterIsRefused)
 {
+    PlateTest::LoadEnglish();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cut.tdf"));
     writeAll(path, QByteArray("\xFF\xFE" "a\0b", 5));
@@ -119,6 +121,7 @@ TEST(TWideLineListTest, SavesAndLoadsAFile)
 // fail for everyone.
 TEST(TWideLineListTest, AFailedSaveNamesTheFileAndLeavesWhatWasThere)
 {
+    PlateTest::LoadEnglish();
     QTemporaryDir dir;
     const QString plainFile = dir.filePath(QStringLiteral("plain"));
     writeAll(plainFile, "old");

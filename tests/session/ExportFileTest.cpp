@@ -57,6 +57,7 @@ TEST(ExportFile, Utf16LittleEndianWithByteOrderMarkAndCrLf)
 
 TEST(ExportFile, AFileThatCannotBeWrittenIsNamedAndNoneIsLeft)
 {
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString fileName = folder.filePath(QStringLiteral("missing/export.txt"));

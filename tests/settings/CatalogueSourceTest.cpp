@@ -2,6 +2,8 @@
 // catalogue: format, completeness of every requested text and the markers the
 // program relies on (line breaks, italics, footnote marks, accelerators,
 // product names, numbers, comparison signs, result words).
+#include "TTranslationFrm.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -21,7 +23,7 @@ namespace {
 
 const QString kCatalogueDir = QStringLiteral(BRONTICA_TEST_DATA_DIR "/../resources/catalogues/");
 const QString kLicenceDir = QStringLiteral(BRONTICA_TEST_DATA_DIR "/../resources/licences/");
-constexpr int kHighestId = 450;
+constexpr int kHighestId = TTranslationFrm::MaxTextId;
 
 // Ids that a getter or a window asks for (placeholders and texts nothing
 // shows are left out), plus the three lines of the block-shape message.
@@ -38,7 +40,9 @@ const std::vector<int> kRequestedIds = {
     228, 229, 230, 231, 232, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 248, 252, 258,
     259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 272, 273, 274, 275, 276, 277, 278, 282,
     283, 284, 285, 286, 287, 288, 289, 290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300,
-    301, 302, 303, 304, 305, 306, 310, 311, 312, 313, 314, 450};
+    301, 302, 303, 304, 305, 306, 310, 311, 312, 313, 314, 400, 401, 402, 403, 404, 405, 406,
+    407, 408, 409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 419, 420, 421, 422, 423, 424,
+    450};
 
 // The words results are made of; the program shows them upper-cased.
 const std::vector<int> kUpperCasedIds = {96, 97, 98, 130, 157};
@@ -58,7 +62,8 @@ const std::vector<AcceleratorWindow> kAcceleratorWindows = {
 const QStringList kProductNames = {"Tarsivel", "Orrin", "Dava", "Vialon",
                                    "Brontica", "Halvex", "KVR-Dava"};
 const QStringList kKeptTokens = {"IU/mL", "≥", "≤", "¹", "<I>", "</I>", "IFN-gamma",
-                                 "ESAT-6", "CFP-10", "TB1", "TB2", "S1", "<<NAME>>"};
+                                 "ESAT-6", "CFP-10", "TB1", "TB2", "S1", "<<NAME>>", "%1", "%2",
+                                 "%3"};
 
 struct Catalogue {
     QMap<int, QString> entries;

@@ -319,6 +319,31 @@ const std::map<int, const char*> kEnglish = {
     {312, "TB2\\nminus Nil\\n(IU/mL)"},
     {313, "KVR-Dava\\nResult"},
     {314, "Likelihood of\\n<I>M. tuberculosis </I> infection\\ncannot be determined"},
+    {400, "There is no default printer. Please set one up in the system's printer settings and print again."},
+    {401, "Please select a sample from the format toolbar before proceeding."},
+    {402, "The printer cannot start printing."},
+    {403, "The printer %1 cannot start printing."},
+    {404, "The printer could not finish the job."},
+    {405, "The report does not fit on its pages."},
+    {406, "There is no memory for the report's page images."},
+    {407, "Cannot open \"%1\": No such file or directory."},
+    {408, "Cannot read \"%1\": %2"},
+    {409, "Cannot read \"%1\": the file is damaged (its 16-bit text ends in half a character)."},
+    {410, "Cannot load \"%1\": %2"},
+    {411, "Cannot save \"%1\": %2"},
+    {412, "Cannot load \"%1\": not a %2 of this program (%3)."},
+    {413, "data file"},
+    {414, "format file"},
+    {415, "run text file"},
+    {416, "layout file"},
+    {417, "it is a folder, a pipe or a device, not a file"},
+    {418, "it holds %1 bytes; such a file holds a few thousand, never more than %2"},
+    {419, "it holds bytes that are no text"},
+    {420, "it holds more than %1 lines; such a file holds a few hundred"},
+    {421, "%1 of %2 holds a line break, which the file cannot keep."},
+    {422, "the file would be larger than a load accepts."},
+    {423, "the run date \"%1\" is not a date."},
+    {424, "The raw data of the file could not be read."},
     {450, "<<NAME>> is not a file and stays in the input folder"},
 };
 
@@ -327,7 +352,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 310u);
+    ASSERT_EQ(kEnglish.size(), 335u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);

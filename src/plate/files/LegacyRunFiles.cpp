@@ -26,7 +26,7 @@ constexpr int kPlateRows = TBronticaData::kRawRows - 1;
 
 [[noreturn]] void failLoad(const QString& fileName, const QString& problem)
 {
-    throw BronticaError(QStringLiteral("Cannot load \"%1\": %2").arg(fileName, problem));
+    throw BronticaError(TxtCannotLoad().arg(fileName, problem));
 }
 
 QStringList labelsAndValues(const TSystemInfo& record, int first, int last, bool values)
@@ -169,7 +169,7 @@ std::unique_ptr<TSystemInfo> ReadRunFile(const QString& fileName)
 {
     auto record = std::make_unique<TSystemInfo>();
     TWideLineList file;
-    file.LoadFromFile(fileName, QStringLiteral("run text file"));
+    file.LoadFromFile(fileName, TxtRunTextFile());
     const QStringList& lines = file.Lines;
     int at = 0;
     if (!lines.isEmpty()) {
@@ -241,7 +241,7 @@ int ReadRunFormatFile(const QString& fileName, TBlockLayout& layout, QStringList
                       QStringList& rowCaptions)
 {
     TWideLineList file;
-    file.LoadFromFile(fileName, QStringLiteral("layout file"));
+    file.LoadFromFile(fileName, TxtLayoutFile());
     const QStringList& lines = file.Lines;
     QStringList columns;
     QStringList rows;

@@ -21,9 +21,10 @@ QString cellHeader(int k)
     return QStringLiteral("[Cell") + QString::number(k) + QLatin1Char(']');
 }
 
-QString failureText(const char* action, const QString& fileName, const QString& problem)
+// "Cannot load ..." or "Cannot save ...": the file and what went wrong.
+QString failureText(const QString& frame, const QString& fileName, const QString& problem)
 {
-    return QStringLiteral("Cannot %1 \"%2\": %3").arg(QLatin1String(action), fileName, problem);
+    return frame.arg(fileName, problem);
 }
 }
 
@@ -107,7 +108,7 @@ void TCombinedFileHandler::save(const QString& fileName)
         lines.Lines = buildLines();
         checkLoadable(lines);
     } catch (const BronticaError& error) {
-        throw BronticaError(failureText("save", fileName, error.message()));
+        throw BronticaError(failureText(TxtCannotSave(), fileName, error.message()));
     }
     lines.SaveToFile(fileName);
 }
@@ -123,14 +124,14 @@ void TCombinedFileHandler::checkLoadable(const TWideLineList& lines) const
         // A text with a line break (pasted from a spreadsheet cell) would
         // come back as two lines.
         if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
-            throw BronticaError(QStringLiteral("%1 of %2 holds a line break, which the file cannot keep.")
+            throw BronticaError(TxtHoldsALineBreak()
                                     .arg(line.left(line.indexOf(QLatin1Char('='))), section));
     }
     const QByteArray bytes = lines.ToBytes();
     TWideLineList written;
     if (bytes.size() > TWideLineList::kMaxFileBytes || !written.FromBytes(bytes)
         || written.Lines.size() > TWideLineList::kMaxFileLines)
-        throw BronticaError(QStringLiteral("the file would be larger than a load accepts."));
+        throw BronticaError(TxtTheFileWouldBeLarger());
     TRunFileReader::Read(written.Lines, readerOptions(true));
 }
 
@@ -149,7 +150,7 @@ QStringList TCombinedFileHandler::buildLines()
             runDate = FormatUserDate(TSystemInfo::ReadUserDate(info.Value(TSystemInfo::RunDate)));
         } catch (const EConvertError&) {
             throw BronticaError(
-                QStringLiteral("the run date \"%1\" is not a date.").arg(info.Value(TSystemInfo::RunDate)));
+                TxtTheRunDateIsNotADate().arg(info.Value(TSystemInfo::RunDate)));
         }
         lines << QStringLiteral("RunDate=") + runDate
               << QStringLiteral("RunNumber=") + info.Value(TSystemInfo::RunNumber)
@@ -222,12 +223,12 @@ QString TCombinedFileHandler::wellText(const KTCellBlockBase& block, int i) cons
 void TCombinedFileHandler::load(const QString& fileName)
 {
     TWideLineList lines;
-    lines.LoadFromFile(fileName, m_mode == LoadDataMode ? QStringLiteral("data file") : QStringLiteral("format file"));
+    lines.LoadFromFile(fileName, m_mode == LoadDataMode ? TxtDataFile() : TxtFormatFile());
     TRunFileContent content;
     try {
         content = TRunFileReader::Read(lines.Lines, readerOptions(false));
     } catch (const BronticaError& error) {
-        throw BronticaError(failureText("load", fileName, error.message()));
+        throw BronticaError(failureText(TxtCannotLoad(), fileName, error.message()));
     }
     apply(content);
 }
@@ -302,7 +303,7 @@ void TCombinedFileHandler::apply(const TRunFileContent& content)
     if (!dataFile)
         return;
     if (!d.LoadFromStringGridData(grid))
-        throw BronticaError(QStringLiteral("The raw data of the file could not be read."));
+        throw BronticaError(TxtTheRawDataOfTheFile());
     d.LoadAllBlockValues(m_workGrid);
 }
 

@@ -1,6 +1,7 @@
 #include "TWideLineList.h"
 
 #include "BronticaError.h"
+#include "CatalogueGetters.h"
 #include "RegularFileReader.h"
 #include "SafeFileWriter.h"
 
@@ -64,7 +65,7 @@ bool hasMoreLinesThan(QStringView text, int maxLines)
 
 [[noreturn]] void refuse(const QString& fileName, const QString& kind, const QString& why)
 {
-    throw BronticaError(QStringLiteral("Cannot load \"%1\": not a %2 of this program (%3).").arg(fileName, kind, why));
+    throw BronticaError(TxtCannotLoadNotAOfThisProgram().arg(fileName, kind, why));
 }
 }
 
@@ -76,30 +77,29 @@ void TWideLineList::LoadFromFile(const QString& fileName, const QString& kind)
     case RegularFileReader::Status::Ok:
         break;
     case RegularFileReader::Status::Missing:
-        throw BronticaError(QStringLiteral("Cannot open \"%1\": No such file or directory.").arg(fileName));
+        throw BronticaError(TxtCannotOpenNoSuchFile().arg(fileName));
     case RegularFileReader::Status::NotRegular:
-        refuse(fileName, kind, QStringLiteral("it is a folder, a pipe or a device, not a file"));
+        refuse(fileName, kind, TxtItIsAFolderAPipe());
     case RegularFileReader::Status::TooLarge:
         refuse(fileName, kind,
-               QStringLiteral("it holds %1 bytes; such a file holds a few thousand, never more than %2")
+               TxtItHoldsBytesSuchAFile()
                    .arg(QFileInfo(fileName).size())
                    .arg(kMaxFileBytes));
     case RegularFileReader::Status::Failed:
-        throw BronticaError(QStringLiteral("Cannot read \"%1\": %2.").arg(fileName, error));
+        throw BronticaError(TxtCannotRead().arg(fileName, error) + QLatin1Char('.'));
     }
     QString text;
     bool unicode = false;
     if (!decode(bytes, &text, &unicode))
         throw BronticaError(
-            QStringLiteral("Cannot read \"%1\": the file is damaged (its 16-bit text ends in half a character).")
-                .arg(fileName));
+            TxtCannotReadTheFileIsDamaged().arg(fileName));
     // No text file of this program holds a NUL character; a binary file
     // almost always does.
     if (text.contains(QChar(0)))
-        refuse(fileName, kind, QStringLiteral("it holds bytes that are no text"));
+        refuse(fileName, kind, TxtItHoldsBytesThatAreNoText());
     if (hasMoreLinesThan(text, kMaxFileLines))
         refuse(fileName, kind,
-               QStringLiteral("it holds more than %1 lines; such a file holds a few hundred").arg(kMaxFileLines));
+               TxtItHoldsMoreThanLines().arg(kMaxFileLines));
     Lines = SplitLines(text);
     Unicode = unicode;
 }
@@ -108,7 +108,7 @@ void TWideLineList::SaveToFile(const QString& fileName) const
 {
     QString error;
     if (!SafeFileWriter::WriteFile(fileName, ToBytes(), &error))
-        throw BronticaError(QStringLiteral("Cannot save \"%1\": %2.").arg(fileName, error));
+        throw BronticaError(TxtCannotSave().arg(fileName, error) + QLatin1Char('.'));
 }
 
 QByteArray TWideLineList::ToBytes() const

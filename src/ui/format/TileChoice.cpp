@@ -5,15 +5,6 @@
 #include "KTCellBlockBase.h"
 #include "TBRBlockPanelList.h"
 
-namespace {
-// For samples in random orientation with no tile chosen; the standards have
-// their own text.
-QString pleaseSelectASample()
-{
-    return QStringLiteral("Please select a sample from the format toolbar before proceeding.");
-}
-}
-
 TBaseSelectBlockPanel* TileChoice::Selected() const
 {
     if (m_index == 0)
@@ -85,6 +76,7 @@ bool TileChoice::CanPlace(bool random, bool standards, QString* message) const
     if (!random || Selected())
         return true;
     if (message)
-        *message = standards ? TxtPleaseSelectAStandardFrom() : pleaseSelectASample();
+        // The standards' text is the same English one in every language.
+        *message = standards ? TxtPleaseSelectAStandardFrom() : TxtPleaseSelectASampleFrom();
     return false;
 }

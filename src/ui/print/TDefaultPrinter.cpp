@@ -1,6 +1,7 @@
 #include "TDefaultPrinter.h"
 
 #include "BronticaError.h"
+#include "CatalogueGetters.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -43,8 +44,8 @@ void TDefaultPrinter::BeginDoc()
 {
     if (!m_painter.begin(m_printer.get())) {
         const QString name = m_printer->printerName();
-        throw BronticaError(QStringLiteral("The printer ") + (name.isEmpty() ? QString() : name + QLatin1Char(' ')) +
-                            QStringLiteral("cannot start printing."));
+        throw BronticaError(name.isEmpty() ? TxtThePrinterCannotStartPrinting()
+                                           : TxtThePrinterNamedCannotStartPrinting().arg(name));
     }
     m_printing = true;
 }
@@ -55,7 +56,7 @@ void TDefaultPrinter::EndDoc()
         RaiseNotPrinting();
     m_printing = false;
     if (!m_painter.end() || m_printer->printerState() == QPrinter::Error)
-        throw BronticaError(QStringLiteral("The printer could not finish the job."));
+        throw BronticaError(TxtThePrinterCouldNotFinish());
 }
 
 void TDefaultPrinter::Abort()

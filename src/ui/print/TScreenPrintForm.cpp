@@ -342,8 +342,7 @@ bool TScreenPrintForm::PrintJob(const QString& title, int first, int last)
 {
     std::unique_ptr<QPrinter> device = MakeJobPrinter();
     if (!device) {
-        ShowError(QStringLiteral("There is no default printer. Please set one up in the system's printer settings "
-                                 "and print again."));
+        ShowError(TxtThereIsNoDefaultPrinter());
         return false;
     }
     TDefaultPrinter printer(std::move(device));

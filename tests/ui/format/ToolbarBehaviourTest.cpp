@@ -130,6 +130,35 @@ TEST_F(Toolbar, NoSampleChosenRefusesASampleBlock)
     EXPECT_EQ(message, QStringLiteral("Please select a sample from the format toolbar before proceeding."));
 }
 
+// The refusal of a sample block follows the language; the standards' refusal
+// is the same English text in every language.
+TEST_F(Toolbar, NoTileChosenIsSaidInTheLanguageInUse)
+{
+    const struct
+    {
+        const char* locale;
+        QString sample;
+    } cases[] = {
+        {"LOCALE_GERMAN", QStringLiteral(u"Bitte wählen Sie in der Symbolleiste für die Formatierung eine Probe "
+                                         u"aus, bevor Sie fortfahren.")},
+        {"LOCALE_GREEK", QStringLiteral(u"Επιλέξτε ένα δείγμα από τη γραμμή εργαλείων διάταξης πριν συνεχίσετε.")},
+    };
+    for (const auto& c : cases) {
+        GetTranslationFrm()->LoadLocale(QString::fromLatin1(c.locale));
+        MakeToolbar({});
+        QString message;
+        toolbar->rbRandomO->click();
+        ClickTile(0);
+        EXPECT_FALSE(toolbar->CanPlaceBlock(&message));
+        EXPECT_EQ(message, QStringLiteral("Please select a standard from the format toolbar before proceeding."));
+        toolbar->rbSubjectSamples->click();
+        toolbar->rbRandomO->click();
+        ClickTile(0);
+        EXPECT_FALSE(toolbar->CanPlaceSampleBlock(&message));
+        EXPECT_EQ(message, c.sample) << c.locale;
+    }
+}
+
 TEST_F(Toolbar, SelectNextAvailablePanelChoosesTheFirstTileTheBlockLacks)
 {
     toolbar->rbSubjectSamples->click();

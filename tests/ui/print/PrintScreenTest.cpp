@@ -280,6 +280,18 @@ TEST_F(PrintScreenTest, NoDefaultPrinter)
     EXPECT_TRUE(Entries(dir.path()).isEmpty());
 }
 
+// The same in Greek: the message is the language's.
+TEST_F(PrintScreenTest, NoDefaultPrinterIsSaidInTheLanguageInUse)
+{
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_GREEK"));
+    SetPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    Make();
+    form->printPb->click();
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages.first().startsWith(QStringLiteral(u"Δεν υπάρχει προεπιλεγμένος εκτυπωτής.")))
+        << qPrintable(Messages.first());
+}
+
 // Esc while a job prints asks "Cancel Printing?"; Yes aborts the job ("Printing
 // aborted"), the job is reported as not printing (202) and the run of jobs
 // ends. No keeps it printing. Esc with no job does nothing.
