@@ -154,12 +154,17 @@ void RoundCellValue(TGridCells& grid, int col, int row)
     }
 }
 
-void RoundCellValues(TGridCells& grid)
+bool RoundCellValues(TGridCells& grid)
 {
+    bool changed = false;
     for (int col = 1; col < grid.ColCount(); ++col) {
-        for (int row = 1; row < grid.RowCount(); ++row)
+        for (int row = 1; row < grid.RowCount(); ++row) {
+            const QString before = grid.Cell(col, row);
             RoundCellValue(grid, col, row);
+            changed = changed || grid.Cell(col, row) != before;
+        }
     }
+    return changed;
 }
 
 // ---- The plate grid ----

@@ -37,8 +37,8 @@ bool HasEnoughData(const TGridCells& grid, int minCols);
 // A well text that reads as a number becomes that number rounded half up to
 // 3 decimals; any other text stays as it is.
 void RoundCellValue(TGridCells& grid, int col, int row);
-// RoundCellValue on every well.
-void RoundCellValues(TGridCells& grid);
+// RoundCellValue on every well; true when a text changed.
+bool RoundCellValues(TGridCells& grid);
 
 // ---- The plate grid ----
 

@@ -108,6 +108,11 @@ public:
     std::uint8_t ManualEntryActive = 0;
     // A calculation's results are on screen (print, exports and saving).
     bool ResultsShown = false;
+    // The format or the data changed after the results shown were
+    // calculated: they stay on screen, and may be saved with the run, but
+    // nothing is printed or exported from them until Calc Curve runs again.
+    // Set only by NotifyPlateChanged; cleared by a calculation.
+    bool ResultsOutdated = false;
     // The plate holds data and blocks enough for Calculate.
     bool CalculateAllowed = false;
     // The format of the last calculation can be laid again.
@@ -230,7 +235,10 @@ public:
 
     // Tells the windows that the state changed (after a field was set).
     void NotifyStateChanged() { Q_EMIT StateChanged(); }
-    void NotifyPlateChanged() { Q_EMIT PlateChanged(); }
+    // The plate's texts, its blocks or what they hold changed: the one way
+    // PlateChanged is sent, so that results calculated before the change
+    // are marked outdated (ResultsOutdated) whatever changed the run.
+    void NotifyPlateChanged();
 
     // ---- Plate data entry (the commands are in PlateEntry.h) ----
     // Typing a plate may start: off once a plate was pasted or dropped.
@@ -246,8 +254,9 @@ public:
     }
 
 Q_SIGNALS:
-    // The plate's texts or its blocks changed.
-    void PlateChanged();
+    // The plate's texts or its blocks changed. Sent only through
+    // NotifyPlateChanged.
+    void PlateChanged(QPrivateSignal);
     // The results tables, the regression figures or the verdict changed.
     void ResultsChanged();
     // The subject results grid was laid out anew (its columns and headings).

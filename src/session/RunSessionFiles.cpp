@@ -76,7 +76,7 @@ void RunSession::LoadDataFile(const QString& fileName)
     m_data->CopyRawDataToGrid(m_plate);
     CalculateAllowed = CanCalculate();
     DataSaved = 1;
-    Q_EMIT PlateChanged();
+    NotifyPlateChanged();
     Q_EMIT StateChanged();
     if (cleaned)
         ShowError(TxtTheCharacters());
@@ -122,7 +122,7 @@ bool RunSession::LoadFormat(const QString& fileName)
         laid = false;
     }
     CalculateAllowed = CanCalculate();
-    Q_EMIT PlateChanged();
+    NotifyPlateChanged();
     Q_EMIT StateChanged();
     if (!laid)
         ShowError(TxtTheFormatSelectedContainsMore());
