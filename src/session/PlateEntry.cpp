@@ -246,6 +246,8 @@ void BeginManualEntry(RunSession& session)
 void EndManualEntry(RunSession& session)
 {
     session.ManualEntryActive = 0;
+    // The wells from before the typing belong to that typing alone.
+    session.RawGridCopy = TTextGrid();
     session.DefaultFormatAllowed = HasEnoughData(session.PlateGrid(), session.Data().MinimumColumns());
     session.CalculateAllowed = session.CanCalculate();
     session.NotifyStateChanged();
@@ -260,6 +262,10 @@ void CompleteManualEntry(RunSession& session)
 
 void CancelManualEntry(RunSession& session)
 {
+    // Typing ended meanwhile (a run loaded, a new test): there is nothing
+    // of that typing to undo on the run now on screen.
+    if (!session.ManualEntryActive)
+        return;
     session.PasteAllowed = true;
     RestoreRawGridCopy(session);
     try {

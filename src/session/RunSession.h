@@ -213,6 +213,9 @@ public:
     // in one step: a failure raises BronticaError naming the file and leaves
     // an existing file of that name as it was.
     //
+    // Loading either file ends typing (EndManualEntry) once the file was
+    // accepted.
+    //
     // A data file becomes the run: results, format and data cleared, the
     // curve type, blocks, plate and run details of the file; the run counts
     // as saved. Run details holding characters no file name may hold are
