@@ -70,7 +70,9 @@ CommandStates RunSession::Commands() const
 {
     CommandStates states;
     states.Paste = PasteAllowed;
-    states.DefaultFormat = DefaultFormatAllowed && !ManualEntryActive;
+    // The default layout needs its columns of data (or a plate without data).
+    states.DefaultFormat =
+        DefaultFormatAllowed && !ManualEntryActive && HasEnoughData(m_plate, m_data->MinimumColumns());
     states.PreviousFormat = PreviousFormatAvailable;
     states.Calculate = CalculateAllowed;
     states.ClearResults = ClearResultsAllowed;
@@ -452,6 +454,13 @@ bool RunSession::ChooseFormat()
 
 bool RunSession::LoadFormatFile(const QString& fileName, bool fromFile, bool rename)
 {
+    // The default layout of the edition shown needs more columns than the
+    // data have: said as for any format wider than the data, and the
+    // format on the plate stays.
+    if (!fromFile && GridHasData() && !m_data->HasEnoughCols(m_data->CriteriaType())) {
+        ShowError(TxtTheFormatSelectedContainsMore());
+        return false;
+    }
     DefaultFormatAllowed = false;
     PreviousFormatAvailable = false;
     ResetBlockCounters();

@@ -117,7 +117,8 @@ public:
     bool CalculateAllowed = false;
     // The format of the last calculation can be laid again.
     bool PreviousFormatAvailable = false;
-    // Paste and Default Format may be used.
+    // Paste and Default Format may be used (Default Format only while the
+    // plate's data have the columns the default layout needs, see Commands).
     bool PasteAllowed = true;
     bool DefaultFormatAllowed = true;
     // Clear Results may be used (after a calculation).
@@ -201,7 +202,8 @@ public:
     // Lays the format (fromFile: the layout file; otherwise the default
     // layout) on the plate, its blocks reading their wells; with rename the
     // blocks get new names. A format larger than the plate says so and lays
-    // nothing. True when blocks were laid.
+    // nothing; a default layout that needs more columns than the plate's
+    // data have says so and changes nothing. True when blocks were laid.
     bool LoadFormatFile(const QString& fileName, bool fromFile, bool rename);
     // Data arrived on the plate: Paste off, Calc Curve as CanCalculate says.
     void EnableDataActions();

@@ -241,4 +241,39 @@ TEST_F(CalculatedRun, ViewsAndRunDetailsLeaveTheResultsCurrent)
     EXPECT_TRUE(OutputsAllowed());
 }
 
+
+// ---- Default Format and the plate's data ----
+
+using DefaultFormatOnData = SessionFixture;
+
+// The four-tube default layout needs 7 columns of data; the data set's test
+// of Default Format counts the 6 of the three-tube one. Fewer than 6 turn
+// Default Format off; whenever the layout cannot be laid on the data, the
+// command says why as for any format wider than the data, and changes
+// nothing.
+TEST_F(DefaultFormatOnData, NarrowDataTurnItOffOrItSaysWhy)
+{
+    struct Case
+    {
+        int Columns;
+        bool Enabled;
+        bool Laid;
+    };
+    for (const Case& test : {Case{5, false, false}, Case{6, true, false}, Case{7, true, true}, Case{12, true, true}}) {
+        SCOPED_TRACE(test.Columns);
+        TearDown();
+        SetUp();
+        Errors.clear();
+        PastePlate(*session, ReaderPlateText(8, test.Columns));
+        EXPECT_EQ(session->Commands().DefaultFormat, test.Enabled);
+
+        ASSERT_TRUE(session->ChooseFormat());
+        EXPECT_EQ(session->LoadFormatFile(session->DefaultFormatPath, false, false), test.Laid);
+
+        EXPECT_EQ(session->Data().Samples().Count() > 0, test.Laid);
+        EXPECT_EQ(Errors, test.Laid ? QStringList() : QStringList{TxtTheFormatSelectedContainsMore()});
+        EXPECT_EQ(session->Commands().DefaultFormat, test.Enabled && !test.Laid);
+    }
+}
+
 }
