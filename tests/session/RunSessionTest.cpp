@@ -238,6 +238,8 @@ TEST_F(CalculatedRun, ViewsAndRunDetailsLeaveTheResultsCurrent)
     session->SetDetails({QDate(2026, 12, 5), QStringLiteral("R18"), QStringLiteral("KB"), QStringLiteral("AN")});
     EXPECT_EQ(session->ReadStandardConcentrations(nullptr), -1);
     session->ComposeResultFootnote();
+    // The name dialog confirmed with the name it showed.
+    session->Format().RenameBlock(FirstSubject(), FirstSubject().GetName() + QLatin1Char(' '));
     EXPECT_TRUE(OutputsAllowed());
 }
 
