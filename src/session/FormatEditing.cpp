@@ -231,8 +231,12 @@ bool FormatEditing::RenameBlock(KTCellBlockBase& block, const QString& name)
     const QString trimmed = WideTrim(name);
     if (trimmed.isEmpty())
         return false;
+    const QString before = block.GetName();
     block.SetName(trimmed, block.IsStandard);
-    m_session.NotifyPlateChanged();
+    // The same name again (the name dialog confirmed as it came) is no
+    // change of the format.
+    if (block.GetName() != before)
+        m_session.NotifyPlateChanged();
     return true;
 }
 

@@ -69,7 +69,8 @@ public:
 
     // ---- Changing and removing blocks ----
     // The block takes the name, trimmed of blanks and control characters;
-    // an empty name is refused (false) and the block keeps its own.
+    // an empty name is refused (false) and the block keeps its own. Only a
+    // name that differs changes the plate.
     bool RenameBlock(KTCellBlockBase& block, const QString& name);
     // Deletes a block of the plate. A random block still being placed is
     // discarded first (which may be the block itself). False when the

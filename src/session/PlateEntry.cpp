@@ -154,12 +154,17 @@ void RoundCellValue(TGridCells& grid, int col, int row)
     }
 }
 
-void RoundCellValues(TGridCells& grid)
+bool RoundCellValues(TGridCells& grid)
 {
+    bool changed = false;
     for (int col = 1; col < grid.ColCount(); ++col) {
-        for (int row = 1; row < grid.RowCount(); ++row)
+        for (int row = 1; row < grid.RowCount(); ++row) {
+            const QString before = grid.Cell(col, row);
             RoundCellValue(grid, col, row);
+            changed = changed || grid.Cell(col, row) != before;
+        }
     }
+    return changed;
 }
 
 // ---- The plate grid ----
@@ -241,6 +246,8 @@ void BeginManualEntry(RunSession& session)
 void EndManualEntry(RunSession& session)
 {
     session.ManualEntryActive = 0;
+    // The wells from before the typing belong to that typing alone.
+    session.RawGridCopy = TTextGrid();
     session.DefaultFormatAllowed = HasEnoughData(session.PlateGrid(), session.Data().MinimumColumns());
     session.CalculateAllowed = session.CanCalculate();
     session.NotifyStateChanged();
@@ -255,6 +262,10 @@ void CompleteManualEntry(RunSession& session)
 
 void CancelManualEntry(RunSession& session)
 {
+    // Typing ended meanwhile (a run loaded, a new test): there is nothing
+    // of that typing to undo on the run now on screen.
+    if (!session.ManualEntryActive)
+        return;
     session.PasteAllowed = true;
     RestoreRawGridCopy(session);
     try {

@@ -37,8 +37,8 @@ bool HasEnoughData(const TGridCells& grid, int minCols);
 // A well text that reads as a number becomes that number rounded half up to
 // 3 decimals; any other text stays as it is.
 void RoundCellValue(TGridCells& grid, int col, int row);
-// RoundCellValue on every well.
-void RoundCellValues(TGridCells& grid);
+// RoundCellValue on every well; true when a text changed.
+bool RoundCellValues(TGridCells& grid);
 
 // ---- The plate grid ----
 
@@ -67,7 +67,8 @@ void LoadPlateText(RunSession& session, const QString& text);
 // grid takes 13 by 9 cells. Nothing happens while typing is on already, so
 // the copy stays the one from before the typing.
 void BeginManualEntry(RunSession& session);
-// Typing is over (completed or cancelled).
+// Typing is over (completed, cancelled, or ended by a run or a format
+// loaded or a new test): the copy of the wells from before it is dropped.
 void EndManualEntry(RunSession& session);
 // Complete: the typed values become the plate's data and typing ends.
 // Raises EPlateDataRefused, changing nothing and typing still on, for a format
@@ -75,6 +76,7 @@ void EndManualEntry(RunSession& session);
 // does.
 void CompleteManualEntry(RunSession& session);
 // Cancel: the wells as they were before typing, Paste on again, typing ends.
+// Nothing happens when typing is not on.
 void CancelManualEntry(RunSession& session);
 // The grid's wells, read as a plate text, into the data set; the grid then
 // shows the data set's texts and the blocks take their values. Nothing

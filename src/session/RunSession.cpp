@@ -70,14 +70,19 @@ CommandStates RunSession::Commands() const
 {
     CommandStates states;
     states.Paste = PasteAllowed;
-    states.DefaultFormat = DefaultFormatAllowed && !ManualEntryActive;
+    // The default layout needs its columns of data (or a plate without data).
+    states.DefaultFormat =
+        DefaultFormatAllowed && !ManualEntryActive && HasEnoughData(m_plate, m_data->MinimumColumns());
     states.PreviousFormat = PreviousFormatAvailable;
     states.Calculate = CalculateAllowed;
     states.ClearResults = ClearResultsAllowed;
     states.ViewNames = GetBlockLabelMode() >= 1 && !ManualEntryActive;
-    states.Print = ResultsShown;
-    states.ResultsExport = ResultsShown;
-    states.RawDataExport = ResultsShown;
+    // Nothing is printed or exported from results the run no longer has;
+    // saving keeps them with the run as it is now.
+    const bool resultsCurrent = ResultsShown && !ResultsOutdated;
+    states.Print = resultsCurrent;
+    states.ResultsExport = resultsCurrent;
+    states.RawDataExport = resultsCurrent;
     states.SaveAs = ResultsShown;
     states.FourPointCurve = !CurveRadiosLocked || m_data->CurveType() == 0;
     states.EightPointCurve = !CurveRadiosLocked || m_data->CurveType() == 1;
@@ -85,6 +90,17 @@ CommandStates RunSession::Commands() const
     states.ManualDataEntry = ManualDataEntryAllowed;
     states.ManualFormat = !ManualEntryActive;
     return states;
+}
+
+void RunSession::NotifyPlateChanged()
+{
+    // Results calculated before this change describe another run.
+    const bool outdates = ResultsShown && !ResultsOutdated;
+    if (outdates)
+        ResultsOutdated = true;
+    Q_EMIT PlateChanged(QPrivateSignal());
+    if (outdates)
+        Q_EMIT StateChanged();
 }
 
 // ---- Tests of the run ----
@@ -127,6 +143,7 @@ void RunSession::CalcCurve()
     }
     // Only a calculation that ran to its end may be printed, exported or saved.
     ResultsShown = true;
+    ResultsOutdated = false;
     DataSaved = 0;
     ClearResultsAllowed = true;
     Q_EMIT ResultsGridSetUp();
@@ -341,7 +358,7 @@ void RunSession::ClearResults(bool clearFormat, bool clearData)
     CurveRadiosLocked = false;
     if (clearData)
         WashCriteriaNote.clear();
-    Q_EMIT PlateChanged();
+    NotifyPlateChanged();
     Q_EMIT ResultsChanged();
     Q_EMIT StateChanged();
 }
@@ -375,7 +392,7 @@ void RunSession::ResetRawDataGrid()
             m_plate.SetCell(col, row, QString());
     }
     clearCells(m_plateNotes);
-    Q_EMIT PlateChanged();
+    NotifyPlateChanged();
 }
 
 // ---- Criteria, curve type, standard concentrations ----
@@ -402,6 +419,8 @@ void RunSession::SetCurveType(int curveType)
 int RunSession::ReadStandardConcentrations(QString* message)
 {
     TStdConcData& concentrations = m_data->GetStandardConcentrations();
+    bool changed = false;
+    int refused = -1;
     for (int row = 0; row < m_standardConcentrations.RowCount() && size_t(row) < concentrations.size(); ++row) {
         const QString text = m_standardConcentrations.Cell(1, row);
         if (text.isEmpty())
@@ -410,11 +429,16 @@ int RunSession::ReadStandardConcentrations(QString* message)
         if (!ReadSystemNumber(text, value)) {
             if (message)
                 *message = QStringLiteral("'%1' is not a valid floating point value").arg(text);
-            return row;
+            refused = row;
+            break;
         }
+        changed = changed || concentrations[size_t(row)] != float(value);
         concentrations[size_t(row)] = float(value);
     }
-    return -1;
+    // The standards' concentrations are part of what a calculation used.
+    if (changed)
+        NotifyPlateChanged();
+    return refused;
 }
 
 // ---- Formats ----
@@ -430,6 +454,13 @@ bool RunSession::ChooseFormat()
 
 bool RunSession::LoadFormatFile(const QString& fileName, bool fromFile, bool rename)
 {
+    // The default layout of the edition shown needs more columns than the
+    // data have: said as for any format wider than the data, and the
+    // format on the plate stays.
+    if (!fromFile && GridHasData() && !m_data->HasEnoughCols(m_data->CriteriaType())) {
+        ShowError(TxtTheFormatSelectedContainsMore());
+        return false;
+    }
     DefaultFormatAllowed = false;
     PreviousFormatAvailable = false;
     ResetBlockCounters();
@@ -478,7 +509,7 @@ bool RunSession::LoadFormatFile(const QString& fileName, bool fromFile, bool ren
                 m_plate.SetCell(0, row, QString(QChar(u'A' + (row - 1))));
         }
     }
-    Q_EMIT PlateChanged();
+    NotifyPlateChanged();
     Q_EMIT ResultsChanged();
     Q_EMIT StateChanged();
     return laid;

@@ -108,11 +108,17 @@ public:
     std::uint8_t ManualEntryActive = 0;
     // A calculation's results are on screen (print, exports and saving).
     bool ResultsShown = false;
+    // The format or the data changed after the results shown were
+    // calculated: they stay on screen, and may be saved with the run, but
+    // nothing is printed or exported from them until Calc Curve runs again.
+    // Set only by NotifyPlateChanged; cleared by a calculation.
+    bool ResultsOutdated = false;
     // The plate holds data and blocks enough for Calculate.
     bool CalculateAllowed = false;
     // The format of the last calculation can be laid again.
     bool PreviousFormatAvailable = false;
-    // Paste and Default Format may be used.
+    // Paste and Default Format may be used (Default Format only while the
+    // plate's data have the columns the default layout needs, see Commands).
     bool PasteAllowed = true;
     bool DefaultFormatAllowed = true;
     // Clear Results may be used (after a calculation).
@@ -196,7 +202,8 @@ public:
     // Lays the format (fromFile: the layout file; otherwise the default
     // layout) on the plate, its blocks reading their wells; with rename the
     // blocks get new names. A format larger than the plate says so and lays
-    // nothing. True when blocks were laid.
+    // nothing; a default layout that needs more columns than the plate's
+    // data have says so and changes nothing. True when blocks were laid.
     bool LoadFormatFile(const QString& fileName, bool fromFile, bool rename);
     // Data arrived on the plate: Paste off, Calc Curve as CanCalculate says.
     void EnableDataActions();
@@ -207,6 +214,9 @@ public:
     // BronticaError "Cannot load "<file>": <reason>". Saving writes the file
     // in one step: a failure raises BronticaError naming the file and leaves
     // an existing file of that name as it was.
+    //
+    // Loading either file ends typing (EndManualEntry) once the file was
+    // accepted.
     //
     // A data file becomes the run: results, format and data cleared, the
     // curve type, blocks, plate and run details of the file; the run counts
@@ -230,7 +240,10 @@ public:
 
     // Tells the windows that the state changed (after a field was set).
     void NotifyStateChanged() { Q_EMIT StateChanged(); }
-    void NotifyPlateChanged() { Q_EMIT PlateChanged(); }
+    // The plate's texts, its blocks or what they hold changed: the one way
+    // PlateChanged is sent, so that results calculated before the change
+    // are marked outdated (ResultsOutdated) whatever changed the run.
+    void NotifyPlateChanged();
 
     // ---- Plate data entry (the commands are in PlateEntry.h) ----
     // Typing a plate may start: off once a plate was pasted or dropped.
@@ -246,8 +259,9 @@ public:
     }
 
 Q_SIGNALS:
-    // The plate's texts or its blocks changed.
-    void PlateChanged();
+    // The plate's texts or its blocks changed. Sent only through
+    // NotifyPlateChanged.
+    void PlateChanged(QPrivateSignal);
     // The results tables, the regression figures or the verdict changed.
     void ResultsChanged();
     // The subject results grid was laid out anew (its columns and headings).

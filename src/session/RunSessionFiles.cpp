@@ -64,8 +64,10 @@ void RunSession::LoadDataFile(const QString& fileName)
 {
     TSystemInfo info;
     {
-        // The run on screen goes only once the file was accepted.
+        // The run on screen goes only once the file was accepted; typing
+        // ends first, so that nothing of it acts on the loaded run.
         HandlerUse use(*this, &info, [this](int curveType) {
+            EndManualEntry(*this);
             ClearResults(true, true);
             SetCurveType(curveType);
         });
@@ -76,7 +78,7 @@ void RunSession::LoadDataFile(const QString& fileName)
     m_data->CopyRawDataToGrid(m_plate);
     CalculateAllowed = CanCalculate();
     DataSaved = 1;
-    Q_EMIT PlateChanged();
+    NotifyPlateChanged();
     Q_EMIT StateChanged();
     if (cleaned)
         ShowError(TxtTheCharacters());
@@ -107,8 +109,10 @@ bool RunSession::LoadFormat(const QString& fileName)
 {
     {
         // The data stay; the format and the results go once the file was
-        // accepted.
+        // accepted. Typing ends first: what was typed is the data the
+        // format is laid on.
         HandlerUse use(*this, nullptr, [this](int curveType) {
+            EndManualEntry(*this);
             ClearResults(true, false);
             SetCurveType(curveType);
         });
@@ -122,7 +126,7 @@ bool RunSession::LoadFormat(const QString& fileName)
         laid = false;
     }
     CalculateAllowed = CanCalculate();
-    Q_EMIT PlateChanged();
+    NotifyPlateChanged();
     Q_EMIT StateChanged();
     if (!laid)
         ShowError(TxtTheFormatSelectedContainsMore());

@@ -211,10 +211,12 @@ inline void CalculateRun(RunSession& session, const QString& plateText, bool eig
     session.Slope = regression.Slope();
     session.Intercept = regression.Intercept();
     session.Correlation = regression.Correlation();
+    // The plate before the results: results come after the last change.
+    session.NotifyPlateChanged();
     session.DataSaved = 0;
     session.ResultsShown = true;
+    session.ResultsOutdated = false;
     session.NotifyStateChanged();
-    Q_EMIT session.PlateChanged();
     Q_EMIT session.ResultsChanged();
 }
 

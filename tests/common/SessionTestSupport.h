@@ -63,7 +63,7 @@ inline void PastePlate(RunSession& session, const QString& text)
     session.Data().CopyRawDataToGrid(session.PlateGrid());
     session.Data().LoadAllBlockValues(session.PlateGrid());
     session.EnableDataActions();
-    Q_EMIT session.PlateChanged();
+    session.NotifyPlateChanged();
 }
 
 // A plate of 8 lines of 12 values, every well holding the same text.

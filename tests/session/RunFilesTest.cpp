@@ -6,6 +6,7 @@
 #include "CatalogueGetters.h"
 #include "ErrorReporter.h"
 #include "KTCellBlockBase.h"
+#include "PlateEntry.h"
 #include "RunFileNames.h"
 #include "RunSession.h"
 #include "SessionTestSupport.h"
@@ -235,6 +236,45 @@ TEST_F(RunFilesTest, RefusedFilesLeaveTheRunAsItWas)
     ExpectRefusedUnchanged(format, QString());
 
     EXPECT_THROW(RunSession::LoadOldFileFormat(PathOf(QStringLiteral("old.fmt"))), BronticaError);
+}
+
+// Loading a data file or a format while a plate is typed ends the typing
+// first: a Cancel of the data entry window afterwards has nothing to bring
+// back over the loaded run.
+TEST_F(RunFilesTest, LoadingEndsTypingSoThatItsCancelActsOnNothing)
+{
+    CalculatedRun();
+    const Cells filePlate = cellsOf(session->PlateGrid());
+    const QString dataFile = PathOf(QStringLiteral("run.tdf"));
+    const QString formatFile = PathOf(QStringLiteral("run.tff"));
+    session->SaveDataFile(dataFile);
+    session->SaveFormat(formatFile);
+    for (const bool format : {false, true}) {
+        SCOPED_TRACE(format ? "format file" : "data file");
+        session->ClearResults(true, true);
+        BeginManualEntry(*session);
+        for (int col = 1; col <= 12; ++col) {
+            for (int row = 1; row <= 8; ++row)
+                session->PlateGrid().SetCell(col, row, QStringLiteral("0.5"));
+        }
+
+        if (format) {
+            ASSERT_TRUE(session->LoadFormat(formatFile));
+        } else {
+            session->LoadDataFile(dataFile);
+        }
+
+        EXPECT_FALSE(session->ManualEntryActive);
+        // The format is laid on what was typed; the data file is the run.
+        EXPECT_FALSE(session->PlateGrid().Cell(3, 3).isEmpty());
+        if (!format) {
+            EXPECT_EQ(cellsOf(session->PlateGrid()), filePlate);
+        }
+        const RunPicture loaded = RunPicture::Of(*session);
+        CancelManualEntry(*session);
+        RunPicture::Of(*session).ExpectSame(loaded);
+        EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(RunFilesTest, FormatIsSavedAndLaidOnAnotherPlate)

@@ -1,8 +1,12 @@
 // The run on screen without a window.
 #include "SessionTestSupport.h"
 #include "BlockCounters.h"
+#include "CalcCurveFixture.h"
 #include "CatalogueGetters.h"
+#include "FormatEditing.h"
+#include "KTCellBlockBase.h"
 #include "MemoryRegistryStore.h"
+#include "PlateEntry.h"
 #include "RunSession.h"
 #include "SystemLocale.h"
 #include "TBronticaCombinedData.h"
@@ -12,6 +16,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -146,6 +152,130 @@ TEST_F(RunSessionTest, CriteriaTypeReachesTheDataSet)
     session.SetCriteriaType(1);
     EXPECT_EQ(session.Data().CriteriaType(), 1);
     EXPECT_EQ(state.count(), 1);
+}
+
+
+// ---- Results and the run they were calculated for ----
+
+// The fixture's plate in the default layout without the subject at well
+// 12/5 (a free well to move to), calculated.
+class CalculatedRun : public SessionFixture
+{
+protected:
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        PastePlate(*session, CalcCurveFixture::PlateText());
+        ASSERT_TRUE(session->LoadFormatFile(session->DefaultFormatPath, false, false));
+        ASSERT_TRUE(session->Format().DeleteBlock(session->Data().FindBlockAt({12, 5})));
+        session->CalcCurve();
+        ASSERT_TRUE(OutputsAllowed());
+    }
+
+    bool OutputsAllowed() const
+    {
+        const CommandStates states = session->Commands();
+        EXPECT_EQ(states.Print, states.ResultsExport);
+        EXPECT_EQ(states.Print, states.RawDataExport);
+        return states.Print;
+    }
+    KTCellBlockBase& FirstSubject() { return *session->Data().Samples().GetItem(0); }
+};
+
+struct RunChange
+{
+    const char* Name;
+    std::function<void(RunSession&, KTCellBlockBase& subject)> Make;
+};
+
+// Every change of the format or the data after Calc Curve: the results stay
+// on screen, but nothing is printed or exported from them until Calc Curve
+// has run again; saving goes on as before.
+TEST_F(CalculatedRun, ChangedFormatOrDataOutdatesTheResultsUntilCalculatedAgain)
+{
+    const std::vector<RunChange> changes = {
+        {"a subject deleted", [](RunSession& s, KTCellBlockBase& subject) { s.Format().DeleteBlock(&subject); }},
+        {"a well moved", [](RunSession& s, KTCellBlockBase& subject) {
+             ASSERT_TRUE(s.Format().MoveWell(subject.GetPoints().front(), {12, 5}).isEmpty());
+         }},
+        {"a subject renamed",
+         [](RunSession& s, KTCellBlockBase& subject) { s.Format().RenameBlock(subject, QStringLiteral("Lab 7")); }},
+        {"the top standard's concentration changed", [](RunSession& s, KTCellBlockBase&) {
+             s.StandardConcentrations().SetCell(1, 0, QStringLiteral("5.00"));
+             ASSERT_EQ(s.ReadStandardConcentrations(nullptr), -1);
+         }},
+        {"typing started", [](RunSession& s, KTCellBlockBase&) { BeginManualEntry(s); }},
+        {"the format cleared", [](RunSession& s, KTCellBlockBase&) { s.Format().ClearFormat(); }},
+    };
+    for (const RunChange& change : changes) {
+        SCOPED_TRACE(change.Name);
+        TearDown();
+        SetUp();
+        const QStringList shown = {session->SubjectResults().Cell(0, 1), session->Verdict, session->SlopeText};
+        const bool savable = session->Commands().SaveAs;
+        QSignalSpy state(session.get(), &RunSession::StateChanged);
+
+        change.Make(*session, FirstSubject());
+
+        EXPECT_FALSE(OutputsAllowed());
+        EXPECT_GE(state.count(), 1);
+        // The pages may go on showing the former results.
+        EXPECT_EQ(shown, (QStringList{session->SubjectResults().Cell(0, 1), session->Verdict, session->SlopeText}));
+        if (session->Data().Samples().Count() > 0) {
+            EXPECT_EQ(session->Commands().SaveAs, savable);
+        }
+        if (session->CanCalculate()) {
+            session->CalcCurve();
+            EXPECT_TRUE(OutputsAllowed());
+        }
+    }
+}
+
+// What changes neither the format nor the data leaves the results current.
+TEST_F(CalculatedRun, ViewsAndRunDetailsLeaveTheResultsCurrent)
+{
+    session->SetCriteriaType(2);
+    session->SetDetails({QDate(2026, 12, 5), QStringLiteral("R18"), QStringLiteral("KB"), QStringLiteral("AN")});
+    EXPECT_EQ(session->ReadStandardConcentrations(nullptr), -1);
+    session->ComposeResultFootnote();
+    // The name dialog confirmed with the name it showed.
+    session->Format().RenameBlock(FirstSubject(), FirstSubject().GetName() + QLatin1Char(' '));
+    EXPECT_TRUE(OutputsAllowed());
+}
+
+
+// ---- Default Format and the plate's data ----
+
+using DefaultFormatOnData = SessionFixture;
+
+// The four-tube default layout needs 7 columns of data; the data set's test
+// of Default Format counts the 6 of the three-tube one. Fewer than 6 turn
+// Default Format off; whenever the layout cannot be laid on the data, the
+// command says why as for any format wider than the data, and changes
+// nothing.
+TEST_F(DefaultFormatOnData, NarrowDataTurnItOffOrItSaysWhy)
+{
+    struct Case
+    {
+        int Columns;
+        bool Enabled;
+        bool Laid;
+    };
+    for (const Case& test : {Case{5, false, false}, Case{6, true, false}, Case{7, true, true}, Case{12, true, true}}) {
+        SCOPED_TRACE(test.Columns);
+        TearDown();
+        SetUp();
+        Errors.clear();
+        PastePlate(*session, ReaderPlateText(8, test.Columns));
+        EXPECT_EQ(session->Commands().DefaultFormat, test.Enabled);
+
+        ASSERT_TRUE(session->ChooseFormat());
+        EXPECT_EQ(session->LoadFormatFile(session->DefaultFormatPath, false, false), test.Laid);
+
+        EXPECT_EQ(session->Data().Samples().Count() > 0, test.Laid);
+        EXPECT_EQ(Errors, test.Laid ? QStringList() : QStringList{TxtTheFormatSelectedContainsMore()});
+        EXPECT_EQ(session->Commands().DefaultFormat, test.Enabled && !test.Laid);
+    }
 }
 
 }

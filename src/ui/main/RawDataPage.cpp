@@ -234,8 +234,10 @@ PlateCellLook RawDataPage::rawDataGdDrawCell(QPainter& painter, const QRect& rec
 
 bool RawDataPage::rawDataGdSelectCell(int, int)
 {
-    RoundCellValues(m_session->PlateGrid());
-    m_session->NotifyPlateChanged();
+    // Only a text that changed is a change of the plate: selecting a cell
+    // of a plate whose texts are rounded already changes nothing.
+    if (RoundCellValues(m_session->PlateGrid()))
+        m_session->NotifyPlateChanged();
     return true;
 }
 

@@ -269,7 +269,7 @@ void TfrmMainCombinedOrrinPlus::aboutPbClick()
 void TfrmMainCombinedOrrinPlus::viewTestCodesPbClick()
 {
     if (ExecuteChangeNames(m_session->Data().Samples()))
-        Q_EMIT m_session->PlateChanged();
+        m_session->NotifyPlateChanged();
 }
 
 // ---- Activation, position, tool windows ----

@@ -353,6 +353,11 @@ private:
     void MoveToStoredPosition();
     void WriteControlDump();
     void CreateManualDataEntryWindow();
+    // A file accepted for loading ends typing in the session, even when
+    // laying it fails afterwards: the manual data entry window then closes
+    // and the plate grid stops editing. Nothing happens while typing is on.
+    // Raises nothing.
+    void CloseEndedManualEntry();
     // The grid's mouse and the format toolbar's events to their handlers.
     void ConnectFormatEditing();
     void ConnectFormatToolbar();

@@ -104,6 +104,14 @@ void TfrmMainCombinedOrrinPlus::ShowManualDataEntry(bool on)
     }
 }
 
+void TfrmMainCombinedOrrinPlus::CloseEndedManualEntry()
+{
+    GuardExceptions([this] {
+        if (!m_session->ManualEntryActive)
+            ShowManualDataEntry(false);
+    });
+}
+
 bool TfrmMainCombinedOrrinPlus::IsManualEntryActive() const
 {
     return m_session->ManualEntryActive != 0;

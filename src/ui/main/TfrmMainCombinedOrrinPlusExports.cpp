@@ -30,6 +30,9 @@ void applyCriteria(TfrmMainCombinedOrrinPlus& form, SubjectResultsPage& page, in
 
 void TfrmMainCombinedOrrinPlus::resultsExportPbClick()
 {
+    // Whatever the way here: only the results of the run as it is now.
+    if (!m_session->Commands().ResultsExport)
+        return;
     std::unique_ptr<TfrmCombinedLoadFormat> dialog = TfrmCombinedLoadFormat::Create();
     dialog->SetExportMode(true);
     dialog->SetLoadFormatCaption(TxtResultsExport());
@@ -53,6 +56,8 @@ void TfrmMainCombinedOrrinPlus::resultsExportPbClick()
 
 void TfrmMainCombinedOrrinPlus::rawDataExportPbClick()
 {
+    if (!m_session->Commands().RawDataExport)
+        return;
     const QString text = BuildRawDataExportText(*m_session);
     if (ExecuteExportSelection(text, RawDataExportKey()) == TfrmExportSelection::ClipboardExport)
         ShowError(TxtRawDataCopiedToWindowsClipboard());

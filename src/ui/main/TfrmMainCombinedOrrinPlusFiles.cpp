@@ -17,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace {
 // "Tarsivel Data File (*.tdf)": the kind's name and its extension.
@@ -35,9 +36,10 @@ void TfrmMainCombinedOrrinPlus::newTestPbClick()
 {
     if (!CheckSaveChanges(true))
         return;
+    // Typing ends first: its window and its copy of the wells go with it.
+    ShowManualDataEntry(false);
     m_session->Data().ClearRawData();
     ClearResults(true, true);
-    ShowManualDataEntry(false);
     m_session->PasteAllowed = true;
     m_session->ManualDataEntryAllowed = true;
     // What the single-plate window's New Test adds: the question again
@@ -118,7 +120,10 @@ void TfrmMainCombinedOrrinPlus::loadPbClick()
 
 void TfrmMainCombinedOrrinPlus::LoadDataFile(const QString& fileName)
 {
-    m_session->LoadDataFile(fileName);
+    {
+        const auto typing = qScopeGuard([this] { CloseEndedManualEntry(); });
+        m_session->LoadDataFile(fileName);
+    }
     ShowLoadedCurveType();
     SetActivePage(RawDataPageIndex);
     m_session->CalculateAllowed = CanCalculate();
@@ -185,7 +190,10 @@ void TfrmMainCombinedOrrinPlus::btnLoadFormatClick()
     const QString fileName = ExecuteFileDialog(this, FileDialog::OpenFile, OpenDialog1);
     if (fileName.isEmpty())
         return;
-    m_session->LoadFormat(fileName);
+    {
+        const auto typing = qScopeGuard([this] { CloseEndedManualEntry(); });
+        m_session->LoadFormat(fileName);
+    }
     ShowLoadedCurveType();
     SetActivePage(RawDataPageIndex);
     UpdateCommandStates();

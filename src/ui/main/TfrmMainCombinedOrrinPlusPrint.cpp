@@ -16,6 +16,9 @@ constexpr int kColumnStep = 12;
 
 void TfrmMainCombinedOrrinPlus::printPbClick()
 {
+    // Whatever the way here: only a report of the run as it is now.
+    if (!m_session->Commands().Print)
+        return;
     // A sample box of the print screen shows its edition's results here, as
     // a click on the edition's criteria radio does.
     auto switchCriteria = [this](int criteriaType) {

@@ -12,6 +12,7 @@
 #include "TBronticaCombinedData.h"
 #include "TStdPanel.h"
 #include "TfrmMainCombinedOrrinPlus.h"
+#include "TfrmManualDataEntryForm.h"
 #include "UiTestSupport.h"
 
 #include <QDateEdit>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -135,6 +137,40 @@ TEST_F(FileCommands, SavedRunIsLoadedBackAndCalculatesTheSame)
     ASSERT_TRUE(Control<QPushButton>(*form, "calcCurvePb")->isEnabled());
     Click("calcCurvePb");
     EXPECT_EQ(Screen(), before);
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('|')).toStdString();
+}
+
+// Load while a plate is typed: typing ends first, so the values on screen
+// are the file's, the data entry window is closed, the plate no longer takes
+// typing, and the loaded run counts as saved.
+TEST_F(FileCommands, LoadWhileTypingShowsTheFilesValuesAndClosesTheDataEntryWindow)
+{
+    CalculatedRun();
+    const QString file = PathOf(QStringLiteral("05Dec26_R17.tdf"));
+    dialog->Answer(file);
+    Click("saveAsPb");
+    const Cells filePlate = GridCells("rawDataGd");
+    Click("newTestPb");
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    Click("btnManualDataEntry");
+    ASSERT_TRUE(form->ManualDataEntryWindow()->isVisible());
+    StringGrid& plate = *Control<StringGrid>(*form, "rawDataGd");
+    for (int col = 1; col <= 12; ++col) {
+        for (int row = 1; row <= 8; ++row)
+            plate.setCell(col, row, QStringLiteral("0.9"));
+    }
+
+    dialog->Answer(file);
+    Click("loadPb");
+
+    EXPECT_FALSE(form->ManualDataEntryWindow()->isVisible());
+    EXPECT_FALSE(form->IsManualEntryActive());
+    EXPECT_FALSE(plate.isEditing());
+    EXPECT_EQ(GridCells("rawDataGd"), filePlate);
+    AnswerUnsavedWith(mrCancel);
+    Click("newTestPb");
+    EXPECT_TRUE(asked.isEmpty());
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('|')).toStdString();
 }
 

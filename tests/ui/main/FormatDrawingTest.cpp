@@ -15,13 +15,16 @@
 #include "SystemLocale.h"
 #include "TBlockClickActionCombinedFrm.h"
 #include "TBronticaCombinedData.h"
+#include "TScreenPrintFormCombinedOrrinPlus.h"
 #include "TSubjectNameForm.h"
+#include "TextExports.h"
 #include "TfrmMainCombinedOrrinPlus.h"
 #include "TfrmManulFormatToolbar.h"
 #include "UiTestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -128,6 +131,16 @@ protected:
             names.okPb->click();
             return names.result();
         };
+    }
+
+    // The subject names in column 0 of the results grid.
+    QStringList ResultNames()
+    {
+        const StringGrid& results = *Control<StringGrid>(*form, "resultGd");
+        QStringList names;
+        for (int row = 1; row < results.rowCount(); ++row)
+            names.append(results.cell(0, row));
+        return names;
     }
 
     std::unique_ptr<TfrmMainCombinedOrrinPlus> form;
@@ -469,4 +482,60 @@ TEST_F(FormatDrawing, DrawnFormatCalculatesAsTheDefaultLayout)
         for (int col = 0; col < drawn.ColCount(); ++col)
             EXPECT_EQ(drawn.Cell(col, row), laid.SubjectResults().Cell(col, row)) << col << "," << row;
 }
+// A subject deleted after Calc Curve: the results page may go on showing
+// it, but neither Print nor an export is made from those results, whatever
+// the way to the command, until Calc Curve has run again; then the subject
+// is gone from the results page, the results export and the print screen
+// alike.
+TEST_F(FormatDrawing, RunChangedAfterCalcCurveIsOutputOnlyOnceCalculatedAgain)
+{
+    const char* outputs[] = {"printPb", "resultsExportPb", "rawDataExportPb"};
+    PastePlate();
+    Control<QPushButton>(*form, "defFormatPb")->click();
+    Control<QPushButton>(*form, "calcCurvePb")->click();
+    const QString deleted = At(1, 1)->GetName();
+    ASSERT_TRUE(ResultNames().contains(deleted));
+
+    form->SetActivePage(TfrmMainCombinedOrrinPlus::RawDataPageIndex);
+    {
+        ModalAnswers answers({ClickAction("deleteBlockPb")});
+        Press(1, 1, Qt::RightButton);
+        Release(1, 1, Qt::RightButton);
+        ASSERT_TRUE(answers.AllGiven());
+    }
+    ASSERT_EQ(At(1, 1), nullptr);
+    for (const char* name : outputs)
+        EXPECT_FALSE(Control<QPushButton>(*form, name)->isEnabled()) << name;
+    EXPECT_TRUE(Control<QPushButton>(*form, "saveAsPb")->isEnabled());
+    EXPECT_TRUE(CalcEnabled());
+    EXPECT_TRUE(ResultNames().contains(deleted));
+    {
+        ModalAnswers none;
+        form->printPbClick();
+        form->resultsExportPbClick();
+        form->rawDataExportPbClick();
+        EXPECT_TRUE(none.Shown().empty());
+    }
+
+    Control<QPushButton>(*form, "calcCurvePb")->click();
+    for (const char* name : outputs)
+        EXPECT_TRUE(Control<QPushButton>(*form, name)->isEnabled()) << name;
+    const QStringList names = ResultNames();
+    EXPECT_FALSE(names.contains(deleted));
+    const QString exported = BuildResultsExportText(Session());
+    EXPECT_FALSE(exported.contains(QStringLiteral("\r\n") + deleted + QLatin1Char('\t')));
+    for (const QString& name : names)
+        EXPECT_TRUE(exported.contains(QStringLiteral("\r\n") + name + QLatin1Char('\t'))) << name.toStdString();
+    QStringList printed;
+    ModalAnswers print({[&printed](QDialog& dialog) {
+        const QComboBox& subjects = *DialogAs<TScreenPrintFormCombinedOrrinPlus>(dialog).singleSubjCbox;
+        for (int i = 0; i < subjects.count(); ++i)
+            printed.append(subjects.itemText(i));
+        return int(QDialog::Rejected);
+    }});
+    Control<QPushButton>(*form, "printPb")->click();
+    EXPECT_EQ(printed, names);
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('\n')).toStdString();
+}
+
 }

@@ -352,7 +352,7 @@ TEST_F(MainWindow, PagesShowTheSessionAndItsStateDecidesTheCommands)
     RunSession& session = form->Session();
     session.PlateGrid().SetCell(3, 2, QStringLiteral("0.512"));
     session.SubjectResults().SetCell(1, 1, QStringLiteral("NEGATIVE"));
-    Q_EMIT session.PlateChanged();
+    session.NotifyPlateChanged();
     Q_EMIT session.ResultsChanged();
     EXPECT_EQ(Control<StringGrid>(*form, "rawDataGd")->cell(3, 2), QStringLiteral("0.512"));
     EXPECT_EQ(Control<StringGrid>(*form, "resultGd")->cell(1, 1), QStringLiteral("NEGATIVE"));

@@ -233,6 +233,25 @@ TEST_F(RawDataEntry, RefusedPlatesChangeNothingAndSayWhy)
     }
 }
 
+// A pasted plate narrower than the default layout: Default Format is off
+// below the 6 columns any edition needs; at 6 (the four-tube layout needs 7)
+// the click says why, as for a format wider than the data, and lays nothing.
+TEST_F(RawDataEntry, DefaultFormatOnANarrowPasteIsOffOrSaysWhy)
+{
+    QPushButton& defaultFormat = *Control<QPushButton>(*form, "defFormatPb");
+    ASSERT_TRUE(defaultFormat.isEnabled());
+    Bring(*form, Way::Paste, ReaderPlateText(8, 5));
+    EXPECT_FALSE(defaultFormat.isEnabled());
+
+    Control<QPushButton>(*form, "newTestPb")->click();
+    Bring(*form, Way::Paste, ReaderPlateText(8, 6));
+    ASSERT_TRUE(defaultFormat.isEnabled());
+    ClearErrors();
+    defaultFormat.click();
+    EXPECT_EQ(Errors(), QStringList{TxtTheFormatSelectedContainsMore()});
+    EXPECT_EQ(form->Session().Data().Samples().Count() + form->Session().Data().Standards().Count(), 0);
+}
+
 // ---- Keys in the plate grid ----
 
 TEST_F(RawDataEntry, EnterUpAndDownWrapAroundThePlate)
