@@ -315,6 +315,10 @@ void TfrmManulFormatToolbar::ConnectHandlers()
     connect(txtOtherStandardsNo, &QLineEdit::textEdited, this, GuardedSlot([this] { txtOtherStandardsNoExit(); }));
     connect(txtOtherStandardsNo, &QLineEdit::editingFinished, this,
             GuardedSlot([this] { txtOtherStandardsNoExit(); }));
-    connect(pnlBoxLayoutStd, &TileStrip::TileClicked, this, [this] { RefreshTiles(); });
-    connect(pnlBoxLayoutSample, &TileStrip::TileClicked, this, [this] { RefreshTiles(); });
+    // A tile click reaches the toolbar through its strip, whichever tile
+    // the list holds at that place by then.
+    for (TileStrip* strip : {pnlBoxLayoutStd, pnlBoxLayoutSample}) {
+        strip->OnTileClick = [this](TBaseSelectBlockPanel& tile) { PanelClick(tile); };
+        connect(strip, &TileStrip::TileClicked, this, [this] { RefreshTiles(); });
+    }
 }
