@@ -27,7 +27,7 @@ class TTranslationFrm
 {
 public:
     // The highest catalogue id.
-    static constexpr int MaxTextId = 314;
+    static constexpr int MaxTextId = 470;
 
     TTranslationFrm();
 

@@ -21,7 +21,7 @@ namespace {
 
 const QString kCatalogueDir = QStringLiteral(BRONTICA_TEST_DATA_DIR "/../resources/catalogues/");
 const QString kLicenceDir = QStringLiteral(BRONTICA_TEST_DATA_DIR "/../resources/licences/");
-constexpr int kHighestId = 314;
+constexpr int kHighestId = 470;
 
 // Ids that a getter or a window asks for (placeholders and texts nothing
 // shows are left out), plus the three lines of the block-shape message.
@@ -38,7 +38,7 @@ const std::vector<int> kRequestedIds = {
     228, 229, 230, 231, 232, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 248, 252, 258,
     259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 272, 273, 274, 275, 276, 277, 278, 282,
     283, 284, 285, 286, 287, 288, 289, 290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300,
-    301, 302, 303, 304, 305, 306, 310, 311, 312, 313, 314};
+    301, 302, 303, 304, 305, 306, 310, 311, 312, 313, 314, 470};
 
 // The words results are made of; the program shows them upper-cased.
 const std::vector<int> kUpperCasedIds = {96, 97, 98, 130, 157};

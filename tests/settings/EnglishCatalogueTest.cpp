@@ -319,6 +319,7 @@ const std::map<int, const char*> kEnglish = {
     {312, "TB2\\nminus Nil\\n(IU/mL)"},
     {313, "KVR-Dava\\nResult"},
     {314, "Likelihood of\\n<I>M. tuberculosis </I> infection\\ncannot be determined"},
+    {470, "A Subject ID must have between 1 and 15 characters."},
 };
 
 TEST(EnglishCatalogue, EveryIdHoldsItsText)
@@ -326,7 +327,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 309u);
+    ASSERT_EQ(kEnglish.size(), 310u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);

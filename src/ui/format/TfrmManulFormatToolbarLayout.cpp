@@ -3,6 +3,7 @@
 
 #include "GuardedSlot.h"
 #include "SubjectIdValidator.h"
+#include "SubjectNameRule.h"
 #include "TileStrip.h"
 #include "WrappingLabel.h"
 
@@ -241,7 +242,8 @@ QWidget* TfrmManulFormatToolbar::BuildSubjectID()
     pnlSubjectID = panel(this, "pnlSubjectID");
     grpSubjectID = named(new QGroupBox(pnlSubjectID), "grpSubjectID");
     txtSubjectID = named(new QLineEdit(grpSubjectID), "txtSubjectID");
-    RefuseIllegalSubjectIdCharacters(txtSubjectID);
+    // No more than the subject name dialog takes.
+    RefuseIllegalSubjectIdCharacters(txtSubjectID, SubjectNameRule::kMaxLength);
     auto* layout = groupLayout(grpSubjectID);
     layout->addWidget(txtSubjectID);
     auto* outer = sharedPanelLayout(pnlSubjectID);

@@ -7,7 +7,9 @@
 #include "TileStrip.h"
 #include "TileWidget.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -360,6 +362,31 @@ TEST_F(Toolbar, SubjectIdFollowsTheCounterAndRefusesIllegalCharacters)
 
     toolbar->SetSubjectIDText(QStringLiteral("Pat 9"));
     EXPECT_EQ(toolbar->GetSubjectIDText(), QStringLiteral("Pat 9"));
+}
+
+// The Subject ID takes no more than the name dialog does (15 characters):
+// a longer text typed or pasted is refused with the message, not cut; a
+// longer name the program offers (a long prefix) is shown whole.
+TEST_F(Toolbar, SubjectIdTakesAtMostFifteenCharacters)
+{
+    toolbar->rbSubjectSamples->click();
+    QLineEdit& edit = *toolbar->txtSubjectID;
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("ABCDEFGHIJKLMNOP"));
+    EXPECT_EQ(toolbar->GetSubjectIDText(), QStringLiteral("ABCDEFGHIJKLMNO"));
+    EXPECT_EQ(Errors(), QStringList({TxtASubjectIDMustHave()}));
+
+    ClearErrors();
+    edit.selectAll();
+    QGuiApplication::clipboard()->setText(QString(40, QLatin1Char('x')));
+    edit.paste();
+    EXPECT_EQ(toolbar->GetSubjectIDText(), QStringLiteral("ABCDEFGHIJKLMNO"));
+    EXPECT_EQ(Errors(), QStringList({TxtASubjectIDMustHave()}));
+
+    const QString offered = QStringLiteral("ABCDEFGHIJKLM 10");
+    toolbar->SetSubjectIDText(offered);
+    EXPECT_EQ(toolbar->GetSubjectIDText(), offered);
 }
 
 // ---- Replicate count and standard curve (not offered by the layouts) ----

@@ -243,14 +243,15 @@ TEST_F(FormatDrawing, AClickOnABlockRenamesItThroughTheSubjectNameDialog)
         ModalAnswers answers({SubjectName(QStringLiteral("  Smith  ")), SubjectName(QStringLiteral("   "))});
         Click(3, 2);
         EXPECT_EQ(block->Name, QStringLiteral("Smith"));
-        // Blanks only: the block keeps its name.
+        // Blanks only: refused with the message; the block keeps its name.
         Click(3, 4);
         EXPECT_EQ(block->Name, QStringLiteral("Smith"));
         EXPECT_EQ(answers.Shown(), (std::vector<std::string>{"TSubjectNameForm", "TSubjectNameForm"}));
         EXPECT_TRUE(answers.AllGiven());
     }
     EXPECT_FALSE(block->IsStandard);
-    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Errors(), QStringList{TxtASubjectIDMustHave()});
+    ClearErrors();
 
     // With the toolbar open a click on a block places nothing and renames
     // nothing: no dialog.
