@@ -9,6 +9,7 @@
 #include "KTCells.h"
 #include "PlateEntry.h"
 #include "RunSession.h"
+#include "SubjectNameRule.h"
 #include "TBronticaCombinedData.h"
 #include "WideStringTools.h"
 
@@ -139,6 +140,14 @@ QString FormatEditing::CreateBlock(const KTCellBlockElm& well, bool standard)
         throw EInternalError(QStringLiteral("CreateBlock(): No tile list."));
     const int tileCount = standard ? m_toolbar->GetStandardTileCount() : m_toolbar->GetSampleTileCount();
 
+    // A new subject is named from the toolbar's Subject ID: only with a
+    // name the subject name rule allows.
+    if (!standard && !wasAssigning) {
+        const QString fault = SubjectNameRule::Fault(m_toolbar->GetSubjectIDText());
+        if (!fault.isEmpty())
+            return fault;
+    }
+
     // The search runs over the plate grid's wells.
     const TTextGrid& plate = m_session.PlateGrid();
     std::unique_ptr<KTCellBlockRectCombined> block;
@@ -229,7 +238,7 @@ QString FormatEditing::MoveWell(const KTCellBlockElm& from, const KTCellBlockElm
 bool FormatEditing::RenameBlock(KTCellBlockBase& block, const QString& name)
 {
     const QString trimmed = WideTrim(name);
-    if (trimmed.isEmpty())
+    if (!SubjectNameRule::Fault(trimmed).isEmpty())
         return false;
     const QString before = block.GetName();
     block.SetName(trimmed, block.IsStandard);

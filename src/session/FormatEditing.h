@@ -49,8 +49,9 @@ public:
     // ---- Placing ----
     // A click on a well while the toolbar is open: a block of the
     // toolbar's mode is placed there (or the random block being placed
-    // gets the well). Returns why nothing was placed; empty when the well
-    // was taken. Needs a toolbar.
+    // gets the well). Returns why nothing was placed (a new subject's
+    // Subject ID the subject name rule refuses among the reasons); empty
+    // when the well was taken. Needs a toolbar.
     QString PlaceBlock(const KTCellBlockElm& well);
     QString CreateStandardBlock(const KTCellBlockElm& well);
     QString CreateSampleBlock(const KTCellBlockElm& well);
@@ -69,8 +70,9 @@ public:
 
     // ---- Changing and removing blocks ----
     // The block takes the name, trimmed of blanks and control characters;
-    // an empty name is refused (false) and the block keeps its own. Only a
-    // name that differs changes the plate.
+    // a name the subject name rule refuses (empty, or longer than 15
+    // characters) is refused (false) and the block keeps its own.
+    // Only a name that differs changes the plate.
     bool RenameBlock(KTCellBlockBase& block, const QString& name);
     // Deletes a block of the plate. A random block still being placed is
     // discarded first (which may be the block itself). False when the

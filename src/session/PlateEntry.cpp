@@ -36,12 +36,15 @@ bool readsAsNumber(QStringView token)
     return ReadNumberText(trimmed, QLatin1Char('.'), value) || ReadSystemNumber(trimmed, value);
 }
 
-// A data set of the run's criteria type on which a plate text is tried
-// before the run's own takes it, so that a refused text changes nothing.
+// A data set of the run's criteria type and curve type on which a plate
+// text is tried before the run's own takes it, so that a refused text
+// changes nothing. Setting a curve type makes the program's standards tile
+// list anew: the trial leaves it at the run's curve type, not the default.
 std::unique_ptr<TBronticaCombinedData> trialDataSet(RunSession& session)
 {
     std::unique_ptr<TBronticaCombinedData> trial = TBronticaData::Create<TBronticaCombinedData>();
     trial->SetCriteriaType(session.Data().CriteriaType());
+    trial->SetEightStandards(session.Data().CurveType() == 1);
     return trial;
 }
 

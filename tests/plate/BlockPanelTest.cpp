@@ -154,13 +154,11 @@ TEST_F(BlockPanelTest, ClicksToggleThePressedStateAfterTheHandler)
     TBRBlockPanelList* list = GetThreeTubePanelList();
     TBaseSelectBlockPanel* tile = list->GetPanel(0);
     bool downSeenByHandler = true;
-    tile->OnClick = [&downSeenByHandler](TBaseSelectBlockPanel& t) { downSeenByHandler = t.Down(); };
-    tile->Click();
+    tile->Click([&downSeenByHandler](TBaseSelectBlockPanel& t) { downSeenByHandler = t.Down(); });
     EXPECT_FALSE(downSeenByHandler);
     EXPECT_TRUE(tile->Down());
     tile->Click();
     EXPECT_FALSE(tile->Down());
-    tile->OnClick = nullptr;
 
     list->SetAllPanelsDown();
     list->SetAllPanelsEnabled(false);

@@ -337,6 +337,52 @@ TEST_F(FormatEditingTest, RenameTrimsTheNameAndRefusesAnEmptyOne)
     }
 }
 
+// A subject block takes its name from the toolbar's Subject ID: a name the
+// name dialog would not take either is refused with the message, and no
+// block is placed; the same rule holds for a rename.
+TEST_F(FormatEditingTest, SubjectNamesHoldToTheNameRuleWhereverTheyAreGiven)
+{
+    const QString fifteen = QStringLiteral("ABCDEFGHIJKLMNO");
+    const struct
+    {
+        QString Name;
+        bool Taken;
+    } cases[] = {
+        {fifteen, true},
+        {QStringLiteral("Smith"), true},
+        {QString(), false},
+        {QStringLiteral("   "), false},
+        {fifteen + QLatin1Char('P'), false},
+        {QString(40, QLatin1Char('x')), false},
+    };
+    for (const Orientation way : {Orientation::Vertical, Orientation::Random}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Name.toStdString());
+            toolbar.Standards = false;
+            toolbar.Way = way;
+            toolbar.Chosen = 0;
+            toolbar.AssigningFlag = false;
+            toolbar.SubjectID = c.Name;
+            const QString refusal = Click(3, 3);
+            EXPECT_EQ(refusal, c.Taken ? QString() : TxtASubjectIDMustHave());
+            ASSERT_EQ(Samples().Count(), c.Taken ? 1 : 0);
+            if (c.Taken) {
+                EXPECT_EQ(Samples().GetItem(0)->Name, c.Name);
+            }
+            EXPECT_EQ(Format().IsAssigning(), c.Taken && way == Orientation::Random);
+            Format().ClearSampleBlocks();
+        }
+    }
+
+    PlaceSubject(1, 1);
+    KTCellBlockBase& block = *At(1, 1);
+    for (const auto& c : cases) {
+        const QString before = block.Name;
+        EXPECT_EQ(Format().RenameBlock(block, c.Name), c.Taken) << c.Name.toStdString();
+        EXPECT_EQ(block.Name, c.Taken ? c.Name : before);
+    }
+}
+
 TEST_F(FormatEditingTest, ClearingFollowsTheModeAndCalcCurveFollowsThePlate)
 {
     PastePlate(*session, CalcCurveFixture::PlateText());

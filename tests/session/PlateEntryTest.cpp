@@ -3,6 +3,7 @@
 #include "SessionTestSupport.h"
 #include "BlockCounters.h"
 #include "CatalogueGetters.h"
+#include "BronticaPanels.h"
 #include "ErrorReporter.h"
 #include "KTCellBlockBase.h"
 #include "MemoryRegistryStore.h"
@@ -155,6 +156,22 @@ TEST_F(PlateEntryTest, PlateTextFillsTheGridAndTheFormatsBlocks)
     EXPECT_TRUE(states.Calculate);
     EXPECT_GE(plate.count(), 1);
     EXPECT_TRUE(m_shown.isEmpty());
+}
+
+// The plate is tried on a data set of its own first; the standard tiles
+// stay those of the run's curve type, whether the plate is taken or not.
+TEST_F(PlateEntryTest, APlateTriedLeavesTheStandardTilesOfTheRunsCurve)
+{
+    session->SetCurveType(1);
+    for (const QString& text : {QStringLiteral("1\t2\n"), ReaderPlateText()}) {
+        try {
+            LoadPlateText(*session, text);
+        } catch (const EPlateDataRefused&) {
+        }
+        EXPECT_EQ(GetStdPanelList()->CurveType, 1);
+        EXPECT_EQ(GetStdPanelList()->Count(), 8);
+    }
+    session->SetCurveType(0);
 }
 
 // A refused text leaves the grid, the data set and the blocks' values as

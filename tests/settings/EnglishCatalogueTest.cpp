@@ -345,6 +345,7 @@ const std::map<int, const char*> kEnglish = {
     {423, "the run date \"%1\" is not a date."},
     {424, "The raw data of the file could not be read."},
     {450, "<<NAME>> is not a file and stays in the input folder"},
+    {470, "A Subject ID must have between 1 and 15 characters."},
 };
 
 TEST(EnglishCatalogue, EveryIdHoldsItsText)
@@ -352,7 +353,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 335u);
+    ASSERT_EQ(kEnglish.size(), 336u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);

@@ -7,6 +7,7 @@
 #include "TStdPanel.h"
 
 #include <array>
+#include <map>
 
 namespace {
 constexpr int kMaxCriteriaType = 14;
@@ -15,6 +16,12 @@ std::unique_ptr<TBRBlockPanelList>& stdList()
 {
     static std::unique_ptr<TBRBlockPanelList> list;
     return list;
+}
+
+std::map<int, std::function<void()>>& stdListWatchers()
+{
+    static std::map<int, std::function<void()>> watchers;
+    return watchers;
 }
 
 std::unique_ptr<TBRBlockPanelList> buildSampleList(int criteriaType)
@@ -50,6 +57,22 @@ TBRBlockPanelList* GetStdPanelList()
 void ReplaceStdPanelList(int curveType)
 {
     stdList() = MakeStdPanelList(curveType);
+    // A copy: a watcher may end its watch while it is told.
+    const auto watchers = stdListWatchers();
+    for (const auto& watcher : watchers)
+        watcher.second();
+}
+
+int WatchStdPanelList(std::function<void()> replaced)
+{
+    static int lastKey = 0;
+    stdListWatchers().emplace(++lastKey, std::move(replaced));
+    return lastKey;
+}
+
+void UnwatchStdPanelList(int key)
+{
+    stdListWatchers().erase(key);
 }
 
 TBRBlockPanelList* GetTwoTubePanelList()

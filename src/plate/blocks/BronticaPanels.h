@@ -2,6 +2,7 @@
 
 #include "TBRBlockPanelList.h"
 
+#include <functional>
 #include <memory>
 
 // The tile lists of the program, each made on first use and kept until the
@@ -10,8 +11,14 @@
 // The standards list: 4 tiles (curve type 0) until TStdPanel::SetBlockList
 // replaces it.
 TBRBlockPanelList* GetStdPanelList();
-// Used by TStdPanel::SetBlockList (curve type already checked).
+// Used by TStdPanel::SetBlockList (curve type already checked). Every
+// watcher is told once the new list is in place.
 void ReplaceStdPanelList(int curveType);
+// Watches the standards list: replaced runs after each replacement, when
+// the tiles of the old list are gone, so that a window showing the
+// standard tiles lays out the new ones. Returns the key that ends the watch.
+int WatchStdPanelList(std::function<void()> replaced);
+void UnwatchStdPanelList(int key);
 // A standards list of its own for a curve type (0 or 1), apart from the
 // program's list.
 std::unique_ptr<TBRBlockPanelList> MakeStdPanelList(int curveType);

@@ -8,10 +8,10 @@ TColor TBaseSelectBlockPanel::GetColour() const
     return GetBlockForIndex(m_index - 1).Colour;
 }
 
-void TBaseSelectBlockPanel::Click()
+void TBaseSelectBlockPanel::Click(const ClickHandler& ownerClick)
 {
-    if (OnClick)
-        OnClick(*this);
+    if (ownerClick)
+        ownerClick(*this);
     SetDown(!m_down);
 }
 

@@ -50,9 +50,13 @@ public:
     void SetDown(bool down) { m_down = down; }
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     void SetColour(TColor colour) { m_colour = colour; }
-    // The click handler first, then the tile toggles its pressed state.
-    void Click();
-    std::function<void(TBaseSelectBlockPanel&)> OnClick;
+
+    // What the window that shows the tile does with a click on it.
+    using ClickHandler = std::function<void(TBaseSelectBlockPanel&)>;
+    // A click: the handler of the window that shows the tile first (none
+    // when empty), then the tile toggles its pressed state. The tile keeps
+    // no handler: a list made anew (the standards) would lose it.
+    void Click(const ClickHandler& ownerClick = {});
 
 protected:
     explicit TBaseSelectBlockPanel(int index) : m_index(index) {}

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-SubjectIdValidator::SubjectIdValidator(QObject* parent) : QValidator(parent) {}
+SubjectIdValidator::SubjectIdValidator(QObject* parent, int maxLength) : QValidator(parent), m_maxLength(maxLength) {}
 
 bool SubjectIdValidator::IsIllegalCharacter(QChar c)
 {
@@ -24,25 +24,33 @@ int SubjectIdValidator::CountIllegalCharacters(const QString& text)
 QValidator::State SubjectIdValidator::validate(QString& input, int& pos) const
 {
     Q_UNUSED(pos);
-    if (CountIllegalCharacters(input) <= m_allowed)
-        return Acceptable;
-    Q_EMIT Refused();
-    return Invalid;
+    if (CountIllegalCharacters(input) > m_allowed) {
+        Q_EMIT Refused();
+        return Invalid;
+    }
+    if (m_maxLength > 0 && input.size() > std::max(m_maxLength, m_programLength)) {
+        Q_EMIT TooLong();
+        return Invalid;
+    }
+    return Acceptable;
 }
 
 void SubjectIdValidator::SetProgramText(const QString& text)
 {
     m_allowed = CountIllegalCharacters(text);
+    m_programLength = int(text.size());
 }
 
-SubjectIdValidator* RefuseIllegalSubjectIdCharacters(QLineEdit* edit)
+SubjectIdValidator* RefuseIllegalSubjectIdCharacters(QLineEdit* edit, int maxLength)
 {
-    auto* validator = new SubjectIdValidator(edit);
+    auto* validator = new SubjectIdValidator(edit, maxLength);
     edit->setValidator(validator);
     // Queued: no message box may open inside the edit's own key, paste or
     // drop handling; the message still comes when the edit is gone by then.
     QObject::connect(validator, &SubjectIdValidator::Refused, QCoreApplication::instance(),
                      GuardedSlot([] { ShowError(TxtIllegalCharacter()); }), Qt::QueuedConnection);
+    QObject::connect(validator, &SubjectIdValidator::TooLong, QCoreApplication::instance(),
+                     GuardedSlot([] { ShowError(TxtASubjectIDMustHave()); }), Qt::QueuedConnection);
     return validator;
 }
 

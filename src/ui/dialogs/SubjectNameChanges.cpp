@@ -3,6 +3,7 @@
 #include "BlockCounters.h"
 #include "CatalogueGetters.h"
 #include "KTCells.h"
+#include "SubjectNameRule.h"
 
 SubjectNameChanges::SubjectNameChanges(const KTCells& blocks) : m_prefix(GetSampleNamePrefix())
 {
@@ -11,6 +12,7 @@ SubjectNameChanges::SubjectNameChanges(const KTCells& blocks) : m_prefix(GetSamp
         TChangeNamesRec record;
         block->GetChangeNamesRec(record);
         m_records.push_back(record);
+        m_givenNames.push_back(record.Name);
     }
 }
 
@@ -34,6 +36,18 @@ void SubjectNameChanges::SetName(int i, const QString& name)
 {
     m_records.at(size_t(i)).Name = name;
     m_changed = true;
+}
+
+QString SubjectNameChanges::Fault() const
+{
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        if (m_records[i].Name == m_givenNames[i])
+            continue;
+        const QString fault = SubjectNameRule::Fault(m_records[i].Name);
+        if (!fault.isEmpty())
+            return fault;
+    }
+    return QString();
 }
 
 bool SubjectNameChanges::Apply(const KTCells& blocks) const

@@ -34,6 +34,11 @@ public:
 
     bool Changed() const { return m_changed; }
     bool PrefixTyped() const { return m_prefixTyped; }
+    // Why the names may not go back: a name made or edited here that the
+    // subject name rule refuses (a long prefix makes long names). Names
+    // left as they were (read from a file, perhaps longer) are not judged.
+    // Empty when they may.
+    QString Fault() const;
 
     // The name of a subject with that number under the prefix.
     static QString NameFor(const QString& prefix, int fixedId);
@@ -45,6 +50,8 @@ public:
 
 private:
     std::vector<TChangeNamesRec> m_records;
+    // The names as the blocks had them, in block order.
+    std::vector<QString> m_givenNames;
     QString m_prefix;
     bool m_changed = false;
     bool m_prefixTyped = false;

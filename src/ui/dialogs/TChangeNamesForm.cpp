@@ -4,6 +4,7 @@
 #include "CellText.h"
 #include "ControlTranslation.h"
 #include "DialogPlacement.h"
+#include "ErrorReporter.h"
 #include "GuardedSlot.h"
 #include "KTCells.h"
 #include "ModalRunner.h"
@@ -97,7 +98,7 @@ void TChangeNamesForm::BuildControls()
         event->accept();
         GuardExceptions([this] { EditName(sg1->row()); });
     });
-    connect(okPb, &QPushButton::clicked, this, GuardedSlot([this] { accept(); }));
+    connect(okPb, &QPushButton::clicked, this, GuardedSlot([this] { okPbClick(); }));
     connect(cancelPb, &QPushButton::clicked, this, GuardedSlot([this] { reject(); }));
 }
 
@@ -159,6 +160,18 @@ void TChangeNamesForm::prefixEdChange(const QString& text)
         return;
     m_changes.SetPrefix(text);
     ShowNames();
+}
+
+void TChangeNamesForm::okPbClick()
+{
+    // Names the rule refuses are not put back: the dialog says why and
+    // stays open.
+    const QString fault = m_changes.Fault();
+    if (!fault.isEmpty()) {
+        ShowError(fault);
+        return;
+    }
+    accept();
 }
 
 void TChangeNamesForm::EditName(int row)

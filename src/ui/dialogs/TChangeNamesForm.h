@@ -45,6 +45,7 @@ private:
     void LoadNames();
     void PlacePanelControls();
     void prefixEdChange(const QString& text);
+    void okPbClick();
     void sg1DrawCell(QPainter& painter, const QRect& rect, int col, int row);
     void ShowNames();
 
@@ -55,5 +56,6 @@ private:
 
 // Shows the subject names of the blocks for editing. OK puts changed names
 // back and keeps a typed prefix for future subjects; true when names were
-// changed. Cancel or the close box change nothing.
+// changed. A changed name the subject name rule refuses keeps the dialog
+// open with the rule's message. Cancel or the close box change nothing.
 bool ExecuteChangeNames(KTCells& blocks);

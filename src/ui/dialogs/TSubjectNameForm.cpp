@@ -4,6 +4,7 @@
 #include "CatalogueGetters.h"
 #include "ControlTranslation.h"
 #include "DialogPlacement.h"
+#include "ErrorReporter.h"
 #include "GuardedSlot.h"
 #include "ModalRunner.h"
 #include "SubjectIdValidator.h"
@@ -37,9 +38,8 @@ void TSubjectNameForm::BuildControls()
     subjIdLa->setObjectName(QStringLiteral("subjIdLa"));
     subjIdEd = new QLineEdit(this);
     subjIdEd->setObjectName(QStringLiteral("subjIdEd"));
-    subjIdEd->setMaxLength(kMaxLength);
     subjIdEd->setMinimumWidth(150);
-    RefuseIllegalSubjectIdCharacters(subjIdEd);
+    RefuseIllegalSubjectIdCharacters(subjIdEd, kMaxLength);
 
     okPb = new QPushButton(this);
     okPb->setObjectName(QStringLiteral("okPb"));
@@ -59,7 +59,7 @@ void TSubjectNameForm::BuildControls()
     root->addLayout(buttons);
     root->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(okPb, &QPushButton::clicked, this, GuardedSlot([this] { accept(); }));
+    connect(okPb, &QPushButton::clicked, this, GuardedSlot([this] { okPbClick(); }));
     connect(cancelPb, &QPushButton::clicked, this, GuardedSlot([this] { reject(); }));
 }
 
@@ -81,6 +81,20 @@ void TSubjectNameForm::SetName(const QString& name, bool selectAll)
         subjIdEd->setCursorPosition(subjIdEd->text().size());
 }
 
+void TSubjectNameForm::okPbClick()
+{
+    const QString text = subjIdEd->text();
+    if (text != m_givenName) {
+        const QString fault = SubjectNameRule::Fault(text);
+        if (!fault.isEmpty()) {
+            ShowError(fault);
+            subjIdEd->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    accept();
+}
+
 void TSubjectNameForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -92,14 +106,14 @@ int ExecuteSubjectName(QString& name, bool selectAll, QWidget* owner)
     if (!owner)
         owner = QApplication::activeWindow();
     std::unique_ptr<TSubjectNameForm> form = TSubjectNameForm::Create(owner);
+    form->SetGivenName(name);
     if (GetBlockLabelMode() > 0)
         form->SetName(name, selectAll);
     CentreOnOwner(*form, owner);
     if (ShowModal(*form) != QDialog::Accepted)
         return 0;
     const QString text = form->subjIdEd->text();
-    // An empty ID would leave the subject without a name.
-    if (text.isEmpty() || text == name)
+    if (text == name)
         return 0;
     name = text;
     return 1;

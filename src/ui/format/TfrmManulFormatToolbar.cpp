@@ -19,7 +19,6 @@
 #include "WrappingLabel.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QGroupBox>
 #include <QLabel>
@@ -75,8 +74,9 @@ TfrmManulFormatToolbar::~TfrmManulFormatToolbar()
     // edit losing the focus then must not reach the handlers.
     for (QObject* child : findChildren<QObject*>())
         QObject::disconnect(child, nullptr, this, nullptr);
-    // The tiles outlive the window.
-    DetachTiles();
+    // The tiles outlive the window; it no longer follows their list.
+    if (m_stdListWatch)
+        UnwatchStdPanelList(m_stdListWatch);
     m_choice.Clear();
 }
 
@@ -86,6 +86,9 @@ void TfrmManulFormatToolbar::FormCreate()
     SetupToolbarTexts();
     SetupFormLayout();
     ShowFixedCriteria();
+    // Whoever sets the curve type (the main window, a paste or New Test
+    // making a data set), the standard tiles shown are the list's own.
+    m_stdListWatch = WatchStdPanelList([this] { CurveTypeChanged(); });
     WriteControlsToFile(QStringLiteral("ManualFormat"), this, nullptr, true, false);
 }
 
@@ -301,45 +304,19 @@ void TfrmManulFormatToolbar::ShowSamplesLayout()
 
 // ---- Tiles ----
 
-void TfrmManulFormatToolbar::AttachTiles(TBRBlockPanelList& list)
-{
-    QPointer<TfrmManulFormatToolbar> self(this);
-    for (int i = 0; i < list.Count(); ++i) {
-        list.GetPanel(i)->OnClick = [self](TBaseSelectBlockPanel& tile) {
-            if (self)
-                self->PanelClick(tile);
-        };
-    }
-}
-
-void TfrmManulFormatToolbar::DetachTiles()
-{
-    try {
-        for (int criteriaType : m_attachedLists) {
-            TBRBlockPanelList* list = GetListForCriteriaType(criteriaType);
-            for (int i = 0; i < list->Count(); ++i)
-                list->GetPanel(i)->OnClick = nullptr;
-        }
-        TBRBlockPanelList* standards = GetStdPanelList();
-        for (int i = 0; i < standards->Count(); ++i)
-            standards->GetPanel(i)->OnClick = nullptr;
-    } catch (...) {
-        ReportException(std::current_exception());
-    }
-}
-
 void TfrmManulFormatToolbar::CreateAndDrawStandardBoxes()
 {
     TBRBlockPanelList* standards = GetStdPanelList();
-    AttachTiles(*standards);
     // Looked up by position each time: the standards list is rebuilt when
     // the curve type changes.
     pnlBoxLayoutStd->SetTiles(
         standards->Count(), [](int i) { return GetStdPanelList()->GetPanel(i); }, TileStrip::Arrangement::Standards,
         standards->CurveType == 1);
     // New tiles start raised and enabled: give them the orientation's state.
-    if (IsStandardsMode())
+    // A random block being placed goes on with the tile chosen for it.
+    if (IsStandardsMode() && !(m_assigning && m_choice.KeepOn(*standards)))
         ReapplyOrientation();
+    RefreshTiles();
 }
 
 void TfrmManulFormatToolbar::CurveTypeChanged()
@@ -357,8 +334,6 @@ void TfrmManulFormatToolbar::CreateAndDrawSampleBoxes()
         throw BronticaError(QStringLiteral("CreateAndDrawSampleBoxes(): Error invalid Sample Type"));
     TBRBlockPanelList* list = GetListForCriteriaType(checked->CriteriaType);
     m_sampleTileList = list;
-    m_attachedLists.insert(checked->CriteriaType);
-    AttachTiles(*list);
     pnlBoxLayoutSample->SetTiles(
         list->Count(), [list](int i) { return list->GetPanel(i); }, TileStrip::Arrangement::Row, false);
     list->RecolourPanels();

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 
 class KTCellBlockBase;
 class QGroupBox;
@@ -70,9 +69,11 @@ public:
     void ShowSamplesLayout();
     // Lays out the standard tiles again (after the curve type changed).
     void CreateAndDrawStandardBoxes();
-    // The curve type changed (the standards list was rebuilt): the standard
-    // tiles are laid out again and, in standards mode, the layout follows
-    // their number; samples mode keeps its layout.
+    // The standards list was made anew (the curve type was set, by the
+    // main window or by a data set being made): the standard tiles are laid
+    // out again and, in standards mode, the layout follows their number;
+    // samples mode keeps its layout. The toolbar watches the list for this
+    // from its making on.
     void CurveTypeChanged();
     // Shows the tiles of the checked sample set.
     void CreateAndDrawSampleBoxes();
@@ -241,8 +242,6 @@ private:
     void CentreControls();
     void RememberUserOrientation(QObject* sender);
     void RefreshTiles();
-    void AttachTiles(TBRBlockPanelList& list);
-    void DetachTiles();
     int HostCurveType() const;
 
     ManualFormatHost m_host;
@@ -252,6 +251,6 @@ private:
     QRadioButton* m_userSampleOrientation = nullptr;
     bool m_userAction = true;
     QList<SampleRadio> m_sampleRadios;
-    // The criteria types of the sample lists whose tiles this window handles.
-    std::set<int> m_attachedLists;
+    // The watch on the standards list; 0 before the set-up.
+    int m_stdListWatch = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "GuardedSlot.h"
 #include "SubjectIdValidator.h"
+#include "SubjectNameRule.h"
 #include "TileStrip.h"
 #include "WrappingLabel.h"
 
@@ -241,7 +242,8 @@ QWidget* TfrmManulFormatToolbar::BuildSubjectID()
     pnlSubjectID = panel(this, "pnlSubjectID");
     grpSubjectID = named(new QGroupBox(pnlSubjectID), "grpSubjectID");
     txtSubjectID = named(new QLineEdit(grpSubjectID), "txtSubjectID");
-    RefuseIllegalSubjectIdCharacters(txtSubjectID);
+    // No more than the subject name dialog takes.
+    RefuseIllegalSubjectIdCharacters(txtSubjectID, SubjectNameRule::kMaxLength);
     auto* layout = groupLayout(grpSubjectID);
     layout->addWidget(txtSubjectID);
     auto* outer = sharedPanelLayout(pnlSubjectID);
@@ -315,6 +317,10 @@ void TfrmManulFormatToolbar::ConnectHandlers()
     connect(txtOtherStandardsNo, &QLineEdit::textEdited, this, GuardedSlot([this] { txtOtherStandardsNoExit(); }));
     connect(txtOtherStandardsNo, &QLineEdit::editingFinished, this,
             GuardedSlot([this] { txtOtherStandardsNoExit(); }));
-    connect(pnlBoxLayoutStd, &TileStrip::TileClicked, this, [this] { RefreshTiles(); });
-    connect(pnlBoxLayoutSample, &TileStrip::TileClicked, this, [this] { RefreshTiles(); });
+    // A tile click reaches the toolbar through its strip, whichever tile
+    // the list holds at that place by then.
+    for (TileStrip* strip : {pnlBoxLayoutStd, pnlBoxLayoutSample}) {
+        strip->OnTileClick = [this](TBaseSelectBlockPanel& tile) { PanelClick(tile); };
+        connect(strip, &TileStrip::TileClicked, this, [this] { RefreshTiles(); });
+    }
 }

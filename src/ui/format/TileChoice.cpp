@@ -61,6 +61,17 @@ bool TileChoice::SelectNext(TBRBlockPanelList& list, const KTCellBlockBase* bloc
     return false;
 }
 
+bool TileChoice::KeepOn(TBRBlockPanelList& list)
+{
+    TBaseSelectBlockPanel* chosen =
+        m_index != 0 && m_listKind == list.CriteriaType ? list.FindBlockByID(m_index) : nullptr;
+    if (!chosen)
+        return false;
+    Choose(list, *chosen, true);
+    list.SetAllPanelsEnabled(true);
+    return true;
+}
+
 void TileChoice::Choose(TBRBlockPanelList& list, TBaseSelectBlockPanel& tile, bool random)
 {
     // Up first, so that the click chooses it even when it was pressed.

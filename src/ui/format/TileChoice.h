@@ -35,6 +35,10 @@ public:
     // not hold yet; the first tile when there is no block. False when the
     // block holds them all.
     bool SelectNext(TBRBlockPanelList& list, const KTCellBlockBase* block, bool random);
+    // Random orientation on a list made anew: the chosen tile, looked up in
+    // it, is pressed again and every tile enabled. False (nothing changed)
+    // when none is chosen or the list lacks it.
+    bool KeepOn(TBRBlockPanelList& list);
 
     // May a block be started: always in a fixed orientation; in random
     // orientation only with a chosen tile, otherwise message says why.

@@ -17,7 +17,12 @@ void TileStrip::SetTiles(int count, TileAt tileAt, Arrangement arrangement, bool
     setFixedHeight(arrangement == Arrangement::Standards ? TileGeometry::StandardStripHeight(m_twoRows)
                                                          : TileGeometry::kStripHeight);
     for (int i = 0; i < count; ++i) {
-        auto* tile = new TileWidget(this, [tileAt, i] { return tileAt(i); });
+        auto* tile = new TileWidget(
+            this, [tileAt, i] { return tileAt(i); },
+            [this](TBaseSelectBlockPanel& clicked) {
+                if (OnTileClick)
+                    OnTileClick(clicked);
+            });
         tile->setObjectName(QStringLiteral("tile%1").arg(i + 1));
         connect(tile, &TileWidget::Clicked, this, [this] {
             Refresh();

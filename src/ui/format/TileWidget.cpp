@@ -1,7 +1,6 @@
 #include "TileWidget.h"
 
 #include "ExceptionGuard.h"
-#include "TBaseSelectBlockPanel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +16,8 @@ QColor captionColour(const QColor& background)
 }
 }
 
-TileWidget::TileWidget(QWidget* parent, TileSource tile) : QWidget(parent), m_tile(std::move(tile))
+TileWidget::TileWidget(QWidget* parent, TileSource tile, TBaseSelectBlockPanel::ClickHandler ownerClick)
+    : QWidget(parent), m_tile(std::move(tile)), m_ownerClick(std::move(ownerClick))
 {
     setFixedSize(TBaseSelectBlockPanel::kSize, TBaseSelectBlockPanel::kSize);
     setCursor(Qt::PointingHandCursor);
@@ -38,7 +38,7 @@ void TileWidget::Refresh()
 void TileWidget::ClickTile()
 {
     if (TBaseSelectBlockPanel* tile = Tile()) {
-        tile->Click();
+        tile->Click(m_ownerClick);
         Q_EMIT Clicked();
     }
 }

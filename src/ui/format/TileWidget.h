@@ -1,10 +1,10 @@
 #pragma once
 
+#include "TBaseSelectBlockPanel.h"
+
 #include <QWidget>
 
 #include <functional>
-
-class TBaseSelectBlockPanel;
 
 // Shows one tile of a tile list: its colour, its caption and a bevel that is
 // raised or lowered with the tile's pressed state. The widget never owns the
@@ -17,14 +17,16 @@ class TileWidget : public QWidget
 public:
     using TileSource = std::function<TBaseSelectBlockPanel*()>;
 
-    TileWidget(QWidget* parent, TileSource tile);
+    // ownerClick: what a click on the tile does in the window, before the
+    // tile toggles (may be empty).
+    TileWidget(QWidget* parent, TileSource tile, TBaseSelectBlockPanel::ClickHandler ownerClick = {});
 
     // The tile shown now; null when there is none.
     TBaseSelectBlockPanel* Tile() const;
     // Follows the tile's enabled state and draws it again.
     void Refresh();
-    // A click as the user gives it: the tile's own click (its handler, then
-    // its pressed state toggles), then Clicked.
+    // A click as the user gives it: the tile shown now takes it (the
+    // window's handler, then its pressed state toggles), then Clicked.
     void ClickTile();
 
 Q_SIGNALS:
@@ -36,4 +38,5 @@ protected:
 
 private:
     TileSource m_tile;
+    TBaseSelectBlockPanel::ClickHandler m_ownerClick;
 };

@@ -225,11 +225,10 @@ QList<QRadioButton*> TfrmMainCombinedOrrinPlus::GetCriteriaRadios() const
 
 void TfrmMainCombinedOrrinPlus::SetCurveType(int curveType)
 {
+    // The format toolbar's standard tiles follow the standards list that
+    // this makes anew by themselves.
     m_session->SetCurveType(curveType);
     m_rawDataPage->CurveRadio(curveType)->setChecked(true);
-    // The format toolbar's standard tiles follow the curve type.
-    if (m_formatToolbar)
-        m_formatToolbar->CurveTypeChanged();
 }
 
 void TfrmMainCombinedOrrinPlus::rb4PointCurveClick()

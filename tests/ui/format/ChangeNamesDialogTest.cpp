@@ -80,6 +80,61 @@ TEST_F(ChangeNames, EmptiedPrefixGoesBackToTheCatalogueWord)
     EXPECT_EQ(GetSampleNamePrefix(), TxtID());
 }
 
+// A prefix that makes a subject's name longer than a Subject ID may be
+// (15 characters) is refused at OK with the message: the dialog stays open
+// and nothing changes. A long name read from a file may stay as it is.
+TEST_F(ChangeNames, PrefixMakingANameTooLongIsRefusedAtOk)
+{
+    auto twelfth = std::make_unique<KTCellBlockRectCombined>();
+    twelfth->SetFixedID(12);
+    const QString stored = QStringLiteral("Stored name of 22 char");
+    twelfth->SetName(stored, false);
+    blocks.Add(std::move(twelfth));
+
+    // "ABCDEFGHIJKLM 12" has 16 characters; "ABCDEFGHIJKL 12" 15.
+    const struct
+    {
+        QString Prefix;
+        bool Taken;
+    } cases[] = {{QStringLiteral("ABCDEFGHIJKLM"), false}, {QStringLiteral("ABCDEFGHIJKL"), true}};
+    for (const auto& c : cases) {
+        ClearErrors();
+        bool refusedAtOk = false;
+        Answer<TChangeNamesForm>([&](TChangeNamesForm& form) {
+            form.prefixEd->selectAll();
+            QTest::keyClicks(form.prefixEd, c.Prefix);
+            form.okPb->click();
+            refusedAtOk = form.result() != QDialog::Accepted;
+            return form.result();
+        });
+        EXPECT_EQ(ExecuteChangeNames(blocks), c.Taken) << c.Prefix.toStdString();
+        EXPECT_EQ(refusedAtOk, !c.Taken);
+        EXPECT_EQ(Errors(), c.Taken ? QStringList() : QStringList({TxtASubjectIDMustHave()}));
+        EXPECT_EQ(Names().last(), c.Taken ? c.Prefix + QStringLiteral(" 12") : stored);
+    }
+
+    // Another name edited: the long stored one is kept as it is.
+    blocks.GetItem(3)->SetName(stored, false);
+    SetModalRunner([](QDialog& dialog) {
+        if (auto* names = dynamic_cast<TChangeNamesForm*>(&dialog)) {
+            names->sg1->setCurrentCell(1, 1);
+            names->sg1->setFocus();
+            QTest::keyClick(names->sg1, Qt::Key_Return);
+            names->okPb->click();
+            return names->result();
+        }
+        auto& subject = dynamic_cast<TSubjectNameForm&>(dialog);
+        subject.subjIdEd->setText(QStringLiteral("Jones"));
+        subject.okPb->click();
+        return subject.result();
+    });
+    ClearErrors();
+    EXPECT_TRUE(ExecuteChangeNames(blocks));
+    EXPECT_EQ(Names().first(), QStringLiteral("Jones"));
+    EXPECT_EQ(Names().last(), stored);
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
 TEST_F(ChangeNames, OkWithoutTypingKeepsNamesAndPrefix)
 {
     SetSampleNamePrefix(QStringLiteral("Pat"));

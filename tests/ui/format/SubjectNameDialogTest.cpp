@@ -136,6 +136,69 @@ TEST_F(SubjectName, AtMostFifteenCharacters)
     TypeAndOk(name, [](QLineEdit& edit) { QTest::keyClicks(&edit, QStringLiteral("abcdefghijklmnop")); });
     EXPECT_EQ(name, QStringLiteral("ID 3abcdefghijk"));
     EXPECT_EQ(name.size(), 15);
+    // Each character past the fifteenth is refused with the message.
+    EXPECT_EQ(Errors(), QStringList(5, TxtASubjectIDMustHave()));
+}
+
+// One rule for a subject ID: 1 to 15 characters. What would break it is
+// refused with the message and nothing is cut: neither a longer name the
+// dialog opens with (read from a file) nor a longer text pasted.
+TEST_F(SubjectName, ANameBreakingTheRuleIsRefusedNotCut)
+{
+    const QString longName = QStringLiteral("Subject 0123456789AB");
+    const QString fifteen = QStringLiteral("ABCDEFGHIJKLMNO");
+    const QString id3 = QStringLiteral("ID 3");
+    auto paste = [](const QString& text) {
+        return [text](QLineEdit& edit) {
+            edit.selectAll();
+            QGuiApplication::clipboard()->setText(text);
+            edit.paste();
+        };
+    };
+    auto typeAtEnd = [](const QString& text) {
+        return [text](QLineEdit& edit) {
+            edit.end(false);
+            QTest::keyClicks(&edit, text);
+        };
+    };
+    const struct
+    {
+        const char* How;
+        QString Name;
+        std::function<void(QLineEdit&)> Type;
+        int Result;
+        QString After;
+        int Refusals;
+        // OK was refused and the dialog stayed open.
+        bool RefusedAtOk;
+    } cases[] = {
+        {"long name, OK", longName, [](QLineEdit&) {}, 0, longName, 0, false},
+        {"long name, one character less", longName, [](QLineEdit& edit) { edit.end(false); edit.backspace(); }, 0,
+         longName, 1, true},
+        {"long name, fifteen pasted over it", longName, paste(fifteen), 1, fifteen, 0, false},
+        {"sixteenth character typed", fifteen, typeAtEnd(QStringLiteral("P")), 0, fifteen, 1, false},
+        {"sixteen pasted", id3, paste(fifteen + QLatin1Char('P')), 0, id3, 1, false},
+        {"fifteen pasted", id3, paste(fifteen), 1, fifteen, 0, false},
+        {"emptied", id3, [](QLineEdit& edit) { edit.clear(); }, 0, id3, 1, true},
+        {"blanks", id3, [](QLineEdit& edit) { edit.setText(QStringLiteral("   ")); }, 0, id3, 1, true},
+    };
+    for (const auto& c : cases) {
+        ClearErrors();
+        QString name = c.Name;
+        bool refusedAtOk = false;
+        Answer<TSubjectNameForm>([&](TSubjectNameForm& form) {
+            form.subjIdEd->setFocus();
+            EXPECT_EQ(form.subjIdEd->text(), c.Name) << c.How;
+            c.Type(*form.subjIdEd);
+            form.okPb->click();
+            refusedAtOk = form.result() != QDialog::Accepted;
+            return form.result();
+        });
+        EXPECT_EQ(ExecuteSubjectName(name, false), c.Result) << c.How;
+        EXPECT_EQ(name, c.After) << c.How;
+        EXPECT_EQ(Errors(), QStringList(c.Refusals, TxtASubjectIDMustHave())) << c.How;
+        EXPECT_EQ(refusedAtOk, c.RefusedAtOk) << c.How;
+    }
 }
 
 // Without block labels the edit starts empty; OK on the empty edit keeps

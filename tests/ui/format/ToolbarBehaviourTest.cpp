@@ -7,7 +7,9 @@
 #include "TileStrip.h"
 #include "TileWidget.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -199,6 +201,52 @@ TEST_F(Toolbar, RebuiltStandardsLeaveNoStaleTile)
     EXPECT_EQ(toolbar->GetStandardTileCount(), 8);
 }
 
+// A paste or New Test sets the data set's curve type, which makes the
+// standards list anew without a word to the toolbar: the tiles shown and
+// clicked are still the list's own.
+TEST_F(Toolbar, StandardsListMadeAnewBehindTheToolbarStillTakesTheUsersChoice)
+{
+    toolbar->rbRandomO->click();
+    for (const int curveType : {0, 1, 0}) {
+        SCOPED_TRACE(curveType);
+        TStdPanel::SetBlockList(curveType);
+        ASSERT_EQ(Strip().TileCount(), GetStdPanelList()->Count());
+        // The choice starts again at the first tile of the new list.
+        EXPECT_EQ(toolbar->SelectedTile(), Tile(0));
+        EXPECT_EQ(DownTiles(), QList<int>({0}));
+        EXPECT_TRUE(AllEnabled(true));
+
+        ClickTile(1);
+        EXPECT_EQ(toolbar->SelectedTile(), Tile(1));
+        EXPECT_EQ(DownTiles(), QList<int>({1}));
+        // The chosen tile clicked again: none is chosen, and a block is
+        // refused with the message.
+        ClickTile(1);
+        EXPECT_EQ(toolbar->SelectedTile(), nullptr);
+        EXPECT_EQ(DownTiles(), QList<int>());
+        QString message;
+        EXPECT_FALSE(toolbar->CanPlaceBlock(&message));
+        EXPECT_EQ(message, TxtPleaseSelectAStandardFrom());
+    }
+
+    // A fixed orientation gives the new tiles its state too.
+    toolbar->rbVerticalO->click();
+    TStdPanel::SetBlockList(1);
+    EXPECT_EQ(DownTiles(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(AllEnabled(false));
+    EXPECT_EQ(toolbar->height(), TfrmManulFormatToolbar::kEightStandardsHeight);
+
+    // A random block being placed goes on with the tile chosen for it.
+    toolbar->rbRandomO->click();
+    ClickTile(2);
+    toolbar->SetAssigning(true);
+    TStdPanel::SetBlockList(1);
+    EXPECT_EQ(toolbar->SelectedTile(), Tile(2));
+    EXPECT_EQ(DownTiles(), QList<int>({2}));
+    EXPECT_TRUE(AllEnabled(true));
+    toolbar->SetAssigning(false);
+}
+
 TEST_F(Toolbar, ThreeTubeSetIsHorizontalUntilTheUserChoosesAnOrientation)
 {
     GetConfigManager()->CriteriaFixed = 0;
@@ -308,16 +356,13 @@ TEST_F(Toolbar, ResetGoesBackToStandardsVertical)
     EXPECT_EQ(toolbar->height(), 440);
 }
 
-TEST_F(Toolbar, DestroyedToolbarLeavesTheTilesAndTheirHandlersClear)
+// The tiles outlive the toolbar: they work on their own, and a standards
+// list made anew afterwards reaches no toolbar that is gone.
+TEST_F(Toolbar, DestroyedToolbarLeavesTheTilesWorkingAndTheListUnwatched)
 {
-    TBaseSelectBlockPanel* standard = GetStdPanelList()->GetPanel(0);
-    TBaseSelectBlockPanel* sample = GetFourTubePanelList()->GetPanel(0);
-    EXPECT_TRUE(bool(standard->OnClick));
-    EXPECT_TRUE(bool(sample->OnClick));
     toolbar.reset();
-    EXPECT_FALSE(bool(standard->OnClick));
-    EXPECT_FALSE(bool(sample->OnClick));
-    // The tile still works on its own.
+    TStdPanel::SetBlockList(1);
+    TBaseSelectBlockPanel* standard = GetStdPanelList()->GetPanel(0);
     const bool wasDown = standard->Down();
     standard->Click();
     EXPECT_NE(standard->Down(), wasDown);
@@ -346,6 +391,31 @@ TEST_F(Toolbar, SubjectIdFollowsTheCounterAndRefusesIllegalCharacters)
 
     toolbar->SetSubjectIDText(QStringLiteral("Pat 9"));
     EXPECT_EQ(toolbar->GetSubjectIDText(), QStringLiteral("Pat 9"));
+}
+
+// The Subject ID takes no more than the name dialog does (15 characters):
+// a longer text typed or pasted is refused with the message, not cut; a
+// longer name the program offers (a long prefix) is shown whole.
+TEST_F(Toolbar, SubjectIdTakesAtMostFifteenCharacters)
+{
+    toolbar->rbSubjectSamples->click();
+    QLineEdit& edit = *toolbar->txtSubjectID;
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("ABCDEFGHIJKLMNOP"));
+    EXPECT_EQ(toolbar->GetSubjectIDText(), QStringLiteral("ABCDEFGHIJKLMNO"));
+    EXPECT_EQ(Errors(), QStringList({TxtASubjectIDMustHave()}));
+
+    ClearErrors();
+    edit.selectAll();
+    QGuiApplication::clipboard()->setText(QString(40, QLatin1Char('x')));
+    edit.paste();
+    EXPECT_EQ(toolbar->GetSubjectIDText(), QStringLiteral("ABCDEFGHIJKLMNO"));
+    EXPECT_EQ(Errors(), QStringList({TxtASubjectIDMustHave()}));
+
+    const QString offered = QStringLiteral("ABCDEFGHIJKLM 10");
+    toolbar->SetSubjectIDText(offered);
+    EXPECT_EQ(toolbar->GetSubjectIDText(), offered);
 }
 
 // ---- Replicate count and standard curve (not offered by the layouts) ----

@@ -13,6 +13,7 @@
 #include "SessionTestSupport.h"
 #include "StringGrid.h"
 #include "SystemLocale.h"
+#include "TBRBlockPanelList.h"
 #include "TBlockClickActionCombinedFrm.h"
 #include "TBronticaCombinedData.h"
 #include "TScreenPrintFormCombinedOrrinPlus.h"
@@ -20,6 +21,8 @@
 #include "TextExports.h"
 #include "TfrmMainCombinedOrrinPlus.h"
 #include "TfrmManulFormatToolbar.h"
+#include "TileStrip.h"
+#include "TileWidget.h"
 #include "UiTestSupport.h"
 
 #include <QApplication>
@@ -253,14 +256,15 @@ TEST_F(FormatDrawing, AClickOnABlockRenamesItThroughTheSubjectNameDialog)
         ModalAnswers answers({SubjectName(QStringLiteral("  Smith  ")), SubjectName(QStringLiteral("   "))});
         Click(3, 2);
         EXPECT_EQ(block->Name, QStringLiteral("Smith"));
-        // Blanks only: the block keeps its name.
+        // Blanks only: refused with the message; the block keeps its name.
         Click(3, 4);
         EXPECT_EQ(block->Name, QStringLiteral("Smith"));
         EXPECT_EQ(answers.Shown(), (std::vector<std::string>{"TSubjectNameForm", "TSubjectNameForm"}));
         EXPECT_TRUE(answers.AllGiven());
     }
     EXPECT_FALSE(block->IsStandard);
-    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Errors(), QStringList{TxtASubjectIDMustHave()});
+    ClearErrors();
 
     // With the toolbar open a click on a block places nothing and renames
     // nothing: no dialog.
@@ -309,6 +313,51 @@ TEST_F(FormatDrawing, RightClickDeletesTheBlockOrClearsTheFormat)
     }
     EXPECT_FALSE(CalcEnabled());
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// The toolbar open in standards mode with random orientation when a plate
+// is pasted (after New Test too): the standard tile the user clicks is the
+// one the next well takes, and clicking it again leaves none chosen.
+TEST_F(FormatDrawing, RandomStandardIsTheTileTheUserChoseAfterAPaste)
+{
+    for (const bool newTest : {false, true}) {
+        SCOPED_TRACE(newTest);
+        if (newTest) {
+            Answer = mrNo;  // nothing to save
+            Control<QPushButton>(*form, "newTestPb")->click();
+        }
+        OpenToolbar();
+        StandardsMode();
+        RandomOrientation();
+        PastePlate();
+        TileStrip& strip = *Toolbar().pnlBoxLayoutStd;
+
+        // S2 chosen, then clicked again: no tile, so no well is taken.
+        QTest::mouseClick(strip.Tile(1), Qt::LeftButton);
+        QTest::mouseClick(strip.Tile(1), Qt::LeftButton);
+        EXPECT_EQ(Toolbar().SelectedTile(), nullptr);
+        ClearErrors();
+        Click(6, 1);
+        EXPECT_EQ(Errors(), QStringList{QStringLiteral("Please select a standard from the format toolbar before proceeding.")});
+        EXPECT_EQ(Standards().Count(), 0);
+
+        // S2 chosen: the well takes S2, and the next tile the block lacks
+        // (S1) is chosen for the next well.
+        QTest::mouseClick(strip.Tile(1), Qt::LeftButton);
+        Click(6, 1);
+        ASSERT_EQ(Standards().Count(), 1);
+        const KTCellBlockBase& block = *Standards().GetItem(0);
+        ASSERT_EQ(block.GetPoints().size(), 1u);
+        EXPECT_EQ(block.GetPoints().front().PanelId, 2);
+        EXPECT_EQ(Toolbar().SelectedTile(), Toolbar().GetCurrentPanelList()->GetPanel(0));
+
+        // Done with this round: the block goes again.
+        Answer = mrYes;
+        Toolbar().btnCancel->click();
+        EXPECT_EQ(Standards().Count(), 0);
+        ClearErrors();
+        Questions.clear();
+    }
 }
 
 TEST_F(FormatDrawing, CloseBoxAsksAboutAnUnfinishedRandomBlock)
