@@ -221,23 +221,8 @@ TEST_F(ReportPdfTest, FailuresAreReportedAndLeaveNothingBehind)
 // of an A4 sheet, 4 mm above the paper's edge, as printers need.
 TEST_F(ReportPdfTest, EveryPageKeepsAboveThePrintableFootInEveryLanguage)
 {
-    struct Language
-    {
-        const char* catalogue;
-        QLocale locale;
-    };
-    const Language languages[] = {
-        {"LOCALE_ENGLISH", QLocale(QLocale::English, QLocale::UnitedKingdom)},
-        {"LOCALE_GERMAN", QLocale(QLocale::German, QLocale::Germany)},
-        {"LOCALE_FRENCH", QLocale(QLocale::French, QLocale::France)},
-        {"LOCALE_SPANISH", QLocale(QLocale::Spanish, QLocale::Spain)},
-        {"LOCALE_ITALIAN", QLocale(QLocale::Italian, QLocale::Italy)},
-        {"LOCALE_GREEK", QLocale(QLocale::Greek, QLocale::Greece)},
-        {"LOCALE_PORTUGUESE", QLocale(QLocale::Portuguese, QLocale::Portugal)},
-        {"LOCALE_POLISH", QLocale(QLocale::Polish, QLocale::Poland)},
-    };
     const int foot = Mm(297 - 4);
-    for (const Language& language : languages) {
+    for (const ReportTest::ReportLanguage& language : ReportTest::EightLanguages()) {
         for (const bool passed : {true, false}) {
             SCOPED_TRACE(QString::fromLatin1(language.catalogue) + (passed ? " passed" : " failed"));
             GetTranslationFrm()->LoadLocale(QString::fromLatin1(language.catalogue));

@@ -20,12 +20,6 @@ namespace {
 using Text = RecordingReportDevice::Text;
 using Line = RecordingReportDevice::Line;
 
-struct Language
-{
-    const char* catalogue;
-    QLocale locale;
-};
-
 // A surface the report is drawn on: its resolution and the width of its
 // page in pixels.
 struct Surface
@@ -167,22 +161,12 @@ protected:
 // printable width and the PDF's A4 page.
 TEST_F(ReportResultsTableTest, TextsKeepClearOfTheTablesLinesInEveryLanguage)
 {
-    const Language languages[] = {
-        {"LOCALE_ENGLISH", QLocale(QLocale::English, QLocale::UnitedKingdom)},
-        {"LOCALE_GERMAN", QLocale(QLocale::German, QLocale::Germany)},
-        {"LOCALE_FRENCH", QLocale(QLocale::French, QLocale::France)},
-        {"LOCALE_SPANISH", QLocale(QLocale::Spanish, QLocale::Spain)},
-        {"LOCALE_ITALIAN", QLocale(QLocale::Italian, QLocale::Italy)},
-        {"LOCALE_GREEK", QLocale(QLocale::Greek, QLocale::Greece)},
-        {"LOCALE_PORTUGUESE", QLocale(QLocale::Portuguese, QLocale::Portugal)},
-        {"LOCALE_POLISH", QLocale(QLocale::Polish, QLocale::Poland)},
-    };
     const Surface surfaces[] = {
         {"preview", 96, 766},
         {"printer", 600, MmToPx(200, 600)},
         {"pdf", 254, MmToPx(210, 254)},
     };
-    for (const Language& language : languages) {
+    for (const ReportTest::ReportLanguage& language : ReportTest::EightLanguages()) {
         GetTranslationFrm()->LoadLocale(QString::fromLatin1(language.catalogue));
         SystemLocale::setOverride(language.locale);
         for (const bool passed : {true, false}) {

@@ -32,6 +32,30 @@
 
 namespace ReportTest {
 
+// The eight languages of the program, each with the regional format of its
+// country, as a report is made in them.
+struct ReportLanguage
+{
+    const char* catalogue;
+    QLocale locale;
+};
+
+inline const std::array<ReportLanguage, 8>& EightLanguages()
+{
+    static const std::array<ReportLanguage, 8> languages = {{
+        {"LOCALE_ENGLISH", QLocale(QLocale::English, QLocale::UnitedKingdom)},
+        {"LOCALE_GERMAN", QLocale(QLocale::German, QLocale::Germany)},
+        {"LOCALE_FRENCH", QLocale(QLocale::French, QLocale::France)},
+        {"LOCALE_SPANISH", QLocale(QLocale::Spanish, QLocale::Spain)},
+        {"LOCALE_ITALIAN", QLocale(QLocale::Italian, QLocale::Italy)},
+        {"LOCALE_GREEK", QLocale(QLocale::Greek, QLocale::Greece)},
+        {"LOCALE_PORTUGUESE", QLocale(QLocale::Portuguese, QLocale::Portugal)},
+        {"LOCALE_POLISH", QLocale(QLocale::Polish, QLocale::Poland)},
+    }};
+    return languages;
+}
+
+
 // OD texts of a plate, 8 rows by 12 columns (1-based in the setters); every
 // well 0.100 until set.
 class Plate
