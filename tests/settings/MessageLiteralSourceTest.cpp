@@ -45,7 +45,6 @@ const QSet<QString> kEnglishInEveryLanguage = {
 
 // Texts that still wait for their catalogue entry.
 const QSet<QString> kNotYetInTheCatalogue = {
-    QStringLiteral("The file name "),
 };
 
 // The first literal handed to a message routine or an exception, with the
