@@ -386,6 +386,13 @@ const std::map<int, const char*> kEnglish = {
     {545, "The input folder %1 cannot be the error folder or lie inside it"},
     {546, "The input folder %1 cannot be the log folder or lie inside it"},
     {547, "The file name %1 cannot be read; the file is left in the input folder."},
+    {560, "the source and the target are the same file"},
+    {561, "a symbolic link has that name, so the name is taken"},
+    {562, "it is no plain file (a pipe, socket or device has that name)"},
+    {563, "There is no memory to compress the picture."},
+    {564, "The picture cannot be compressed: %1"},
+    {565, "The settings file cannot be used: \"%1\" is not a plain file (it is a folder, a pipe or a device). "
+          "Until the program ends, settings are kept in memory only and nothing is saved."},
 };
 
 TEST(EnglishCatalogue, EveryIdHoldsItsText)
@@ -393,7 +400,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 376u);
+    ASSERT_EQ(kEnglish.size(), 382u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);
