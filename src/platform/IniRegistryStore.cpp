@@ -1,6 +1,7 @@
 #include "IniRegistryStore.h"
 
 #include "MemoryRegistryStore.h"
+#include "PlatformReasons.h"
 #include "RegularFileReader.h"
 #include "SafeFileWriter.h"
 
@@ -81,10 +82,7 @@ bool IniRegistryStore::useMemoryWhenUnusable()
         if (isPlainOrAbsent(path))
             continue;
         m_memory = std::make_unique<MemoryRegistryStore>();
-        m_notice = QStringLiteral("The settings file cannot be used: \"%1\" is not a plain file (it is a folder, a "
-                                  "pipe or a device). Until the program ends, settings are kept in memory only and "
-                                  "nothing is saved.")
-                       .arg(path);
+        m_notice = PlatformReasonText(PlatformReason::SettingsFileUnusable).arg(path);
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "JpegEncoder.h"
 
 #include "JpegErrorManager.h"
+#include "PlatformReasons.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -72,7 +73,7 @@ QByteArray JpegEncoder::Encode(const QImage& image, int quality, QString* error)
     const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
     const QImage rows = direct || rgb32 ? image : image.convertToFormat(QImage::Format_RGB32);
     if (rows.isNull())
-        return fail(QStringLiteral("There is no memory to compress the picture."));
+        return fail(PlatformReasonText(PlatformReason::NoMemoryForThePicture));
     QByteArray rowBuffer(direct ? 0 : 3 * rows.width(), Qt::Uninitialized);
 
     jpeg_compress_struct info;
@@ -92,6 +93,6 @@ QByteArray JpegEncoder::Encode(const QImage& image, int quality, QString* error)
     // The memory destination's buffer is the caller's to free.
     std::free(buffer);
     if (!encoded)
-        return fail(QStringLiteral("The picture cannot be compressed: ") + QString::fromLocal8Bit(errors.message));
+        return fail(PlatformReasonText(PlatformReason::PictureNotCompressed).arg(QString::fromLocal8Bit(errors.message)));
     return bytes;
 }

@@ -1,6 +1,7 @@
 #include "SafeFileWriter.h"
 
 #include "FileNameLength.h"
+#include "PlatformReasons.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -80,7 +81,7 @@ bool SafeFileWriter::resolveTarget()
         if (!S_ISLNK(entry.st_mode))
             return true;
         if (m_links == LinkPolicy::Refuse)
-            return fail(QStringLiteral("a symbolic link has that name, so the name is taken"));
+            return fail(PlatformReasonText(PlatformReason::LinkHasTheName));
         QByteArray pointee(PATH_MAX, Qt::Uninitialized);
         const ssize_t length = ::readlink(m_target.constData(), pointee.data(), size_t(pointee.size()));
         if (length < 0)
@@ -99,7 +100,7 @@ bool SafeFileWriter::checkTarget()
     if (S_ISDIR(existing.st_mode))
         return failWithErrno(EISDIR);
     if (!S_ISREG(existing.st_mode))
-        return fail(QStringLiteral("it is no plain file (a pipe, socket or device has that name)"));
+        return fail(PlatformReasonText(PlatformReason::NoPlainFileHasTheName));
     // A file that may not be written is not replaced either.
     if (::access(m_target.constData(), W_OK) != 0)
         return failWithErrno(errno);

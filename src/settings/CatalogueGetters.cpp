@@ -139,5 +139,22 @@ QString TxtIsNotAFileAndStaysInTheInputFolder(const QString& name)
     return message;
 }
 
+QString TxtPlatformReason(PlatformReason reason)
+{
+    switch (reason) {
+    case PlatformReason::LinkHasTheName:
+        return TxtASymbolicLinkHasThatName();
+    case PlatformReason::NoPlainFileHasTheName:
+        return TxtItIsNoPlainFileAPipeSocketOrDevice();
+    case PlatformReason::NoMemoryForThePicture:
+        return TxtThereIsNoMemoryToCompressThePicture();
+    case PlatformReason::PictureNotCompressed:
+        return TxtThePictureCannotBeCompressed();
+    case PlatformReason::SettingsFileUnusable:
+        return TxtTheSettingsFileCannotBeUsed();
+    }
+    return QString();
+}
+
 QString TxtNonNumericalODValueEntered() { return text(285); }
 QString TxtForUseWithTheTarsivel() { return text(282); }

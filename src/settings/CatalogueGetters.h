@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlatformReasons.h"
+
 #include <QString>
 
 // One getter per catalogue text, named after its English words; the rest of
@@ -70,6 +72,10 @@ QString TxtAllFilesSavedTo(const QString& folder);
 // "<name> is not a file and stays in the input folder": an entry of the
 // automation's input folder that is a folder, a pipe or a link to nowhere.
 QString TxtIsNotAFileAndStaysInTheInputFolder(const QString& name);
+
+// The platform layer's own reasons in the language in use (empty when the
+// catalogue lacks the text).
+QString TxtPlatformReason(PlatformReason reason);
 
 QString TxtNonNumericalODValueEntered();
 QString TxtForUseWithTheTarsivel();

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QtGlobal>
+
+#include <cerrno>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -52,9 +55,9 @@ bool copyOver(const QString& source, const QString& target, QString* error)
     case RegularFileReader::Status::Ok:
         break;
     case RegularFileReader::Status::Missing:
-        return failWith(error, QStringLiteral("No such file or directory"));
+        return failWith(error, qt_error_string(ENOENT));
     case RegularFileReader::Status::NotRegular:
-        return failWith(error, QStringLiteral("it is a folder, a pipe or a device, not a file"));
+        return failWith(error, TxtItIsAFolderAPipe());
     default:
         return failWith(error, in.ErrorString());
     }
@@ -187,7 +190,7 @@ QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList*
 bool MoveFileByCopy(const QString& source, const QString& target, QString* error)
 {
     if (isSameFile(source, target))
-        return failWith(error, QStringLiteral("the source and the target are the same file"));
+        return failWith(error, TxtTheSourceAndTheTargetAreTheSameFile());
     if (!copyOver(source, target, error))
         return false;
     QFile file(source);

@@ -1,6 +1,7 @@
 #include "TTranslationFrm.h"
 
 #include "BronticaError.h"
+#include "CatalogueGetters.h"
 #include "ExceptionGuard.h"
 #include "ProgramResources.h"
 #include "RtfReader.h"
@@ -52,7 +53,11 @@ QStringList readCatalogue(const QString& name)
 
 }
 
-TTranslationFrm::TTranslationFrm() = default;
+// The layer below gives its own reasons in the language loaded here.
+TTranslationFrm::TTranslationFrm()
+{
+    SetPlatformReasonTexts(&TxtPlatformReason);
+}
 
 void TTranslationFrm::LoadLocale(const QString& name)
 {

@@ -228,6 +228,26 @@ TEST_F(LegacyRunFilesTest, ALayoutWithABadWellIsRefusedWhole)
     }
 }
 
+// The fault in a layout file is said in the language in use.
+TEST_F(LegacyRunFilesTest, ALayoutsFaultIsSaidInTheLanguageInUse)
+{
+    WriteLines(path, {QStringLiteral("ID 2>0>1"), QStringLiteral("ID 1>one>1")});
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_GERMAN"));
+    TBlockLayout layout;
+    QStringList columns;
+    QStringList rows;
+    try {
+        ReadRunFormatFile(path, layout, columns, rows);
+        ADD_FAILURE() << "no error";
+    } catch (const BronticaError& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral(u"Datei „%1“ kann nicht geladen werden: Plattenzeile 2, Spalte 1: die Block-ID "
+                                 u"„one“ ist keine Zahl von 0 bis 100.")
+                      .arg(path));
+    }
+    PlateTest::LoadEnglish();
+}
+
 // A layout larger than a plate (12 columns of 8 rows) is refused whole.
 TEST_F(LegacyRunFilesTest, ALayoutLargerThanAPlateIsRefused)
 {

@@ -700,6 +700,43 @@ TEST_F(FileHandlerTest, RefusalsAreSaidInTheLanguageInUse)
     }
 }
 
+// What is wrong inside a format or data file is said in the language in use
+// too, around the file's own key names.
+TEST_F(FileHandlerTest, TheFaultInsideAFileIsSaidInTheLanguageInUse)
+{
+    const struct
+    {
+        const char* from;
+        const char* to;
+        const char* locale;
+        QString message;
+    } cases[] = {
+        {"Point0=1|1|1|1.5", "Point0=2|1|1|1.5", "LOCALE_GERMAN",
+         QStringLiteral(u"Datei „%1“ kann nicht geladen werden: die Datei ist beschädigt: [Cell1] Point0 nennt das "
+                        u"Well in Spalte 2, Zeile 1 ein zweites Mal (es steht bereits in [Cell0]).")},
+        {"CurveType=0", "CurveType=2", "LOCALE_GERMAN",
+         QStringLiteral(u"Datei „%1“ kann nicht geladen werden: CurveType ist 2; der Wert muss 0 (vier Standards) "
+                        u"oder 1 (acht Standards) sein.")},
+        {"Point0=2|1|1|0.2", "Point0=b|1|1|0.2", "LOCALE_GREEK",
+         QStringLiteral(u"Δεν είναι δυνατή η φόρτωση του «%1»: το [Cell0] Point0 στήλη «b» δεν είναι ακέραιος "
+                        u"αριθμός.")},
+        {"Point1=2|2|2|N/S", "Point1=2|2|5|N/S", "LOCALE_GREEK",
+         QStringLiteral(u"Δεν είναι δυνατή η φόρτωση του «%1»: το [Cell0] Point1 αναφέρει το πλακίδιο 5, αλλά ο "
+                        u"τύπος κριτηρίων 2 δεν έχει τέτοιο πλακίδιο.")},
+    };
+    for (const auto& c : cases) {
+        const QString file = FixtureWith("small.tdf", QLatin1String(c.from), QLatin1String(c.to));
+        GetTranslationFrm()->LoadLocale(QString::fromLatin1(c.locale));
+        try {
+            handler.LoadData(file);
+            ADD_FAILURE() << "no error for " << c.to;
+        } catch (const BronticaError& error) {
+            EXPECT_EQ(error.message(), c.message.arg(file)) << c.to;
+        }
+        PlateTest::LoadEnglish();
+    }
+}
+
 // A pipe picked as a file (or put in a file's place) is refused at once
 // instead of waiting for ever for a writer.
 TEST_F(FileHandlerTest, APipeIsRefusedWithoutWaiting)

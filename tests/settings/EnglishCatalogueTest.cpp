@@ -346,6 +346,54 @@ const std::map<int, const char*> kEnglish = {
     {424, "The raw data of the file could not be read."},
     {450, "<<NAME>> is not a file and stays in the input folder"},
     {470, "A Subject ID must have between 1 and 15 characters."},
+    {500, "the file is damaged: %1"},
+    {501, "it has more cell sections than the %1 wells of its plate"},
+    {502, "it has no [GeneralInfo] section, so it is no format or data file."},
+    {503, "CurveType is %1; it must be 0 (four standards) or 1 (eight standards)."},
+    {504, "it has no DataRows or DataCols, so it holds no raw data (is it a format file?)."},
+    {505, "DataRows is %1; the raw data of a plate are its 8 rows and the header row (9)."},
+    {506, "DataCols is %1; it must be 2 to 13 (plate columns and the header column)."},
+    {507, "RunDate \"%1\" is not a date (day, month, year joined by \"%2\")."},
+    {508, "%1 has criteria type %2, for which this program has no edition."},
+    {509, "%1 is a block without wells (it has no Point0)."},
+    {510, "%1 has more wells than the %2 tiles of its kind."},
+    {511, "%1 \"%2\" is not column|row|tile|value."},
+    {512, "%1 lies at column %2, row %3, outside the grid of %4 columns and %5 rows."},
+    {513, "%1 names tile %2, which %3 has not."},
+    {514, "%1 names the well at column %2, row %3 a second time (it is in [Cell%4] already)"},
+    {515, "the well at column %1, row %2 is in none of its cell sections (it may have been cut short)"},
+    {516, "the 4-point standard curve"},
+    {517, "the 8-point standard curve"},
+    {518, "criteria type %1"},
+    {519, "%1 holds the text \"%2\", which this computer's number format would cut at its comma or tab."},
+    {520, "%1 \"%2\" is not a whole number."},
+    {521, "column"},
+    {522, "row"},
+    {523, "tile"},
+    {530, "%1 is %2; it must be %3 to %4."},
+    {531, "a plate row has no more than %1 wells."},
+    {532, "the block id \"%1\" is not a number from 0 to 100."},
+    {533, "the well lacks its \">\" marks (name>id>count)."},
+    {534, "plate row %1, column %2: %3"},
+    {535, "it has no %1 line, so it holds no raw data."},
+    {536, "raw data row %1 holds %2 values; %3 allows %4."},
+    {537, "it has %1 column and %2 row captions; a plate has %3 columns and %4 rows."},
+    {538, "it has more than the %1 rows of a plate."},
+    {540, "The log file %1 could not be written (%2). %3 is stopped."},
+    {541, "The file was removed from the input folder before it could be processed."},
+    {542, "No folder was given for the log files"},
+    {543, "The input folder %1 cannot be the PDF folder or lie inside it"},
+    {544, "The input folder %1 cannot be the backup folder or lie inside it"},
+    {545, "The input folder %1 cannot be the error folder or lie inside it"},
+    {546, "The input folder %1 cannot be the log folder or lie inside it"},
+    {547, "The file name %1 cannot be read; the file is left in the input folder."},
+    {560, "the source and the target are the same file"},
+    {561, "a symbolic link has that name, so the name is taken"},
+    {562, "it is no plain file (a pipe, socket or device has that name)"},
+    {563, "There is no memory to compress the picture."},
+    {564, "The picture cannot be compressed: %1"},
+    {565, "The settings file cannot be used: \"%1\" is not a plain file (it is a folder, a pipe or a device). "
+          "Until the program ends, settings are kept in memory only and nothing is saved."},
 };
 
 TEST(EnglishCatalogue, EveryIdHoldsItsText)
@@ -353,7 +401,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 336u);
+    ASSERT_EQ(kEnglish.size(), 383u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);

@@ -3,6 +3,7 @@
 #include "BronticaError.h"
 #include "CatalogueGetters.h"
 #include "ChildProcess.h"
+#include "TTranslationFrm.h"
 
 #include <QDir>
 #include <QFile>
@@ -442,6 +443,39 @@ TEST_F(MoveFileByCopyTest, ALinkAtTheTargetIsNotWrittenThrough)
     EXPECT_EQ(FolderFixture::read(source), QByteArray("input"));
     EXPECT_EQ(FolderFixture::read(folder.path(QStringLiteral("precious.tdf"))), QByteArray("precious"));
     EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("made.tdf"))));
+}
+
+// The reasons of a refused move are said in the language in use, those of
+// the file writer below the catalogue too.
+TEST_F(MoveFileByCopyTest, ReasonsAreSaidInTheLanguageInUse)
+{
+    const auto english = qScopeGuard([] { GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH")); });
+    folder.write(QStringLiteral("in.tdf"), "input");
+    folder.add({{QStringLiteral("pipe.tdf"), Kind::Pipe}});
+    const QString source = folder.path(QStringLiteral("in.tdf"));
+    ASSERT_TRUE(QFile::link(folder.path(QStringLiteral("nowhere.tdf")), folder.path(QStringLiteral("link.tdf"))));
+    const struct
+    {
+        const char* locale;
+        const char* from;
+        const char* to;
+        QString reason;
+    } cases[] = {
+        {"LOCALE_GERMAN", "in.tdf", "in.tdf", QStringLiteral("Quelle und Ziel sind dieselbe Datei")},
+        {"LOCALE_GERMAN", "in.tdf", "link.tdf",
+         QStringLiteral(u"eine symbolische Verknüpfung trägt diesen Namen, der Name ist also vergeben")},
+        {"LOCALE_GREEK", "pipe.tdf", "out.tdf",
+         QStringLiteral(u"είναι φάκελος, σωλήνωση ή συσκευή, όχι αρχείο")},
+        {"LOCALE_GREEK", "in.tdf", "pipe.tdf",
+         QStringLiteral(u"δεν είναι κανονικό αρχείο (μια σωλήνωση, υποδοχή ή συσκευή έχει αυτό το όνομα)")},
+    };
+    for (const auto& c : cases) {
+        GetTranslationFrm()->LoadLocale(QString::fromLatin1(c.locale));
+        QString error;
+        EXPECT_FALSE(MoveFileByCopy(folder.path(QLatin1String(c.from)), folder.path(QLatin1String(c.to)), &error));
+        EXPECT_EQ(error, c.reason) << c.from << " to " << c.to;
+    }
+    EXPECT_EQ(FolderFixture::read(source), QByteArray("input"));
 }
 
 TEST(EnsureFolder, MakesMissingParents)

@@ -1,6 +1,8 @@
 // Reads the program's sources for message texts written as English literals
 // where they reach the user: the message dialogs, the error reporter, the
-// automation log and the exceptions whose message a window shows as it is.
+// automation log, the exceptions whose message a window shows as it is, the
+// local fail helpers that raise or return a reason, and a reason handed back
+// through an error argument.
 // Such a text belongs in the catalogue, so that it follows the language.
 // What may stay a literal: the program's own faults (EInternalError, or a
 // text that opens with the routine, "Routine(): ..."), the toolkit's
@@ -36,6 +38,11 @@ const QSet<QString> kEnglishInEveryLanguage = {
     QStringLiteral("Unexpected MsgDlgBtn in GetButtonCaption."),
     QStringLiteral("Failed to load resource "),
     QStringLiteral("Resource "),
+    // a file writer, file reader or picture encoder used out of turn
+    QStringLiteral("the file is already being written"),
+    QStringLiteral("the file is not open"),
+    QStringLiteral("no file name"),
+    QStringLiteral("There is no picture to compress."),
     // the toolkit's conversion texts
     QStringLiteral("'"),
     QStringLiteral("'%1' is not a valid integer value"),
@@ -45,16 +52,20 @@ const QSet<QString> kEnglishInEveryLanguage = {
 
 // Texts that still wait for their catalogue entry.
 const QSet<QString> kNotYetInTheCatalogue = {
-    QStringLiteral("The file name "),
 };
 
-// The first literal handed to a message routine or an exception, with the
-// routine's name: ShowError(QStringLiteral("...") ...) and the like.
+// The first literal handed to a message routine, an exception or a fail
+// helper (after at most one plain argument such as a file name), with the
+// routine's name: ShowError(QStringLiteral("...") ...), failLoad(fileName,
+// QStringLiteral("...")) and the like; or a literal stored as the reason a
+// caller reads: *error = QStringLiteral("...").
 const QRegularExpression& messageCall()
 {
     static const QRegularExpression call(QStringLiteral(
-        R"re(\b(ShowError|ShowMessageDlg|MessageDlgWithCaption|LogError|AddLog|BronticaError|EConvertError|)re"
-        R"re(EPlateDataRefused|EInternalError)\s*\(\s*(?:QString\s*\(\s*)?QStringLiteral\s*\(\s*"((?:[^"\\]|\\.)*)")re"));
+        R"re((?:\b(ShowError|ShowMessageDlg|MessageDlgWithCaption|LogError|AddLog|BronticaError|EConvertError|)re"
+        R"re(EPlateDataRefused|EInternalError|fail|failLoad|failWith|damaged)\s*\(\s*(?:[\w.]+\s*,\s*)?)re"
+        R"re(|(?:\*\s*(?:error|reason)|\bm_error|\bm_notice)\s*=\s*))re"
+        R"re((?:QString\s*\(\s*)?QStringLiteral\s*\(\s*"((?:[^"\\]|\\.)*)")re"));
     return call;
 }
 
@@ -107,14 +118,22 @@ TEST(MessageLiterals, ScanFindsALiteralMessageButNotAFaultOrACatalogueText)
         "throw BronticaError(QStringLiteral(\"Panels.GetList: Invalid type.\"));\n"
         "throw BronticaError(QStringLiteral(\"Note: no routine.\"));\n"
         "ShowError(TxtErrorLoadingFile());\n"
-        "ShowError(QStringLiteral(\"Cancel Printing?\"));\n");
+        "ShowError(QStringLiteral(\"Cancel Printing?\"));\n"
+        "fail(QStringLiteral(\"it has no rows.\"));\n"
+        "failLoad(fileName, QStringLiteral(\"a row too many.\"));\n"
+        "*error = QStringLiteral(\"no room\");\n"
+        "failLoad(fileName, TxtItHasMoreThanTheRowsOfAPlate());\n"
+        "const QString key = QStringLiteral(\"DataRows\");\n");
     const QList<Literal> found = untranslated(QStringLiteral("x.cpp"), source);
-    ASSERT_EQ(found.size(), 4);
+    ASSERT_EQ(found.size(), 7);
     EXPECT_EQ(found[0].text, QStringLiteral("There is no printer."));
     EXPECT_EQ(found[1].text, QStringLiteral("The printer "));
     EXPECT_EQ(found[2].text, QStringLiteral("Save?"));
     EXPECT_EQ(found[2].where, QStringLiteral("x.cpp:3"));
     EXPECT_EQ(found[3].text, QStringLiteral("Note: no routine."));
+    EXPECT_EQ(found[4].text, QStringLiteral("it has no rows."));
+    EXPECT_EQ(found[5].text, QStringLiteral("a row too many."));
+    EXPECT_EQ(found[6].text, QStringLiteral("no room"));
 }
 
 TEST(MessageLiterals, EveryMessageTheUserReadsComesFromTheCatalogue)

@@ -60,13 +60,10 @@ int readCount(const QString& fileName, const TSystemInfo& record, TSystemInfo::T
     bool ok = false;
     const int count = text.trimmed().toInt(&ok);
     if (!ok)
-        failLoad(fileName, QStringLiteral("%1 \"%2\" is not a whole number.").arg(record.Label(label), text));
+        failLoad(fileName, TxtIsNotAWholeNumber().arg(record.Label(label), text));
     if (count < kMinRawExtent || count > maximum)
-        failLoad(fileName, QStringLiteral("%1 is %2; it must be %3 to %4.")
-                               .arg(record.Label(label))
-                               .arg(count)
-                               .arg(kMinRawExtent)
-                               .arg(maximum));
+        failLoad(fileName, TxtIsItMustBeFromTo().arg(record.Label(label), QString::number(count),
+                                                   QString::number(kMinRawExtent), QString::number(maximum)));
     return count;
 }
 
@@ -97,13 +94,13 @@ public:
         if (m_pos >= m_line.size())
             return false;
         if (++m_column > kPlateColumns)
-            fail(QStringLiteral("a plate row has no more than %1 wells.").arg(kPlateColumns));
+            fail(TxtAPlateRowHasNoMoreThanWells().arg(kPlateColumns));
         name = upTo(QLatin1Char('>'));
         const QString idText = upTo(QLatin1Char('>'));
         bool ok = false;
         id = idText.toInt(&ok);
         if (!ok || id < 0 || id >= kLayoutSlots)
-            fail(QStringLiteral("the block id \"%1\" is not a number from 0 to 100.").arg(idText));
+            fail(TxtTheBlockIdIsNotANumberFrom0To100().arg(idText));
         while (m_pos < m_line.size() && m_line.at(m_pos) != QLatin1Char(' '))
             ++m_pos;
         return true;
@@ -116,7 +113,7 @@ private:
     {
         const qsizetype end = m_line.indexOf(mark, m_pos);
         if (end < 0)
-            fail(QStringLiteral("the well lacks its \">\" marks (name>id>count)."));
+            fail(TxtTheWellLacksItsMarks());
         const QString part = m_line.mid(m_pos, end - m_pos);
         m_pos = end + 1;
         return part;
@@ -124,7 +121,7 @@ private:
 
     [[noreturn]] void fail(const QString& problem) const
     {
-        failLoad(m_fileName, QStringLiteral("plate row %1, column %2: %3").arg(m_row).arg(m_column).arg(problem));
+        failLoad(m_fileName, TxtPlateRowColumn().arg(QString::number(m_row), QString::number(m_column), problem));
     }
 
     const QString& m_fileName;
@@ -189,7 +186,7 @@ std::unique_ptr<TSystemInfo> ReadRunFile(const QString& fileName)
     while (at < lines.size() && lines.at(at) != kDataGridMarker)
         ++at;
     if (at >= lines.size())
-        failLoad(fileName, QStringLiteral("it has no %1 line, so it holds no raw data.").arg(kDataGridMarker));
+        failLoad(fileName, TxtItHasNoLineSoItHoldsNoRawData().arg(kDataGridMarker));
     at += 2; // the marker and the grid's header row
     const int rows = readCount(fileName, *record, TSystemInfo::RawDataRows, TBronticaData::kRawRows);
     const int cells = readCount(fileName, *record, TSystemInfo::RawDataCols, TBronticaData::kRawColumns) - 1;
@@ -198,11 +195,9 @@ std::unique_ptr<TSystemInfo> ReadRunFile(const QString& fileName)
         // Item 0 is the row caption.
         const QStringList items = SplitCommaText(lines.at(at));
         if (items.size() - 1 > cells)
-            failLoad(fileName, QStringLiteral("raw data row %1 holds %2 values; %3 allows %4.")
-                                   .arg(r + 1)
-                                   .arg(items.size() - 1)
-                                   .arg(record->Label(TSystemInfo::RawDataCols))
-                                   .arg(cells));
+            failLoad(fileName, TxtRawDataRowHoldsValues().arg(QString::number(r + 1), QString::number(items.size() - 1),
+                                                                record->Label(TSystemInfo::RawDataCols),
+                                                                QString::number(cells)));
         for (int c = 0; c + 1 < items.size(); ++c)
             record->RawGrid[r][c] = c + 1 < cells ? items.at(c + 1) + QLatin1Char('\t') : items.at(c + 1);
     }
@@ -253,7 +248,7 @@ int ReadRunFormatFile(const QString& fileName, TBlockLayout& layout, QStringList
         (tokens.first() == QLatin1String("V") ? columns : rows) << tokens.mid(1);
     }
     if (columns.size() > kPlateColumns || rows.size() > kPlateRows)
-        failLoad(fileName, QStringLiteral("it has %1 column and %2 row captions; a plate has %3 columns and %4 rows.")
+        failLoad(fileName, TxtItHasColumnAndRowCaptions()
                                .arg(columns.size())
                                .arg(rows.size())
                                .arg(kPlateColumns)
@@ -266,7 +261,7 @@ int ReadRunFormatFile(const QString& fileName, TBlockLayout& layout, QStringList
         if (lines.at(at).trimmed().isEmpty())
             continue;
         if (++row > kPlateRows)
-            failLoad(fileName, QStringLiteral("it has more than the %1 rows of a plate.").arg(kPlateRows));
+            failLoad(fileName, TxtItHasMoreThanTheRowsOfAPlate().arg(kPlateRows));
         LayoutLine line(fileName, lines.at(at), row);
         QString name;
         int id = 0;

@@ -2,6 +2,7 @@
 
 #include "BronticaError.h"
 #include "BronticaPanels.h"
+#include "CatalogueGetters.h"
 #include "CommaText.h"
 #include "NumberText.h"
 #include "PlateNumberText.h"
@@ -27,11 +28,6 @@ constexpr int kFirstLoneWellType = 2;
 [[noreturn]] void fail(const QString& problem)
 {
     throw BronticaError(problem);
-}
-
-QString quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 // Sections of INI-like lines: a section runs from its "[name]" line to the
@@ -97,10 +93,10 @@ public:
                 break;
             // Every section holds a well of its own.
             if (k == wells)
-                fail(damaged(QStringLiteral("it has more cell sections than the %1 wells of its plate").arg(wells)));
+                fail(damaged(TxtItHasMoreCellSectionsThanTheWells().arg(wells)));
             m_cell = k;
             m_point = -1;
-            m_content.Sections.push_back(readSection(section, readInt(type, "BlockType")));
+            m_content.Sections.push_back(readSection(section, readInt(type, QStringLiteral("BlockType"))));
         }
         m_cell = -1;
         if (m_options.DataFile)
@@ -112,13 +108,12 @@ private:
     void readGeneral()
     {
         if (!m_index.HasSection(kGeneralSection))
-            fail(QStringLiteral("it has no [GeneralInfo] section, so it is no format or data file."));
+            fail(TxtItHasNoGeneralInfoSection());
         const QString curve = m_index.Value(kGeneralSection, QStringLiteral("CurveType"), kMissing);
         m_content.CurveType =
-            curve == kMissing ? m_options.DefaultCurveType : readInt(curve, "CurveType");
+            curve == kMissing ? m_options.DefaultCurveType : readInt(curve, QStringLiteral("CurveType"));
         if (m_content.CurveType != 0 && m_content.CurveType != 1)
-            fail(QStringLiteral("CurveType is %1; it must be 0 (four standards) or 1 (eight standards).")
-                     .arg(m_content.CurveType));
+            fail(TxtCurveTypeIsItMustBe0Or1().arg(m_content.CurveType));
         m_stdTiles = MakeStdPanelList(m_content.CurveType);
         if (m_options.DataFile)
             readRunDetails();
@@ -139,15 +134,13 @@ private:
         m_content.DateSeparator = date.isEmpty() ? QLatin1Char(' ') : date.at(0);
 
         if (m_content.DataRows.isEmpty() || m_content.DataCols.isEmpty())
-            fail(QStringLiteral("it has no DataRows or DataCols, so it holds no raw data (is it a format file?)."));
-        m_content.RowCount = readInt(m_content.DataRows, "DataRows");
-        m_content.ColCount = readInt(m_content.DataCols, "DataCols");
+            fail(TxtItHasNoDataRowsOrDataCols());
+        m_content.RowCount = readInt(m_content.DataRows, QStringLiteral("DataRows"));
+        m_content.ColCount = readInt(m_content.DataCols, QStringLiteral("DataCols"));
         if (m_content.RowCount != kDataRows)
-            fail(QStringLiteral("DataRows is %1; the raw data of a plate are its 8 rows and the header row (9).")
-                     .arg(m_content.RowCount));
+            fail(TxtDataRowsIsTheRawDataOfAPlate().arg(m_content.RowCount));
         if (m_content.ColCount < kMinDataCols || m_content.ColCount > kMaxDataCols)
-            fail(QStringLiteral("DataCols is %1; it must be 2 to 13 (plate columns and the header column).")
-                     .arg(m_content.ColCount));
+            fail(TxtDataColsIsItMustBe2To13().arg(m_content.ColCount));
         readRunDate();
     }
 
@@ -159,10 +152,9 @@ private:
                 m_content.RunDate = ConvertFileDate(written, m_content.DateSeparator);
             TSystemInfo::ReadUserDate(m_content.RunDate);
         } catch (const EConvertError&) {
-            fail(QStringLiteral("RunDate %1 is not a date (day, month, year joined by %2).")
-                     .arg(quoted(written),
-                          quoted(m_content.DateSeparator == QLatin1Char(' ') ? SystemLocale::dateSeparator()
-                                                                             : m_content.DateSeparator)));
+            fail(TxtRunDateIsNotADate().arg(written, m_content.DateSeparator == QLatin1Char(' ')
+                                                      ? SystemLocale::dateSeparator()
+                                                      : QString(m_content.DateSeparator)));
         }
     }
 
@@ -179,12 +171,12 @@ private:
         const TBRBlockPanelList* tiles = m_stdTiles.get();
         if (result.Kind == TRunFileSection::Subject) {
             result.CriteriaType =
-                readInt(m_index.Value(section, QStringLiteral("CriteriaType"), QStringLiteral("0")), "CriteriaType");
+                readInt(m_index.Value(section, QStringLiteral("CriteriaType"), QStringLiteral("0")),
+                        QStringLiteral("CriteriaType"));
             if (!m_options.HasEdition(result.CriteriaType))
-                fail(QStringLiteral("%1 has criteria type %2, for which this program has no edition.")
-                         .arg(where())
-                         .arg(result.CriteriaType));
-            result.FixedId = readInt(m_index.Value(section, QStringLiteral("FixedID"), QStringLiteral("0")), "FixedID");
+                fail(TxtHasCriteriaTypeWithNoEdition().arg(where(), QString::number(result.CriteriaType)));
+            result.FixedId = readInt(m_index.Value(section, QStringLiteral("FixedID"), QStringLiteral("0")),
+                                     QStringLiteral("FixedID"));
             tiles = GetListForCriteriaType(result.CriteriaType);
         }
         // As many wells as the block's kind has tiles; a block may hold fewer.
@@ -192,14 +184,14 @@ private:
             const QString text = pointText(section, i);
             if (text.isEmpty()) {
                 if (i == 0)
-                    fail(QStringLiteral("%1 is a block without wells (it has no Point0).").arg(where()));
+                    fail(TxtIsABlockWithoutWells().arg(where()));
                 break;
             }
             result.Wells.push_back(readPoint(text, i, tiles));
         }
         m_point = -1;
         if (m_options.Strict && !pointText(section, tiles->Count()).isEmpty())
-            fail(QStringLiteral("%1 has more wells than the %2 tiles of its kind.").arg(where()).arg(tiles->Count()));
+            fail(TxtHasMoreWellsThanTheTilesOfItsKind().arg(where(), QString::number(tiles->Count())));
         return result;
     }
 
@@ -216,24 +208,18 @@ private:
         const QStringList items =
             text.contains(QLatin1Char('|')) ? text.split(QLatin1Char('|')) : SplitCommaText(text);
         if (items.size() < 4)
-            fail(QStringLiteral("%1 %2 is not column|row|tile|value.").arg(where(), quoted(text)));
+            fail(TxtIsNotColumnRowTileValue().arg(where(), text));
         TRunFileWell well;
-        well.Col = readInt(items.at(0), "column");
-        well.Row = readInt(items.at(1), "row");
+        well.Col = readInt(items.at(0), TxtColumnWord());
+        well.Row = readInt(items.at(1), TxtRowWord());
         if (well.Col < 1 || well.Col >= m_content.ColCount || well.Row < 1 || well.Row >= m_content.RowCount)
-            fail(QStringLiteral("%1 lies at column %2, row %3, outside the grid of %4 columns and %5 rows.")
-                     .arg(where())
-                     .arg(well.Col)
-                     .arg(well.Row)
-                     .arg(m_content.ColCount - 1)
-                     .arg(m_content.RowCount - 1));
+            fail(TxtLiesOutsideTheGrid().arg(where(), QString::number(well.Col), QString::number(well.Row),
+                                                QString::number(m_content.ColCount - 1),
+                                                QString::number(m_content.RowCount - 1)));
         if (tiles) {
-            well.PanelId = readInt(items.at(2), "tile");
+            well.PanelId = readInt(items.at(2), TxtTileWord());
             if (!tiles->FindBlockByID(well.PanelId))
-                fail(QStringLiteral("%1 names tile %2, which %3 has not.")
-                         .arg(where())
-                         .arg(well.PanelId)
-                         .arg(tileListName(*tiles)));
+                fail(TxtNamesTileWhichHasNot().arg(where(), QString::number(well.PanelId), tileListName(*tiles)));
         }
         claimWell(well, tiles != nullptr);
         well.Text = items.at(3);
@@ -259,11 +245,8 @@ private:
             return;
         int& owner = m_owners[wellIndex(well.Col, well.Row)];
         if (owner >= 0)
-            fail(damaged(QStringLiteral("%1 names the well at column %2, row %3 a second time (it is in [Cell%4] already)")
-                             .arg(where())
-                             .arg(well.Col)
-                             .arg(well.Row)
-                             .arg(owner)));
+            fail(damaged(TxtNamesTheWellASecondTime().arg(where(), QString::number(well.Col), QString::number(well.Row),
+                                                         QString::number(owner))));
         owner = m_cell;
     }
 
@@ -273,10 +256,7 @@ private:
         for (int col = 1; col < m_content.ColCount; ++col) {
             for (int row = 1; row < m_content.RowCount; ++row) {
                 if (m_owners[wellIndex(col, row)] < 0)
-                    fail(damaged(QStringLiteral("the well at column %1, row %2 is in none of its cell sections "
-                                                "(it may have been cut short)")
-                                     .arg(col)
-                                     .arg(row)));
+                    fail(damaged(TxtTheWellIsInNoneOfItsCellSections().arg(col).arg(row)));
             }
         }
     }
@@ -286,15 +266,14 @@ private:
     QString damaged(const QString& fault) const
     {
         const QString sentence = fault + QLatin1Char('.');
-        return m_options.Strict ? sentence : QStringLiteral("the file is damaged: ") + sentence;
+        return m_options.Strict ? sentence : TxtTheFileIsDamaged().arg(sentence);
     }
 
     QString tileListName(const TBRBlockPanelList& tiles) const
     {
         if (&tiles == m_stdTiles.get())
-            return m_content.CurveType == 0 ? QStringLiteral("the 4-point standard curve")
-                                            : QStringLiteral("the 8-point standard curve");
-        return QStringLiteral("criteria type %1").arg(tiles.CriteriaType);
+            return m_content.CurveType == 0 ? TxtThe4PointStandardCurve() : TxtThe8PointStandardCurve();
+        return TxtCriteriaType().arg(tiles.CriteriaType);
     }
 
     // A well's text in this computer's number format: the recorded decimal
@@ -311,9 +290,7 @@ private:
         }
         const bool commaCuts = m_readerSeparator != QLatin1Char(',');
         if (text.contains(QLatin1Char('\t')) || (commaCuts && text.contains(QLatin1Char(','))))
-            fail(QStringLiteral("%1 holds the text %2, which this computer's number format would cut at its comma "
-                                "or tab.")
-                     .arg(where(), quoted(text)));
+            fail(TxtHoldsTheTextWhichTheNumberFormatWouldCut().arg(where(), text));
         return text;
     }
 
@@ -322,24 +299,24 @@ private:
     const QChar m_readerSeparator;
     // The place of a fault: the cell section and point being read (none
     // while reading the general section) and what of it.
-    QString where(const char* what = nullptr) const
+    QString where(const QString& what = QString()) const
     {
         QString place;
         if (m_cell >= 0)
             place = QStringLiteral("[Cell%1]").arg(m_cell);
         if (m_point >= 0)
             place += QStringLiteral(" Point%1").arg(m_point);
-        if (what)
-            place += (place.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1String(what);
+        if (!what.isEmpty())
+            place += (place.isEmpty() ? QString() : QStringLiteral(" ")) + what;
         return place;
     }
 
-    int readInt(const QString& text, const char* what) const
+    int readInt(const QString& text, const QString& what) const
     {
         bool ok = false;
         const int value = text.trimmed().toInt(&ok);
         if (!ok)
-            fail(QStringLiteral("%1 %2 is not a whole number.").arg(where(what), quoted(text)));
+            fail(TxtIsNotAWholeNumber().arg(where(what), text));
         return value;
     }
 

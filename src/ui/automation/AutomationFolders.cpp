@@ -1,5 +1,6 @@
 #include "AutomationFolders.h"
 
+#include "CatalogueGetters.h"
 #include "ErrorReporter.h"
 #include "ExceptionGuard.h"
 #include "FileOperations.h"
@@ -35,10 +36,9 @@ QString AutomationAbortedText()
 QString InputFolderClash(const QString& input, const QList<QPair<QString, QString>>& others)
 {
     const QString inputPath = comparablePath(input);
-    for (const auto& [kind, folder] : others) {
+    for (const auto& [clash, folder] : others) {
         if (isSameOrInside(inputPath, comparablePath(folder)))
-            return QStringLiteral("The input folder ") + input + QStringLiteral(" cannot be the ") + kind
-                   + QStringLiteral(" folder or lie inside it");
+            return clash.arg(input);
     }
     return QString();
 }
@@ -54,10 +54,10 @@ bool StartAutomationFromOptions(const TAutomationStartOptions& options)
         return false;
     }
     const QString clash = InputFolderClash(options.InputFilesDir,
-                                           {{QStringLiteral("PDF"), options.OutputPDFsDir},
-                                            {QStringLiteral("backup"), options.BackupFilesDir},
-                                            {QStringLiteral("error"), options.ErrorFilesDir},
-                                            {QStringLiteral("log"), options.AutomationLogDir}});
+                                           {{TxtTheInputFolderCannotBeThePDFFolder(), options.OutputPDFsDir},
+                                            {TxtTheInputFolderCannotBeTheBackupFolder(), options.BackupFilesDir},
+                                            {TxtTheInputFolderCannotBeTheErrorFolder(), options.ErrorFilesDir},
+                                            {TxtTheInputFolderCannotBeTheLogFolder(), options.AutomationLogDir}});
     if (!clash.isEmpty()) {
         ShowError(clash + AutomationAbortedText());
         return false;

@@ -17,9 +17,10 @@ struct TAutomationStartOptions
 };
 
 // Why the input folder may not be used beside the others (each a pair of
-// the folder's kind in words, such as "backup", and its path): it is one of
-// them or lies inside one, so that what the automation writes there would be
-// taken again as input. Empty when there is no such clash.
+// the message naming the folder's kind, with %1 for the input folder, and
+// its path): it is one of them or lies inside one, so that what the
+// automation writes there would be taken again as input. Empty when there is
+// no such clash.
 QString InputFolderClash(const QString& input, const QList<QPair<QString, QString>>& others);
 
 // The main window's start of the automation from its options: the five

@@ -157,9 +157,7 @@ void TAutomationFrm::WriteToLogFile(const QString& line, const QDateTime& now)
     if (m_logFile.AppendLine(line, now, &reason))
         return;
     m_logFileFailed = true;
-    const QString message = QStringLiteral("The log file ") + m_logFile.GetLogFileName(now)
-                            + QStringLiteral(" could not be written (") + reason + QStringLiteral("). ")
-                            + TxtAutoCalc() + QStringLiteral(" is stopped.");
+    const QString message = TxtTheLogFileCouldNotBeWritten().arg(m_logFile.GetLogFileName(now), reason, TxtAutoCalc());
     ShowLine(message, true, now);
     if (OnLogWriteFailed)
         OnLogWriteFailed(message);

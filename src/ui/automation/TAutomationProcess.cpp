@@ -30,7 +30,7 @@ TAutomationHost*& pendingHost()
 
 QString vanishedText()
 {
-    return QStringLiteral("The file was removed from the input folder before it could be processed.");
+    return TxtTheFileWasRemovedFromTheInputFolder();
 }
 
 // Any kind of entry takes the name, a link to nowhere too.
@@ -79,12 +79,12 @@ QString TAutomationProcess::FolderProblem()
     if (!m_host)
         return QStringLiteral("StartAutomation(): no main window to work with");
     if (m_window->LogFolder().isEmpty())
-        return QStringLiteral("No folder was given for the log files");
+        return TxtNoFolderWasGivenForTheLogFiles();
     TBronticaConfigManager* settings = GetConfigManager();
     return InputFolderClash(settings->GetAutomationDirInputFiles(),
-                            {{QStringLiteral("PDF"), settings->GetAutomationDirPDFFiles()},
-                             {QStringLiteral("backup"), settings->GetAutomationDirBackupFiles()},
-                             {QStringLiteral("log"), m_window->LogFolder()}});
+                            {{TxtTheInputFolderCannotBeThePDFFolder(), settings->GetAutomationDirPDFFiles()},
+                             {TxtTheInputFolderCannotBeTheBackupFolder(), settings->GetAutomationDirBackupFiles()},
+                             {TxtTheInputFolderCannotBeTheLogFolder(), m_window->LogFolder()}});
 }
 
 bool TAutomationProcess::StartAutomation(int interval)
@@ -244,8 +244,7 @@ void TAutomationProcess::LogUnreadableNames(const QStringList& names)
         if (m_toldUnreadable.contains(name))
             continue;
         m_toldUnreadable.insert(name);
-        m_window->LogError(QStringLiteral("The file name ") + name
-                           + QStringLiteral(" cannot be read; the file is left in the input folder."));
+        m_window->LogError(TxtTheFileNameCannotBeRead().arg(name));
     }
 }
 

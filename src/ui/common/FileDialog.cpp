@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 
+#include "CatalogueGetters.h"
 #include "ModalRunner.h"
 
 #include <QDir>
@@ -28,6 +29,11 @@ QString QtFileDialog::Execute(QWidget* parent, TMode mode, const FileDialogState
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!state.FileName.isEmpty())
         dialog.selectFile(state.FileName);
+    // The catalogue has the word for Cancel; the dialog's other labels are
+    // the toolkit's own.
+    const QString cancel = TxtCancel();
+    if (!cancel.isEmpty())
+        dialog.setLabelText(QFileDialog::Reject, cancel);
     if (ShowModal(dialog) != QDialog::Accepted)
         return QString();
     const QStringList chosen = dialog.selectedFiles();

@@ -402,6 +402,28 @@ TEST_F(AutomationTest, StartIsRefusedWhenTheInputFolderClashes)
     EXPECT_EQ(Errors().size(), 1);
 }
 
+// The automation's own refusals follow the language in use; the frame the
+// log gives every failed file stays as it is.
+TEST_F(AutomationTest, RefusalsAreSaidInTheLanguageInUse)
+{
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_GERMAN"));
+    TAutomationStartOptions options{Folder("Same"), Folder("PDF"), Folder("Same"), Folder("Errors"), Folder("Logs"),
+                                    false};
+    EXPECT_FALSE(StartAutomationFromOptions(options));
+    EXPECT_EQ(Errors(), QStringList({QStringLiteral("Der Eingabeordner ") + Folder("Same")
+                                     + QStringLiteral(" darf weder der Sicherungsordner sein noch darin liegen. "
+                                                      "Automation process aborted.")}));
+
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_GREEK"));
+    Input("a.tdf", kGood);
+    m_host.BeforeLoad = [](const QString& fileName) { QFile::remove(fileName); };
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    TickUntilIdle();
+    EXPECT_EQ(Texts("reErrorInformation"),
+              QStringList({QStringLiteral(u"***Error: a.tdf unsuccessfully processed. Το αρχείο αφαιρέθηκε από τον "
+                                          u"φάκελο εισόδου πριν προλάβει να υποβληθεί σε επεξεργασία.")}));
+}
+
 // The options' start makes the folders, stores them, gives the window the
 // log folder and starts.
 TEST_F(AutomationTest, StartFromOptionsMakesAndStoresTheFolders)

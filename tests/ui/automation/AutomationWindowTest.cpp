@@ -112,6 +112,20 @@ TEST_F(AutomationTest, AnUnwritableLogStopsTheStart)
     EXPECT_EQ(Texts("reErrorInformation"), QStringList({Errors().first()}));
 }
 
+// The log's failure is said in the language in use.
+TEST_F(AutomationTest, AnUnwritableLogIsSaidInTheLanguageInUse)
+{
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_GREEK"));
+    ASSERT_TRUE(QDir(Folder("Logs")).mkdir(logName("13-Dec-2026102030")));
+    Control<QPushButton>(Window(), "btnStopAutomation")->click();
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors().first().startsWith(QStringLiteral(u"Δεν ήταν δυνατή η εγγραφή του αρχείου καταγραφής ")
+                                            + Folder("Logs") + logName("13-Dec-2026102030") + QStringLiteral(" (")))
+        << Errors().first().toStdString();
+    EXPECT_TRUE(Errors().first().endsWith(QStringLiteral(u"). Το Auto Calc σταμάτησε.")))
+        << Errors().first().toStdString();
+}
+
 // A log file lost during a file: the file is finished (saved and moved),
 // then the automation stops and says why.
 TEST_F(AutomationTest, ALogLostDuringAFileStopsAfterIt)

@@ -3,6 +3,7 @@
 #include "FileDialog.h"
 #include "ModalRunner.h"
 #include "ScriptedFileDialog.h"
+#include "TTranslationFrm.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,20 @@ TEST_F(QtFileDialogTest, CancelGivesNoPathAndAMissingFolderIsNotEntered)
         return int(QDialog::Rejected);
     });
     EXPECT_TRUE(ExecuteFileDialog(nullptr, FileDialog::OpenFile, state).isEmpty());
+}
+
+// The dialog's Cancel button says it in the language in use.
+TEST_F(QtFileDialogTest, CancelIsSaidInTheLanguageInUse)
+{
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_GREEK"));
+    QString cancel;
+    SetModalRunner([&](QDialog& dialog) {
+        cancel = dynamic_cast<QFileDialog&>(dialog).labelText(QFileDialog::Reject);
+        return int(QDialog::Rejected);
+    });
+    ExecuteFileDialog(nullptr, FileDialog::OpenFile, FileDialogState());
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
+    EXPECT_EQ(cancel, QStringLiteral(u"Άκυρο"));
 }
 
 TEST(ScriptedFileDialogTest, AnswersInOrderAndCountsUnexpectedQuestions)
