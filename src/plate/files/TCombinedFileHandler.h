@@ -83,7 +83,9 @@ public:
     void SaveData(const QString& fileName);
     // Replaces the blocks and the raw data and reads every block's values;
     // the run details end in SysInfo (the run date in the user's format).
-    // Well values written with another decimal separator are converted.
+    // Well values written with another decimal separator are converted: with
+    // the one the file records, or, for a value that does not read with it
+    // (the file records none), with the one its text uses.
     void LoadData(const QString& fileName);
 
     TMode Mode() const { return m_mode; }
