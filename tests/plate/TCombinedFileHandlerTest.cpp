@@ -382,6 +382,23 @@ TEST_F(FileHandlerTest, ACommaWrittenFileRecordsItsSeparators)
     EXPECT_EQ(handler.FileDecimalSeparator(), QLatin1Char(','));
 }
 
+// The regional format changed after the plate was read: its wells in no
+// block still hold texts of the format they were read in, and are saved with
+// the separator the file records.
+TEST_F(FileHandlerTest, ASaveWritesEveryNumberWithTheSeparatorItRecords)
+{
+    SystemLocale::setOverride(PlateTest::CommaLocale());
+    BuildSmallPlate(*data);
+    ASSERT_EQ(data->RawData(0, 4), QStringLiteral("0,100"));
+    SystemLocale::setOverride(PlateTest::PointLocale());
+    SetRunDetails(info(), *data);
+    handler.SaveData(path);
+    TWideLineList lines;
+    lines.LoadFromFile(path);
+    for (const char* line : {"DecimalSeperator=.", "Point0=1|1|1|1.5", "Point0=1|5|-1|0.100", "Point0=2|5|-1|abc"})
+        EXPECT_TRUE(lines.Lines.contains(QLatin1String(line))) << line;
+}
+
 // A file that records no separators, or a decimal separator its values do
 // not use (as a save of such a file once wrote), holds values written with
 // "." and with ",": each is read with the separator its text uses, by the

@@ -6,6 +6,7 @@
 #include "CatalogueGetters.h"
 #include "KTCellBlockRectCombined.h"
 #include "NumberText.h"
+#include "PlateNumberText.h"
 #include "SystemLocale.h"
 #include "TBronticaCombinedData.h"
 #include "TBronticaConfigManager.h"
@@ -176,6 +177,10 @@ QStringList TCombinedFileHandler::buildLines()
             QString text = m_workGrid.Cell(col, row);
             if (text.isEmpty())
                 text = QStringLiteral("0");
+            // A number is written with the decimal separator the data file
+            // records, as block values are.
+            if (m_mode == SaveDataMode)
+                text = NumberTextWithSeparator(text, TBronticaConfigManager::GetSystemDecimalSeparator());
             lines << cellHeader(k++)
                   << QStringLiteral("Point0=") + QString::number(col) + QLatin1Char('|') + QString::number(row)
                     + QStringLiteral("|-1|") + text
