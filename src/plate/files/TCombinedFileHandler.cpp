@@ -206,9 +206,8 @@ void TCombinedFileHandler::writeBlock(QStringList& lines, int k, const KTCellBlo
 }
 
 // A well's value as written: the catalogue's not-sampled word for a
-// not-sampled well, the text a well that is not a number was read from (the
-// raw data's text may differ: the raw data parse also reads "." as the
-// decimal separator), otherwise the number.
+// not-sampled well, the text a well that is not a number was read from,
+// otherwise the number.
 QString TCombinedFileHandler::wellText(const KTCellBlockBase& block, int i) const
 {
     if (i >= static_cast<int>(block.Values.size()))

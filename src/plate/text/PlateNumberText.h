@@ -21,7 +21,7 @@ bool ReadSystemNumber(QStringView text, double& value);
 // separator replaced by decimalSeparator; any other text as it is. A number
 // read from a file is never grouped (the program writes no group separators),
 // so the one "." or "," of a number can only be its decimal separator: "1,234"
-// is one and a bit, whichever separator the regional settings use.
+// is 1.234, whichever separator the regional settings use.
 QString NumberTextWithSeparator(const QString& text, QChar decimalSeparator);
 
 // Fixed notation with exactly `decimals` decimals and the regional decimal
