@@ -58,6 +58,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"ArabicIndicDigit", QString::fromUtf8("\u0661"), false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A number written with either separator takes the one asked for; what is
+// no number (two separators, a group) stays as it is.
+TEST(NumberTextWithSeparatorTest, EitherSeparatorOfANumberBecomesTheOneAskedFor)
+{
+    const struct
+    {
+        QString text;
+        QString withPoint;
+        QString withComma;
+    } cases[] = {
+        {QStringLiteral("0.097"), QStringLiteral("0.097"), QStringLiteral("0,097")},
+        {QStringLiteral("0,097"), QStringLiteral("0.097"), QStringLiteral("0,097")},
+        {QStringLiteral("1,234"), QStringLiteral("1.234"), QStringLiteral("1,234")},
+        {QStringLiteral(" -1,5E-3 "), QStringLiteral(" -1.5E-3 "), QStringLiteral(" -1,5E-3 ")},
+        {QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("4")},
+        {QStringLiteral("1,234.5"), QStringLiteral("1,234.5"), QStringLiteral("1,234.5")},
+        {QStringLiteral("1.2.3"), QStringLiteral("1.2.3"), QStringLiteral("1.2.3")},
+        {QStringLiteral("N/S"), QStringLiteral("N/S"), QStringLiteral("N/S")},
+        {QString(), QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberTextWithSeparator(c.text, QLatin1Char('.')), c.withPoint) << c.text.toStdString();
+        EXPECT_EQ(NumberTextWithSeparator(c.text, QLatin1Char(',')), c.withComma) << c.text.toStdString();
+    }
+}
+
 TEST(FormatFixedTest, FixedDecimalsInTheRegionalFormat)
 {
     SystemLocale::setOverride(PlateTest::CommaLocale());

@@ -382,39 +382,104 @@ TEST_F(FileHandlerTest, ACommaWrittenFileRecordsItsSeparators)
     EXPECT_EQ(handler.FileDecimalSeparator(), QLatin1Char(','));
 }
 
-// A file that records no decimal separator, read where "," is the separator:
-// its "." values are no numbers to the wells (OD 4.0), while the raw data
-// parse reads them. Saving must write what the wells were read from, or the
-// saved file would calculate otherwise.
-TEST_F(FileHandlerTest, AFileWithoutItsDecimalSeparatorSavesWhatItsWellsRead)
+// The regional format changed after the plate was read: its wells in no
+// block still hold texts of the format they were read in, and are saved with
+// the separator the file records.
+TEST_F(FileHandlerTest, ASaveWritesEveryNumberWithTheSeparatorItRecords)
 {
     SystemLocale::setOverride(PlateTest::CommaLocale());
+    BuildSmallPlate(*data);
+    ASSERT_EQ(data->RawData(0, 4), QStringLiteral("0,100"));
+    SystemLocale::setOverride(PlateTest::PointLocale());
+    SetRunDetails(info(), *data);
+    handler.SaveData(path);
+    TWideLineList lines;
+    lines.LoadFromFile(path);
+    for (const char* line : {"DecimalSeperator=.", "Point0=1|1|1|1.5", "Point0=1|5|-1|0.100", "Point0=2|5|-1|abc"})
+        EXPECT_TRUE(lines.Lines.contains(QLatin1String(line))) << line;
+}
+
+// A file that records no separators, or a decimal separator its values do
+// not use (as a save of such a file once wrote), holds values written with
+// "." and with ",": each is read with the separator its text uses, by the
+// wells and the raw data alike, the run date too, and a save records the
+// separator of the numbers it writes.
+struct UnrecordedCase
+{
+    const char* name;
+    QLocale reader;
+    QString keyLine;
+};
+void PrintTo(const UnrecordedCase& c, std::ostream* os) { *os << c.name; }
+
+class UnrecordedSeparatorTest : public FileHandlerTest, public ::testing::WithParamInterface<UnrecordedCase>
+{
+};
+
+TEST_P(UnrecordedSeparatorTest, EveryValueIsReadWithTheSeparatorItsTextUses)
+{
+    SystemLocale::setOverride(GetParam().reader);
+    const QChar separator = GetParam().reader.decimalPoint().at(0);
+    const QChar other = separator == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
     QStringList file{QStringLiteral("[GeneralInfo]"), QStringLiteral("CurveType=0"),
-                      QStringLiteral("RunDate=01/12/2023"), QStringLiteral("RunNumber=R17"),
+                      QStringLiteral("RunDate=01.12.2023"), QStringLiteral("RunNumber=R17"),
                       QStringLiteral("KitBatchNumber=K2024-03"), QStringLiteral("Operator=Ann"),
-                      QStringLiteral("DataRows=9"), QStringLiteral("DataCols=3"), QStringLiteral("DateSeperator=/"),
-                      QString(), QStringLiteral("[Cell0]"), QStringLiteral("Point0=1|1|1|1.5"),
-                      QStringLiteral("Point1=1|2|2|1.5"), QStringLiteral("Point2=1|3|3|1.5"),
-                      QStringLiteral("Point3=1|4|4|1.5"), QStringLiteral("CriteriaType=8"), QStringLiteral("FixedID=0"),
-                      QStringLiteral("ID=Std 1"), QStringLiteral("BlockType=1"), QString(), QStringLiteral("[Cell1]"),
-                      QStringLiteral("Point0=2|1|1|0.3"), QStringLiteral("Point1=2|2|2|0.3"),
-                      QStringLiteral("Point2=2|3|3|0.3"), QStringLiteral("Point3=2|4|4|0.3"),
-                      QStringLiteral("CriteriaType=2"), QStringLiteral("FixedID=1"), QStringLiteral("ID=ID 1"),
-                      QStringLiteral("BlockType=0"), QString()};
+                      QStringLiteral("DataRows=9"), QStringLiteral("DataCols=3")};
+    if (!GetParam().keyLine.isEmpty())
+        file << GetParam().keyLine;
+    file << QString() << QStringLiteral("[Cell0]") << QStringLiteral("Point0=1|1|1|1.5")
+         << QStringLiteral("Point1=1|2|2|1,5") << QStringLiteral("Point2=1|3|3|1.5E-1")
+         << QStringLiteral("Point3=1|4|4|-0,25") << QStringLiteral("CriteriaType=8") << QStringLiteral("FixedID=0")
+         << QStringLiteral("ID=Std 1") << QStringLiteral("BlockType=1") << QString() << QStringLiteral("[Cell1]")
+         << QStringLiteral("Point0=2|1|1|0.3") << QStringLiteral("Point1=2|2|2|0,3")
+         << QStringLiteral("Point2=2|3|3|abc") << QStringLiteral("Point3=2|4|4|N/S")
+         << QStringLiteral("CriteriaType=2") << QStringLiteral("FixedID=1") << QStringLiteral("ID=ID 1")
+         << QStringLiteral("BlockType=0") << QString();
     // The rest of the two columns, wells in no block.
     int k = 2;
     for (int col = 1; col <= 2; ++col) {
         for (int row = 5; row <= 8; ++row)
-            file << QStringLiteral("[Cell%1]").arg(k++) << QStringLiteral("Point0=%1|%2|-1|0.5").arg(col).arg(row)
+            file << QStringLiteral("[Cell%1]").arg(k++)
+                 << QStringLiteral("Point0=%1|%2|-1|0%3%4").arg(col).arg(row).arg(row % 2 ? '.' : ',').arg(row)
                  << QStringLiteral("BlockType=2");
     }
     WriteLines(path, file);
     handler.LoadData(path);
-    ASSERT_EQ(data->Samples().GetItem(0)->GetValueStatus(0), WellStatus::NotANumber);
-    EXPECT_EQ(data->RawData(1, 0), QStringLiteral("0,300"));
+
+    EXPECT_EQ(info().GetRunDetails().RunDate, QDate(2023, 12, 1));
+    const auto inReadersFormat = [separator](QString text) { return text.replace(QLatin1Char('.'), separator); };
+    const KTCellBlockBase& standard = *data->Standards().GetItem(0);
+    const KTCellBlockBase& subject = *data->Samples().GetItem(0);
+    // Each well as its value, its status and the text kept for a well that is no number.
+    const auto wells = [](const KTCellBlockBase& block) {
+        QStringList texts;
+        for (const TWellValue& value : block.Values)
+            texts << QStringLiteral("%1/%2/%3").arg(value.Value).arg(value.Status).arg(value.Text);
+        return texts;
+    };
+    EXPECT_EQ(wells(standard), (QStringList{"1.5/0/", "1.5/0/", "0.15/0/", "-0.25/0/"}));
+    EXPECT_EQ(wells(subject), (QStringList{"0.3/0/", "0.3/0/", "4/1/abc", "0/2/N/S"}));
+    // The texts the wells were read from, and the raw data the grid shows.
+    EXPECT_EQ(handler.WorkGrid().Cell(1, 2), inReadersFormat(QStringLiteral("1.5")));
+    EXPECT_EQ(handler.WorkGrid().Cell(1, 3), inReadersFormat(QStringLiteral("1.5E-1")));
+    EXPECT_EQ(handler.WorkGrid().Cell(2, 1), inReadersFormat(QStringLiteral("0.3")));
+    for (int row = 4; row < 8; ++row)
+        EXPECT_EQ(data->RawData(0, row), inReadersFormat(QStringLiteral("0.%1").arg((row + 1) * 100)));
+    EXPECT_EQ(data->RawData(1, 1), inReadersFormat(QStringLiteral("0.300")));
 
     const QString saved = dir.filePath(QStringLiteral("saved.tdf"));
     handler.SaveData(saved);
+    TWideLineList lines;
+    lines.LoadFromFile(saved);
+    EXPECT_TRUE(lines.Lines.contains(QStringLiteral("DecimalSeperator=") + separator));
+    for (const QString& line : lines.Lines) {
+        if (line.startsWith(QLatin1String("Point"))) {
+            EXPECT_FALSE(line.contains(other)) << line.toStdString();
+        }
+    }
+    EXPECT_TRUE(lines.Lines.contains(QStringLiteral("Point1=1|2|2|") + inReadersFormat(QStringLiteral("1.5"))));
+    EXPECT_TRUE(lines.Lines.contains(QStringLiteral("Point0=1|6|-1|") + inReadersFormat(QStringLiteral("0.600"))));
+
     auto again = NewPlate();
     TSystemInfo againInfo;
     TCombinedFileHandler reader;
@@ -426,6 +491,14 @@ TEST_F(FileHandlerTest, AFileWithoutItsDecimalSeparatorSavesWhatItsWellsRead)
     reader.SaveData(savedAgain);
     EXPECT_EQ(ReadBytes(savedAgain), ReadBytes(saved));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnrecordedSeparatorTest,
+    ::testing::Values(UnrecordedCase{"NoneUnderPoint", PlateTest::PointLocale(), QString()},
+                      UnrecordedCase{"NoneUnderComma", PlateTest::CommaLocale(), QString()},
+                      UnrecordedCase{"CommaUnderComma", PlateTest::CommaLocale(), QStringLiteral("DecimalSeperator=,")},
+                      UnrecordedCase{"PointUnderPoint", PlateTest::PointLocale(), QStringLiteral("DecimalSeperator=.")}),
+    [](const ::testing::TestParamInfo<UnrecordedCase>& info) { return std::string(info.param.name); });
 
 // ---- Files that cannot be loaded ----------------------------------------------
 

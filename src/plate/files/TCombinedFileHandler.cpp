@@ -6,6 +6,7 @@
 #include "CatalogueGetters.h"
 #include "KTCellBlockRectCombined.h"
 #include "NumberText.h"
+#include "PlateNumberText.h"
 #include "SystemLocale.h"
 #include "TBronticaCombinedData.h"
 #include "TBronticaConfigManager.h"
@@ -176,6 +177,10 @@ QStringList TCombinedFileHandler::buildLines()
             QString text = m_workGrid.Cell(col, row);
             if (text.isEmpty())
                 text = QStringLiteral("0");
+            // A number is written with the decimal separator the data file
+            // records, as block values are.
+            if (m_mode == SaveDataMode)
+                text = NumberTextWithSeparator(text, TBronticaConfigManager::GetSystemDecimalSeparator());
             lines << cellHeader(k++)
                   << QStringLiteral("Point0=") + QString::number(col) + QLatin1Char('|') + QString::number(row)
                     + QStringLiteral("|-1|") + text
@@ -201,9 +206,8 @@ void TCombinedFileHandler::writeBlock(QStringList& lines, int k, const KTCellBlo
 }
 
 // A well's value as written: the catalogue's not-sampled word for a
-// not-sampled well, the text a well that is not a number was read from (the
-// raw data's text may differ: the raw data parse also reads "." as the
-// decimal separator), otherwise the number.
+// not-sampled well, the text a well that is not a number was read from,
+// otherwise the number.
 QString TCombinedFileHandler::wellText(const KTCellBlockBase& block, int i) const
 {
     if (i >= static_cast<int>(block.Values.size()))

@@ -79,11 +79,14 @@ public:
     // The blocks get fresh names; the raw data and the run details stay.
     void LoadFormat(const QString& fileName);
     // SysInfo must hold the run details; the run date is written as day,
-    // month and four-digit year with the date separator the file records.
+    // month and four-digit year with the date separator the file records,
+    // and every number with the decimal separator it records.
     void SaveData(const QString& fileName);
     // Replaces the blocks and the raw data and reads every block's values;
     // the run details end in SysInfo (the run date in the user's format).
-    // Well values written with another decimal separator are converted.
+    // Well values written with another decimal separator are converted: with
+    // the one the file records, or, for a value that does not read with it
+    // (the file records none), with the one its text uses.
     void LoadData(const QString& fileName);
 
     TMode Mode() const { return m_mode; }

@@ -144,18 +144,45 @@ private:
         readRunDate();
     }
 
+    // The run date in the user's format. A file that records no date
+    // separator keeps a date the user's format reads as written; another is
+    // read with the separator its text uses (day, month and year, as every
+    // data file writes them).
     void readRunDate()
     {
         const QString written = m_content.RunDate;
         try {
-            if (m_content.DateSeparator != QLatin1Char(' '))
-                m_content.RunDate = ConvertFileDate(written, m_content.DateSeparator);
+            QChar separator = m_content.DateSeparator;
+            if (separator == QLatin1Char(' ') && !isUserDate(written))
+                separator = writtenDateSeparator(written);
+            if (separator != QLatin1Char(' '))
+                m_content.RunDate = ConvertFileDate(written, separator);
             TSystemInfo::ReadUserDate(m_content.RunDate);
         } catch (const EConvertError&) {
             fail(TxtRunDateIsNotADate().arg(written, m_content.DateSeparator == QLatin1Char(' ')
                                                       ? SystemLocale::dateSeparator()
                                                       : QString(m_content.DateSeparator)));
         }
+    }
+
+    static bool isUserDate(const QString& text)
+    {
+        try {
+            TSystemInfo::ReadUserDate(text);
+            return true;
+        } catch (const EConvertError&) {
+            return false;
+        }
+    }
+
+    // The first character of the date that is no digit; a blank when none.
+    static QChar writtenDateSeparator(const QString& text)
+    {
+        for (const QChar c : text.trimmed()) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return c;
+        }
+        return QLatin1Char(' ');
     }
 
     TRunFileSection readSection(const QString& section, int type)
@@ -278,8 +305,11 @@ private:
 
     // A well's text in this computer's number format: the recorded decimal
     // separator of a block well's text becomes this computer's; a well in no
-    // block is converted only when its text is a number. The text must not
-    // hold what the raw data parse cuts values at.
+    // block is converted only when its text is a number. A number the
+    // recorded separator does not read (the file records none, or one its
+    // values do not use) is read with the separator its text uses, so that
+    // the wells, the raw data and a save hold the same number. The text must
+    // not hold what the raw data parse cuts values at.
     QString convertedText(QString text, bool blockWell) const
     {
         const QChar fileSeparator = m_content.DecimalSeparator;
@@ -288,6 +318,7 @@ private:
             if (blockWell || ReadNumberText(text, fileSeparator, value))
                 text.replace(fileSeparator, m_readerSeparator);
         }
+        text = NumberTextWithSeparator(text, m_readerSeparator);
         const bool commaCuts = m_readerSeparator != QLatin1Char(',');
         if (text.contains(QLatin1Char('\t')) || (commaCuts && text.contains(QLatin1Char(','))))
             fail(TxtHoldsTheTextWhichTheNumberFormatWouldCut().arg(where(), text));

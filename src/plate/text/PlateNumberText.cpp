@@ -129,6 +129,21 @@ bool ReadSystemNumber(QStringView text, double& value)
     return ReadNumberText(text, SystemLocale::decimalSeparator(), value);
 }
 
+QString NumberTextWithSeparator(const QString& text, QChar decimalSeparator)
+{
+    double value = 0.0;
+    if (ReadNumberText(text, decimalSeparator, value))
+        return text;
+    for (const QChar written : {QLatin1Char('.'), QLatin1Char(',')}) {
+        if (written != decimalSeparator && ReadNumberText(text, written, value)) {
+            QString converted = text;
+            converted.replace(written, decimalSeparator);
+            return converted;
+        }
+    }
+    return text;
+}
+
 QString FormatFixed(double value, int precision, int decimals)
 {
     if (!std::isfinite(value))
