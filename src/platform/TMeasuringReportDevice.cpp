@@ -22,3 +22,12 @@ int TMeasuringReportDevice::TextHeight(const QString& text) const
     m_measured.SetFont(kept);
     return height;
 }
+
+TReportDevice::TInkRows TMeasuringReportDevice::TextInkRows(const QString& text) const
+{
+    const QFont kept = m_measured.Font();
+    m_measured.SetFont(m_font);
+    const TInkRows rows = m_measured.TextInkRows(text);
+    m_measured.SetFont(kept);
+    return rows;
+}

@@ -23,6 +23,7 @@ public:
     void SetFont(const QFont& font) override { m_font = font; }
     int TextWidth(const QString& text) const override;
     int TextHeight(const QString& text) const override;
+    TInkRows TextInkRows(const QString& text) const override;
 
     void SetTextAlign(int) override {}
     void TextOut(int, int, const QString&) override {}

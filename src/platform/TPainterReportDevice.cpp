@@ -70,6 +70,17 @@ int TPainterReportDevice::TextHeight(const QString&) const
     return QFontMetrics(m_font, m_painter.device()).height();
 }
 
+TReportDevice::TInkRows TPainterReportDevice::TextInkRows(const QString& text) const
+{
+    const QFontMetrics metrics(m_font, m_painter.device());
+    // The glyphs' outlines around the baseline, which lies the ascent below
+    // the cell's top (as TextOut places it).
+    const QRect glyphs = metrics.tightBoundingRect(text);
+    if (glyphs.isEmpty())
+        return {};
+    return {metrics.ascent() + glyphs.top(), metrics.ascent() + glyphs.bottom()};
+}
+
 void TPainterReportDevice::TextOut(int x, int y, const QString& text)
 {
     const QFontMetrics metrics(m_font, m_painter.device());

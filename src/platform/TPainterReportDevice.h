@@ -36,6 +36,7 @@ public:
     void SetFont(const QFont& font) override;
     int TextWidth(const QString& text) const override;
     int TextHeight(const QString& text) const override;
+    TInkRows TextInkRows(const QString& text) const override;
 
     void SetTextAlign(int flags) override { m_textAlign = flags; }
     void TextOut(int x, int y, const QString& text) override;

@@ -51,6 +51,18 @@ public:
     virtual int TextWidth(const QString& text) const = 0;
     virtual int TextHeight(const QString& text) const = 0;
 
+    // The first and the last row of pixels the glyphs of a text mark,
+    // counted from the top of its cell (where text placed by its top edge
+    // begins): accents and descenders count, the room the font keeps above
+    // and below its glyphs does not. Last < First for a text that marks
+    // nothing (empty or blank).
+    struct TInkRows
+    {
+        int First = 0;
+        int Last = -1;
+    };
+    virtual TInkRows TextInkRows(const QString& text) const = 0;
+
     // Text is placed at (x, y) according to the alignment flags last set.
     virtual void SetTextAlign(int flags) = 0;
     virtual void TextOut(int x, int y, const QString& text) = 0;

@@ -41,6 +41,30 @@ constexpr int kNoteRightMm = 150;
 // Room the third-generation editions add to the widest end.
 constexpr int kThirdGenerationExtra = 25;
 constexpr quint32 kGrey = 0x808080;
+// The last heading line ends this many pixels above the line before the
+// first row.
+constexpr int kHeadingsGap = 5;
+// The row lines lie this many pixels below a quarter line above a row's top.
+constexpr int kRowLineDrop = 2;
+// The blank room kept between a glyph and a row line, in tenths of a
+// millimetre (at least one pixel).
+constexpr int kInkClearTenthsMm = 1;
+
+using TInkRows = TReportDevice::TInkRows;
+
+// Rows of pixels marked by either: one's rows moved down by `down`, joined
+// to all's.
+void JoinInk(TInkRows& all, const TInkRows& one, int down)
+{
+    if (one.Last < one.First)
+        return;
+    if (all.Last < all.First) {
+        all = {one.First + down, one.Last + down};
+        return;
+    }
+    all.First = std::min(all.First, one.First + down);
+    all.Last = std::max(all.Last, one.Last + down);
+}
 
 const QString kNonNumericMark = QStringLiteral("#");
 const QString kOverRangeMark = QStringLiteral("\u00B6");
@@ -186,6 +210,11 @@ public:
 
 private:
     void LayOutColumns();
+    void PlaceRows();
+    TInkRows HeadingInk();
+    TInkRows RowInk();
+    int RowLineAbove() const;
+    int InkClear() const;
     TColumnTexts MeasureTexts(int column) const;
     int NeededWidth(int column) const;
     QString Mark(const TSubjectRow& row, int p) const;
@@ -213,6 +242,11 @@ private:
     int m_tableTop = 0;
     QList<int> m_rowPositions;
     int m_lastRow = 0;
+    // Set by PlaceRows: the rows' pitch, how far their texts are drawn
+    // above their tops and the room added below the headings.
+    int m_rowPitch = 0;
+    int m_textRaise = 0;
+    int m_headingGap = 0;
     bool m_starred = false;
     bool m_nonNumeric = false;
     bool m_overRange = false;
@@ -372,6 +406,84 @@ QString TResultsTable::Mark(const TSubjectRow& row, int p) const
     return QString();
 }
 
+// Where the row lines lie from a row's top: a quarter line less 2 pixels
+// above it, as the line under the headings lies above the first row.
+int TResultsTable::RowLineAbove() const
+{
+    return kRowLineDrop - Report::Lines(m_canvas, 0.25);
+}
+
+// The blank rows of pixels kept between a glyph and a row line.
+int TResultsTable::InkClear() const
+{
+    return std::max(1, Report::Round(m_canvas.PxPerMmY() * kInkClearTenthsMm / 10.0));
+}
+
+// The rows of pixels the headings' glyphs mark, from the first heading
+// line's top.
+TInkRows TResultsTable::HeadingInk()
+{
+    const TReportDevice& device = m_canvas.Device();
+    TInkRows ink;
+    for (const TResultColumn& column : m_columns) {
+        for (int i = 0; i < column.Lines.size(); ++i)
+            JoinInk(ink, device.TextInkRows(column.Lines.at(i)), i * m_canvas.LineHeight());
+    }
+    return ink;
+}
+
+// The rows of pixels the glyphs of the rows' texts mark, each from its
+// row's top, in the styles they are drawn in.
+TInkRows TResultsTable::RowInk()
+{
+    const TReportDevice& device = m_canvas.Device();
+    TInkRows ink;
+    for (const TSubjectRow& row : m_rows) {
+        if (m_labelColumns)
+            JoinInk(ink, device.TextInkRows(row.Name), 0);
+        for (int p = 0; p + 1 < m_points; ++p) {
+            JoinInk(ink, device.TextInkRows(row.Texts.at(p)), 0);
+            JoinInk(ink, device.TextInkRows(Mark(row, p)), 0);
+        }
+        if (m_points > 0) {
+            m_canvas.SetFontStyle(row.NotSampled ? fsBold : 0);
+            JoinInk(ink, device.TextInkRows(row.Texts.last()), 0);
+            m_canvas.SetFontStyle(0);
+        }
+    }
+    return ink;
+}
+
+// Where the rows lie so that no glyph touches a row line. Texts placed by
+// their top would reach the line below with their descenders ("¶", "/",
+// "J", ","), so the rows' texts are raised as far as their deepest glyph
+// needs to keep clear of it; only where their tallest glyph (an accented
+// capital) would then come too near the line above do the rows grow, by
+// what is missing. The headings' deepest glyph keeps clear of the line
+// under them the same way, by more room below the headings.
+void TResultsTable::PlaceRows()
+{
+    const int line = m_canvas.LineHeight();
+    const int lineAbove = RowLineAbove();
+    const int clear = InkClear();
+    m_rowPitch = line;
+    m_textRaise = 0;
+    m_headingGap = 0;
+    const TInkRows rows = RowInk();
+    if (rows.Last < rows.First)
+        return;
+    // The first row's top lies a line below the last heading line's end
+    // (DrawHeader), from the first heading line's top.
+    const int firstRow = (m_headerLines - 1) * line + kHeadingsGap + line;
+    m_headingGap = std::max(0, HeadingInk().Last + 1 + clear - (firstRow + lineAbove));
+    // The most the texts may rise with their tallest glyph clear of the line
+    // above, the least with their deepest glyph clear of the line below.
+    const int most = rows.First - 1 - clear - lineAbove;
+    const int least = rows.Last + 1 + clear - (line + lineAbove);
+    m_textRaise = std::min(most, std::max(0, least));
+    m_rowPitch = std::max(line, rows.Last + 1 + clear - m_textRaise - lineAbove);
+}
+
 // The headings, each line one line below the one before. Returns the y
 // of the line above the first row.
 int TResultsTable::DrawHeader(int y)
@@ -384,7 +496,7 @@ int TResultsTable::DrawHeader(int y)
                                column.Centred ? Report::kCentre : Report::kLeft, false);
         }
     }
-    return y + (m_headerLines - 1) * line + 5;
+    return y + (m_headerLines - 1) * line + kHeadingsGap;
 }
 
 void TResultsTable::DrawRow(const TSubjectRow& row, int y)
@@ -426,6 +538,13 @@ int TResultsTable::DrawFootnotes(int lastLine)
     if (m_overRange)
         notes.append(kOverRangeMark + QLatin1Char(' ') + TxtODResultedInIUML());
     const int limit = Report::MmAcross(m_canvas, m_widestEnd);
+    // The first note starts where a next row would, lower when its tallest
+    // glyph would come too near the line under the last row.
+    TInkRows ink;
+    for (const QString& note : notes)
+        JoinInk(ink, m_canvas.Device().TextInkRows(note), 0);
+    if (ink.First <= ink.Last)
+        lastLine += std::max(0, RowLineAbove() + 1 + InkClear() - ink.First);
     for (const QString& note : notes)
         lastLine = m_canvas.DrawWrappedText(note, 0, {}, lastLine + m_canvas.LineHeight(), limit) -
                    m_canvas.LineHeight();
@@ -442,7 +561,8 @@ void TResultsTable::DrawLines(int frameTop, int bottom)
     const int right = m_widestEnd + kFrameRight;
     m_canvas.DrawFrame(kFrameLeft, frameTop, right, bottom);
     if (!m_rows.isEmpty())
-        m_canvas.DrawLine(kFrameLeft + kRowLineInset, m_tableTop + 2, right - kRowLineInset, m_tableTop + 2);
+        m_canvas.DrawLine(kFrameLeft + kRowLineInset, m_tableTop + kRowLineDrop, right - kRowLineInset,
+                          m_tableTop + kRowLineDrop);
     m_canvas.DrawFrame(kFrameLeft - kFrameGap, frameTop - kFrameGap * px, right + kFrameGap,
                        bottom + kFrameGap * px);
 
@@ -450,11 +570,13 @@ void TResultsTable::DrawLines(int frameTop, int bottom)
     // the headings is above the first, and as far below the last row.
     if (m_rowPositions.size() > 1) {
         device.SetPenColor(kGrey);
-        const int offset = 2 - Report::Lines(m_canvas, 0.25);
+        // The positions are where the texts were drawn, raised above the
+        // rows' tops.
+        const int offset = RowLineAbove() + m_textRaise;
         for (int k = 1; k < m_rowPositions.size(); ++k)
             m_canvas.DrawLine(kFrameLeft + kRowLineInset, m_rowPositions.at(k) + offset,
                               right - kRowLineInset, m_rowPositions.at(k) + offset);
-        const int under = m_rowPositions.last() + line + offset;
+        const int under = m_rowPositions.last() + m_rowPitch + offset;
         m_canvas.DrawLine(kFrameLeft + kRowLineInset, under, right - kRowLineInset, under);
         device.SetPenColor(Report::kBlack);
     }
@@ -464,25 +586,27 @@ void TResultsTable::DrawLines(int frameTop, int bottom)
     const int ruleTop = std::max(m_tableTop - m_headerLines * line, m_headingTop);
     for (const TResultColumn& column : m_columns) {
         if (column.Ruled)
-            m_canvas.DrawLine(column.Boundary(), ruleTop, column.Boundary(), m_lastRow + line);
+            m_canvas.DrawLine(column.Boundary(), ruleTop, column.Boundary(), m_lastRow + m_rowPitch);
     }
 }
 
 int TResultsTable::Draw(int y, int frameTop)
 {
     LayOutColumns();
+    PlaceRows();
     m_headingTop = y;
-    y = DrawHeader(y);
-    // Row k (from 1) is k lines below; the table's top is a quarter line
-    // above the first row.
+    y = DrawHeader(y) + m_headingGap;
+    // The first row is a line below, each next one a row's pitch below the
+    // one before; the table's top is a quarter line above the first row.
     const int line = m_canvas.LineHeight();
     m_tableTop = y + line - Report::Lines(m_canvas, 0.25);
     m_lastRow = y;
     for (int k = 1; k <= m_rows.size(); ++k) {
-        m_lastRow = y + k * line;
-        DrawRow(m_rows.at(k - 1), m_lastRow);
+        m_lastRow = y + line + (k - 1) * m_rowPitch;
+        DrawRow(m_rows.at(k - 1), m_lastRow - m_textRaise);
     }
-    const int bottom = DrawFootnotes(m_lastRow) + 2 * line;
+    // The footnotes follow as a next row would.
+    const int bottom = DrawFootnotes(m_lastRow + m_rowPitch - line) + 2 * line;
     DrawLines(frameTop, bottom);
     return bottom + kFrameGap * m_canvas.PxPerMmY();
 }

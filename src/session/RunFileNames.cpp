@@ -19,9 +19,10 @@ QString FileNamePart(const QString& typed)
     return StripInvalidFileNameChars(typed);
 }
 
-QString MakeDefaultFileName(const RunDetails& details)
+QString MakeDefaultFileName(const RunDetails& details, const QString& folder, const QString& extension)
 {
-    return FileNamePart(shortRunDate(details.RunDate) + QLatin1Char('_') + details.RunNumber);
+    const QString name = FileNamePart(shortRunDate(details.RunDate) + QLatin1Char('_') + details.RunNumber);
+    return FitFileName(folder, name, QLatin1Char('.') + extension);
 }
 
 QString MakeFormatFileName(const QString& folder, const RunDetails& details, const QString& extension)

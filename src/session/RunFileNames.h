@@ -15,8 +15,10 @@ QString FileNamePart(const QString& typed);
 
 // The proposed name of Save As, without folder or extension: the run date as
 // "ddmmmyy" (two-digit day, the regional short month name, two-digit year),
-// "_" and the run number ("05Dec26_12").
-QString MakeDefaultFileName(const RunDetails& details);
+// "_" and the run number ("05Dec26_12"). A long run number is cut short, at
+// the end of a character, so that the name with "." and the extension fits
+// the longest name folder takes, as every name proposed for a file is.
+QString MakeDefaultFileName(const RunDetails& details, const QString& folder, const QString& extension);
 
 // The proposed name of Save Format: a path in folder that names no existing
 // entry, made of the first three characters of the operator (fewer for a

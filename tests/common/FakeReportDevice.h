@@ -16,7 +16,8 @@
 // A report device with fixed metrics that records what is drawn on it: every
 // character is CharWidth pixels wide (or the width given) and a text is as
 // tall as its font's pixel size (so at 72 dpi a font's height in pixels is
-// its point size). Its page is 8 inches wide.
+// its point size), its glyphs marking the middle half of that height. Its
+// page is 8 inches wide.
 class FakeReportDevice : public TReportDevice
 {
 public:
@@ -95,6 +96,15 @@ public:
     void SetFont(const QFont& font) override { m_font = font; }
     int TextWidth(const QString& text) const override { return m_charWidth * int(text.size()); }
     int TextHeight(const QString&) const override { return m_font.pixelSize(); }
+    // Glyphs mark the middle half of a text's cell, between a quarter of
+    // its height from the top and as far from the bottom.
+    TInkRows TextInkRows(const QString& text) const override
+    {
+        if (text.trimmed().isEmpty())
+            return {};
+        const int height = m_font.pixelSize();
+        return {height / 4, height - height / 4 - 1};
+    }
 
     void SetTextAlign(int flags) override
     {

@@ -2,7 +2,9 @@
 
 #include "TPainterReportDevice.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QPaintDevice>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -20,6 +22,9 @@ public:
         // The cell the text takes: its advance across, the font's height
         // down from its top.
         QRect cell;
+        // The pixels its glyphs mark down the page, accents and descenders
+        // included, across its cell; empty for a text that marks nothing.
+        QRect ink;
     };
     struct Line
     {
@@ -32,7 +37,7 @@ public:
         bool Horizontal() const { return y1 == y2 && x1 != x2; }
     };
 
-    explicit RecordingReportDevice(QPainter& painter) : TPainterReportDevice(painter) {}
+    explicit RecordingReportDevice(QPainter& painter) : TPainterReportDevice(painter), m_painter(painter) {}
 
     void SetTextAlign(int flags) override
     {
@@ -48,7 +53,13 @@ public:
         case TextAlignRight: left -= width; break;
         default: break;
         }
-        texts.append({text, QRect(left, y, width, TextHeight(text))});
+        // Measured here, from the glyphs' outlines, as the painter places
+        // the text: its baseline the font's ascent below the top.
+        const QFontMetrics metrics(Font(), m_painter.device());
+        const QRect glyphs = metrics.tightBoundingRect(text);
+        const QRect ink = glyphs.isEmpty() ? QRect()
+                                           : QRect(left, y + metrics.ascent() + glyphs.top(), width, glyphs.height());
+        texts.append({text, QRect(left, y, width, TextHeight(text)), ink});
         TPainterReportDevice::TextOut(x, y, text);
     }
     void MoveTo(int x, int y) override
@@ -69,6 +80,7 @@ public:
     QVector<Line> lines;
 
 private:
+    QPainter& m_painter;
     int m_align = TextAlignLeft | TextAlignTop;
     int m_x = 0;
     int m_y = 0;

@@ -333,19 +333,34 @@ TEST_F(RunFilesTest, LoadedRunDetailsWithRefusedCharactersAreCleanedAndSaidOnce)
 
 // ---- Proposed file names ----
 
+// A run number too long for a name (the automation makes such run numbers
+// from long input names) is cut, at the end of a character, so that the
+// name and ".tdf" take at most the 255 bytes of UTF-8 a name may have.
 TEST(RunFileNames, DefaultNameIsTheRunDateAndTheCleanedRunNumber)
 {
     SetUpSessionTestEnvironment();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString e = QStringLiteral("\u00e9");    // 2 bytes
+    const QString euro = QStringLiteral("\u20ac"); // 3 bytes
     const struct { QString RunNumber; QString Name; } cases[] = {
         {QStringLiteral("12"), QStringLiteral("05Dec26_12")},
         {QStringLiteral("12/3"), QStringLiteral("05Dec26_123")},
         {QStringLiteral("../..\\x"), QStringLiteral("05Dec26_....x")},
         {QStringLiteral("a\tb\nc"), QStringLiteral("05Dec26_abc")},
         {QString(), QStringLiteral("05Dec26_")},
+        {QString(243, QLatin1Char('x')), QStringLiteral("05Dec26_") + QString(243, QLatin1Char('x'))},
+        {QString(300, QLatin1Char('x')), QStringLiteral("05Dec26_") + QString(243, QLatin1Char('x'))},
+        // 8 + 2 + 80 x 3 = 250 bytes: the 81st euro sign would need 253.
+        {e + euro.repeated(100), QStringLiteral("05Dec26_") + e + euro.repeated(80)},
+        // Cleaned first, then cut.
+        {QStringLiteral("ab/") + QString(260, QLatin1Char('y')),
+         QStringLiteral("05Dec26_ab") + QString(241, QLatin1Char('y'))},
     };
     for (const auto& c : cases) {
         RunDetails details{QDate(2026, 12, 5), c.RunNumber, QString(), QString()};
-        EXPECT_EQ(c.Name, MakeDefaultFileName(details)) << c.RunNumber.toStdString();
+        EXPECT_EQ(c.Name, MakeDefaultFileName(details, folder.path(), QStringLiteral("tdf")))
+            << c.RunNumber.toStdString();
     }
     SystemLocale::clearOverride();
 }

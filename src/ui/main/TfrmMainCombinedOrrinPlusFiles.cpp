@@ -81,7 +81,8 @@ QString TfrmMainCombinedOrrinPlus::FormatFileFilter()
 
 QString TfrmMainCombinedOrrinPlus::MakeDefaultFileName() const
 {
-    return ::MakeDefaultFileName(m_session->Details());
+    return ::MakeDefaultFileName(m_session->Details(), SaveDialog1.InitialDir,
+                                 LoadProgramString(ProgramString::DataFileExtension));
 }
 
 QString TfrmMainCombinedOrrinPlus::MakeFormatFileName() const
