@@ -77,6 +77,8 @@ struct TSubjectRow
     QStringList Texts;
     // Value status of each point (0 for points that are not wells).
     std::vector<std::uint8_t> Statuses;
+    // The ResultMark bits the calculation kept with each point.
+    std::vector<std::uint8_t> Marks;
     // The row has a not-sampled well: its interpretation is bold.
     bool NotSampled = false;
 };
@@ -188,6 +190,7 @@ QList<TSubjectRow> ReadRows(TBronticaData& criteria, int first, int last, int po
                 !interpretation && p < block->PointCount() ? block->GetValueStatus(p) : WellStatus::Number;
             row.NotSampled = row.NotSampled || status == WellStatus::NotSampled;
             row.Statuses.push_back(status);
+            row.Marks.push_back(block->GetPointMarks(p));
             row.Texts.append(status == WellStatus::NotSampled ? TxtNS() : block->GetPointText(p));
         }
         rows.append(row);
@@ -395,13 +398,14 @@ int TResultsTable::NeededWidth(int column) const
     return trial.Width;
 }
 
-// "#" for a non-numerical OD; "¶" for a value over the range unless it has
-// the "#" already, as the results grid shows it; empty for no mark.
+// "#" for a non-numerical OD; "¶" for a value its calculation found over
+// the range unless it has the "#" already, as the results grid shows it;
+// empty for no mark.
 QString TResultsTable::Mark(const TSubjectRow& row, int p) const
 {
     if (row.Statuses.at(size_t(p)) == WellStatus::NotANumber)
         return kNonNumericMark;
-    if (row.Texts.at(p) == m_context.Criteria.OverRangeText())
+    if (row.Marks.at(size_t(p)) & ResultMark::OverRange)
         return kOverRangeMark;
     return QString();
 }
@@ -501,7 +505,6 @@ int TResultsTable::DrawHeader(int y)
 
 void TResultsTable::DrawRow(const TSubjectRow& row, int y)
 {
-    TBronticaData& criteria = m_context.Criteria;
     if (m_labelColumns) {
         m_canvas.TextOutMm(row.Name, m_columns.front().AnchorX(TAnchor::Left), y, Report::kLeft, false);
         m_rowPositions.append(y);
@@ -514,7 +517,8 @@ void TResultsTable::DrawRow(const TSubjectRow& row, int y)
             m_canvas.SetFontStyle(row.NotSampled ? fsBold : 0);
             m_canvas.TextOutMm(text, column.AnchorX(TAnchor::Left), y, Report::kLeft, false);
             m_canvas.SetFontStyle(0);
-            m_starred = m_starred || text == criteria.StarredPositiveText();
+            // The sampling warning the calculation kept with the result.
+            m_starred = m_starred || (row.Marks.at(size_t(p)) & ResultMark::Starred);
             continue;
         }
         m_canvas.TextOutMm(text, column.AnchorX(TAnchor::Number), y, Report::kRight, false);

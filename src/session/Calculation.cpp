@@ -77,8 +77,6 @@ double InterceptOf(const TLinearRegression& regression)
 ResultMarks FillSubjectResults(TBronticaData& edition, TGridCells& grid, int labelColumns)
 {
     ResultMarks marks;
-    const QString overRange = edition.OverRangeText();
-    const QString starred = edition.StarredPositiveText();
     const KTCells& subjects = edition.Samples();
     for (int i = 0; i < subjects.Count() && i + 1 < grid.RowCount(); ++i) {
         const KTCellBlockBase* block = subjects.GetItem(i);
@@ -88,19 +86,20 @@ ResultMarks FillSubjectResults(TBronticaData& edition, TGridCells& grid, int lab
         if (labelColumns > 0)
             grid.SetCell(0, row, block->Name);
         for (int k = 0; k < kResultColumns && labelColumns + k < grid.ColCount(); ++k) {
-            const QString point = block->GetPointText(k);
-            QString text = point;
+            QString text = block->GetPointText(k);
+            // The calculation kept the other marks with the result.
+            const std::uint8_t pointMarks = block->GetPointMarks(k);
             // Only a tube's own well can hold a text that is not a number.
             const bool nonNumeric = k < kTubeColumns && k < block->PointCount()
                 && block->GetValueStatus(k) == WellStatus::NotANumber;
             if (nonNumeric) {
                 text += kNonNumericMark;
                 marks.NonNumeric = true;
-            } else if (point == overRange) {
+            } else if (pointMarks & ResultMark::OverRange) {
                 text += kOverRangeMark;
                 marks.OverRange = true;
             }
-            if (point == starred)
+            if (pointMarks & ResultMark::Starred)
                 marks.Starred = true;
             grid.SetCell(labelColumns + k, row, text);
         }

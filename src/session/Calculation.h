@@ -39,7 +39,8 @@ struct ResultMarks
 // Writes the result texts of the edition's subject blocks into the grid, one
 // row per block from row 1 (the name in column 0 when labelColumns is 1), the
 // point texts after it, stopping at the grid's last row and column; a tube
-// whose OD was not a number gets "#", a "> 10" without it "¶".
+// whose OD was not a number gets "#", a result its calculation found beyond
+// the range ("> 10") without it "¶".
 ResultMarks FillSubjectResults(TBronticaData& edition, TGridCells& grid, int labelColumns);
 // The notes the marks call for: the "*" lines, then "#", then "¶"; empty
 // when none is due.

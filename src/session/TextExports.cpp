@@ -39,18 +39,16 @@ struct ResultNotes
 
 // The result texts 0 to last of one subject, each after a TAB, with the
 // marks of the results grid: "#" after a tube whose well was not a number;
-// otherwise "¶" after a result beyond the range; the last (result) column is
-// never marked.
-QString subjectFields(const KTCellBlockBase& block, TBronticaData& edition, int last, int resultColumn,
-                      ResultNotes& notes)
+// otherwise "¶" after a result its calculation found beyond the range; the
+// last (result) column is never marked. The notes due are those the
+// calculation kept with the results, whatever the language now.
+QString subjectFields(const KTCellBlockBase& block, int last, int resultColumn, ResultNotes& notes)
 {
-    const QString overRange = edition.OverRangeText();
-    const QString starred = edition.StarredPositiveText();
     QString fields;
     for (int j = 0; j <= last; ++j) {
-        const QString point = block.GetPointText(j);
-        fields += kTab + point;
-        if (point == starred)
+        const std::uint8_t marks = block.GetPointMarks(j);
+        fields += kTab + block.GetPointText(j);
+        if (marks & ResultMark::Starred)
             notes.Starred = true;
         if (j >= resultColumn)
             continue;
@@ -60,7 +58,7 @@ QString subjectFields(const KTCellBlockBase& block, TBronticaData& edition, int 
         if (notANumber) {
             fields += kNonNumericMark;
             notes.NonNumeric = true;
-        } else if (!overRange.isEmpty() && point == overRange) {
+        } else if (marks & ResultMark::OverRange) {
             fields += kOverRangeMark;
             notes.OverRange = true;
         }
@@ -128,7 +126,7 @@ QString BuildResultsExportText(RunSession& session)
         if (labelColumns > 0)
             text += block->GetName() + kTab;
         text += fields;
-        text += subjectFields(*block, edition, resultColumns - labelColumns, resultColumns - 1, notes);
+        text += subjectFields(*block, resultColumns - labelColumns, resultColumns - 1, notes);
         text += kLineEnd;
     }
     text += kLineEnd;

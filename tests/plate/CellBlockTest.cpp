@@ -318,6 +318,27 @@ TEST_F(WellValueTest, NoReadOrWriteOutsideTheValues)
     EXPECT_EQ(block.GetPointText(-1), QString());
 }
 
+// A result's marks belong to the result it was calculated with: a new text
+// or value of it, or clearing the results, drops them.
+TEST_F(WellValueTest, AResultsMarksGoWithIt)
+{
+    KTCellBlockRectCombined block;
+    block.SetPointText(7, QStringLiteral("POSITIVE*"));
+    block.AddPointMarks(7, ResultMark::Starred);
+    block.SetPointText(4, QStringLiteral("> 10"));
+    block.AddPointMarks(4, ResultMark::OverRange);
+    EXPECT_EQ(block.GetPointMarks(7), ResultMark::Starred);
+    EXPECT_EQ(block.GetPointMarks(4), ResultMark::OverRange);
+    EXPECT_EQ(block.GetPointMarks(KTCellBlockBase::kPointTextCount), ResultMark::None);
+    block.SetPointText(7, QStringLiteral("POSITIVE*"));
+    block.SetPointCents(4, 150.0, TCentsText());
+    EXPECT_EQ(block.GetPointMarks(7), ResultMark::None);
+    EXPECT_EQ(block.GetPointMarks(4), ResultMark::None);
+    block.AddPointMarks(7, ResultMark::Starred);
+    block.ClearPointTexts();
+    EXPECT_EQ(block.GetPointMarks(7), ResultMark::None);
+}
+
 // A grid cell outside the grid is read as blank.
 TEST_F(WellValueTest, WellsOutsideTheGridReadAsBlank)
 {

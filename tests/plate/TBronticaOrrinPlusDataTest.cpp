@@ -114,6 +114,20 @@ TEST_F(FourTubeTest, CommaLocaleWritesAndReadsCommas)
               (QStringList{"0,50", "> 10", "0,60", "5,00", "> 10", "0,10", "4,50", "POSITIVE"}));
 }
 
+// The calculation keeps with each result what it calls for: "¶" beyond the
+// range, the sampling warning with the starred positive; nothing else.
+TEST_F(FourTubeTest, ResultsKeepTheirMarks)
+{
+    EXPECT_EQ(resultsOf({"0.500", "15.200", "0.600", "0.700"}),
+              (QStringList{"0.50", "> 10", "0.60", "0.70", "> 10", "0.10", "0.20", "POSITIVE*"}));
+    const KTCellBlockBase& subject = *data->Samples().GetItem(0);
+    std::vector<int> marks;
+    for (int k = 0; k < 8; ++k)
+        marks.push_back(subject.GetPointMarks(k));
+    EXPECT_EQ(marks, (std::vector<int>{0, ResultMark::OverRange, 0, 0, ResultMark::OverRange, 0, 0,
+                                       ResultMark::Starred}));
+}
+
 TEST_F(FourTubeTest, MissingWellsGiveNotAvailable)
 {
     PlateTexts plate = PlateTest::IdentityPlate();

@@ -1,7 +1,13 @@
 #include "ChartView.h"
+#include "SystemLocale.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QValueAxis>
 
@@ -36,6 +42,44 @@ TEST_F(ChartFixture, AxisEndsAreThePlotRectangleEdges)
     EXPECT_EQ(chart.yValueToPixel(-2.0), plot.bottom());
     EXPECT_EQ(chart.yValueToPixel(2.0), plot.top());
     EXPECT_EQ(chart.verticalOffset3D(), 0);
+}
+
+// The numbers the axes show, as laid out now.
+QStringList AxisNumbers(ChartView& chart)
+{
+    // Laying out makes the labels.
+    chart.plotRect();
+    static const QRegularExpression number(QStringLiteral("^-?\\d+([.,]\\d+)?$"));
+    QStringList numbers;
+    for (const QGraphicsItem* item : chart.scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && number.match(text->toPlainText()).hasMatch())
+            numbers.append(text->toPlainText());
+    }
+    numbers.sort();
+    return numbers;
+}
+
+// The axes' numbers are written in the regional format, as every number of
+// the program is, and follow a change of it.
+TEST_F(ChartFixture, AxisNumbersFollowTheRegionalFormat)
+{
+    SystemLocale::setOverride(QLocale(QLocale::German, QLocale::Germany));
+    const QStringList german = AxisNumbers(chart);
+    SystemLocale::setOverride(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    // The application reads the regional settings again, then tells the
+    // windows.
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&chart, &change);
+    QCoreApplication::sendPostedEvents();
+    const QStringList english = AxisNumbers(chart);
+    SystemLocale::clearOverride();
+
+    EXPECT_TRUE(german.contains(QStringLiteral("-1,0"))) << german.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(german.contains(QStringLiteral("2,0"))) << german.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(german.filter(QStringLiteral(".")).isEmpty()) << german.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("-1.0"))) << english.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(english.filter(QStringLiteral(",")).isEmpty()) << english.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(ChartFixture, ValuesAndPixelsRoundTripWithinAPixel)

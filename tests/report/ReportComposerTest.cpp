@@ -230,6 +230,29 @@ TEST_F(ReportComposerTest, ResultsOfTwoSubjectsWithMarksAndFootnotes)
         EXPECT_TRUE(has({X(x), Y(headY), X(x), Y(row2 + kLine8)})) << x;
 }
 
+// The footnotes under the results are those the calculation called for,
+// in the language in use when the report is composed.
+TEST_F(ReportComposerTest, FootnotesOfTheCalculationAfterALanguageSwitch)
+{
+    for (const ReportTest::ReportLanguage& calculated : ReportTest::EightLanguages()) {
+        GetTranslationFrm()->LoadLocale(QString::fromLatin1(calculated.catalogue));
+        ReportTest::Calculate(*session, ReportTest::MarkedPlate());
+        for (const ReportTest::ReportLanguage& shown : ReportTest::EightLanguages()) {
+            GetTranslationFrm()->LoadLocale(QString::fromLatin1(shown.catalogue));
+            const auto device = Draw(1, 2, true);
+            QStringList marks;
+            for (const Text& t : TextsWhere(*device, [](const Text& t) { return t.x == X(0); })) {
+                for (const QString& mark : {QStringLiteral("* "), QStringLiteral("# "), QStringLiteral("\u00B6 ")}) {
+                    if (t.text.startsWith(mark))
+                        marks.append(mark);
+                }
+            }
+            EXPECT_EQ(marks, QStringList({"* ", "# ", "\u00B6 "}))
+                << "calculated in " << calculated.catalogue << ", composed in " << shown.catalogue;
+        }
+    }
+}
+
 // The second page of the preview starts at the recorded page break, under
 // the "New Page" marker: page number 2 of 2, the header again, then the
 // standards table with the regression's figures and the plate.

@@ -4,6 +4,7 @@
 #include "Calculation.h"
 #include "CatalogueGetters.h"
 #include "ErrorReporter.h"
+#include "ExportTestSupport.h"
 #include "MemoryRegistryStore.h"
 #include "RunSession.h"
 #include "SessionTestSupport.h"
@@ -127,6 +128,29 @@ TEST_F(CalculationTest, FitThatRaisesLeavesNoResultsBehind)
     for (int row = 1; row < session->SubjectResults().RowCount(); ++row)
         for (int col = 1; col < session->SubjectResults().ColCount(); ++col)
             EXPECT_TRUE(session->SubjectResults().Cell(col, row).isEmpty()) << col << "," << row;
+}
+
+// The results grid shown again after a switch of language (here by showing
+// the criteria type anew) keeps the marks and notes of the calculation: the
+// starred positive still calls for its warning, now in the new language.
+TEST_F(CalculationTest, ResultsShownAgainKeepTheNotesOfTheCalculation)
+{
+    PastePlate(*session, ExportTest::PlateRows(false).join(QLatin1Char('\n')));
+    ASSERT_TRUE(session->ChooseFormat());
+    ASSERT_TRUE(session->LoadFormatFile(session->DefaultFormatPath, false, false));
+    session->CalcCurve();
+    ASSERT_EQ(session->SubjectResults().Cell(8, 2), QStringLiteral("POSITIVE*"));
+
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_GERMAN"));
+    session->SetCriteriaType(2);
+    EXPECT_EQ(session->SubjectResults().Cell(8, 2), QStringLiteral("POSITIVE*"));
+    EXPECT_EQ(session->SubjectResults().Cell(2, 3), QStringLiteral("> 10\u00B6"));
+    const QStringList notes = session->ResultFootnote.split(QStringLiteral("\r\n"));
+    ASSERT_GE(notes.size(), 4);
+    EXPECT_TRUE(notes.at(0).startsWith(QStringLiteral("* WARNUNG"))) << notes.at(0).toStdString();
+    EXPECT_TRUE(notes.at(2).startsWith(QStringLiteral("# "))) << notes.at(2).toStdString();
+    EXPECT_TRUE(notes.at(3).startsWith(QStringLiteral("\u00B6 "))) << notes.at(3).toStdString();
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
 }
 
 TEST_F(CalculationTest, CurveTypeIsCheckedBeforeAnythingChanges)

@@ -143,6 +143,30 @@ TEST_F(ResultsText, NotesOnlyForWhatOccurs)
     EXPECT_TRUE(text.endsWith(QStringLiteral("NEGATIVE\r\n\r\n"))) << text.right(60).toStdString();
 }
 
+// The catalogues of the eight languages the program offers.
+const char* const kEightLanguages[] = {"LOCALE_ENGLISH", "LOCALE_GERMAN",  "LOCALE_FRENCH",     "LOCALE_SPANISH",
+                                       "LOCALE_ITALIAN", "LOCALE_GREEK",   "LOCALE_PORTUGUESE", "LOCALE_POLISH"};
+
+// The notes are those the calculation called for, in the language in use
+// when the results are exported: a switch of language after Calc Curve
+// neither drops nor adds one.
+TEST(ResultsTextNotes, ThoseOfTheCalculationAfterALanguageSwitch)
+{
+    for (const char* calculated : kEightLanguages) {
+        ExportSettings settings(QString::fromLatin1(calculated), QLocale(QLocale::English, QLocale::UnitedKingdom));
+        RunSession session;
+        CalculateRun(session, RegionalPlateText(PlateRows(false)));
+        for (const char* shown : kEightLanguages) {
+            GetTranslationFrm()->LoadLocale(QString::fromLatin1(shown));
+            const QString notes = QStringLiteral("* ") + TxtWarningThisResultCouldBe() + TxtResults306() + kLineEnd +
+                                  QStringLiteral("# ") + TxtNonNumericalODValueEntered() + kLineEnd +
+                                  QStringLiteral("\u00B6 ") + TxtODResultedInIUML() + kLineEnd;
+            EXPECT_TRUE(BuildResultsExportText(session).endsWith(kLineEnd + kLineEnd + notes))
+                << "calculated in " << calculated << ", exported in " << shown;
+        }
+    }
+}
+
 // A subject block with fewer wells than the edition has tubes: no mark is
 // asked of a well it does not have, and the result column is never marked.
 TEST_F(ResultsText, NeverAsksAWellTheBlockDoesNotHave)
@@ -151,7 +175,9 @@ TEST_F(ResultsText, NeverAsksAWellTheBlockDoesNotHave)
     KTCellBlockBase& subject = *session.Data().GetCurrentCriteria()->Samples().GetItem(3);
     subject.Values.resize(2);
     subject.SetPointText(3, QStringLiteral("> 10"));
+    subject.AddPointMarks(3, ResultMark::OverRange);
     subject.SetPointText(7, QStringLiteral("> 10"));
+    subject.AddPointMarks(7, ResultMark::OverRange);
     const QStringList fields = LinesOf(BuildResultsExportText(session)).at(7).split(kTab);
     ASSERT_EQ(fields.size(), 12);
     EXPECT_EQ(fields.at(7), QStringLiteral("> 10\u00B6"));

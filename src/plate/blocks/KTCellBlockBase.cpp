@@ -105,6 +105,7 @@ void KTCellBlockBase::SetPointText(int i, const QString& text)
     if (i < 0 || i >= kPointTextCount)
         return;
     m_pointTexts[i] = text;
+    m_pointMarks[i] = ResultMark::None;
 }
 
 void KTCellBlockBase::SetPointCents(int i, double cents, const TCentsText& format)
@@ -116,11 +117,27 @@ void KTCellBlockBase::SetPointCents(int i, double cents, const TCentsText& forma
         m_pointTexts[i] = number;
     else
         m_pointTexts[i] = format.Text(cents);
+    m_pointMarks[i] = ResultMark::None;
+}
+
+std::uint8_t KTCellBlockBase::GetPointMarks(int i) const
+{
+    if (i < 0 || i >= kPointTextCount)
+        return ResultMark::None;
+    return m_pointMarks[i];
+}
+
+void KTCellBlockBase::AddPointMarks(int i, std::uint8_t marks)
+{
+    if (i < 0 || i >= kPointTextCount)
+        return;
+    m_pointMarks[i] |= marks;
 }
 
 void KTCellBlockBase::ClearPointTexts()
 {
     m_pointTexts.fill(QString());
+    m_pointMarks.fill(ResultMark::None);
 }
 
 bool KTCellBlockBase::HasStart() const

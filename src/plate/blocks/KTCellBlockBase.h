@@ -24,6 +24,16 @@ constexpr std::uint8_t NotANumber = 1; // blank or other text: counted as OD 4.0
 constexpr std::uint8_t NotSampled = 2; // the "N/S" word: value 0, fails the standard checks
 }
 
+// What a result calls for beside its text, decided when it is calculated:
+// the marks and notes of the results follow these, whatever language is in
+// use when the results are shown, exported or printed. (The "#" of a tube
+// whose OD was not a number follows its well's status.)
+namespace ResultMark {
+constexpr std::uint8_t None = 0;
+constexpr std::uint8_t Starred = 1;   // the starred positive: the sampling warning
+constexpr std::uint8_t OverRange = 2; // "¶": a result beyond the range
+}
+
 struct TWellValue
 {
     double Value = 0.0;
@@ -92,6 +102,10 @@ public:
     // Result i as a value in whole hundredths: kept as a number and written
     // (as format.Text(cents) would write it) when it is read.
     void SetPointCents(int i, double cents, const TCentsText& format);
+    // The ResultMark bits of result i; a new text or value of the result
+    // clears them. None outside the results.
+    std::uint8_t GetPointMarks(int i) const;
+    void AddPointMarks(int i, std::uint8_t marks);
     void ClearPointTexts();
     // At least one well and the first is set.
     bool HasStart() const;
@@ -129,6 +143,7 @@ private:
     using TPointSlot = std::variant<QString, TCentsValue>;
 
     std::array<TPointSlot, kPointTextCount> m_pointTexts;
+    std::array<std::uint8_t, kPointTextCount> m_pointMarks{};
     KTCells* m_owner = nullptr;
     const std::uint64_t m_serial = NextSerial();
 };

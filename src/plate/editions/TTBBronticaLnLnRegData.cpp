@@ -237,7 +237,11 @@ void TTBBronticaLnLnRegData::CalculateTubeResults(const TLinearRegression& regre
                 StoreCents(*block, column, cents[k] - cents[0], overRange, keyPresent, centsText);
             }
         }
-        block->SetPointText(resultColumn, interpret(subject));
+        const QString interpretation = interpret(subject);
+        block->SetPointText(resultColumn, interpretation);
+        // Decided now, in the words the interpretation was made of.
+        if (interpretation == words.StarredPositive)
+            block->AddPointMarks(resultColumn, ResultMark::Starred);
     }
 }
 
@@ -289,10 +293,12 @@ void TTBBronticaLnLnRegData::StoreCents(KTCellBlockBase& block, int column, doub
         StoreError(block, column, keyPresent);
         return;
     }
-    if (overRange && cents > kOverRangeLimit / kCent)
+    if (overRange && cents > kOverRangeLimit / kCent) {
         block.SetPointText(column, OverRangeText());
-    else
+        block.AddPointMarks(column, ResultMark::OverRange);
+    } else {
         block.SetPointCents(column, cents, texts);
+    }
 }
 
 void TTBBronticaLnLnRegData::StoreError(KTCellBlockBase& block, int column, bool& keyPresent)

@@ -1,5 +1,7 @@
 #include "ChartView.h"
 
+#include "SystemLocale.h"
+
 #include <QChart>
 #include <QCoreApplication>
 #include <QLegend>
@@ -51,6 +53,8 @@ ChartView::ChartView(QWidget* parent)
     // Markers without a border, so that a point's own colour fills it whole.
     m_series->setPen(QPen(Qt::NoPen));
     setRubberBand(QChartView::NoRubberBand);
+    c->setLocalizeNumbers(true);
+    followRegionalFormat();
     followPoints();
 }
 
@@ -160,10 +164,30 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect)
     painter->restore();
 }
 
+void ChartView::changeEvent(QEvent* event)
+{
+    // The application has read the regional settings again before it tells
+    // its windows of their change.
+    if (event->type() == QEvent::LocaleChange)
+        followRegionalFormat();
+    QChartView::changeEvent(event);
+}
+
+void ChartView::followRegionalFormat() const
+{
+    const quint64 generation = SystemLocale::generation();
+    if (m_regionalFormatTaken && generation == m_regionalGeneration)
+        return;
+    m_regionalFormatTaken = true;
+    m_regionalGeneration = generation;
+    chart()->setLocale(SystemLocale::current());
+}
+
 // The chart takes the view's size and lays itself out now, so that pixel
 // conversions are right before the view has been shown or repainted.
 void ChartView::syncLayout() const
 {
+    followRegionalFormat();
     QChart* c = chart();
     if (c->size() != QSizeF(size())) {
         c->resize(size());

@@ -16,7 +16,8 @@ class QValueAxis;
 //
 // Chart pixels are the widget's own coordinates (the view has no frame and
 // does not scroll). The axes follow the points (their span with a margin, on
-// round numbers) until a range is set.
+// round numbers) until a range is set, and write their numbers in the
+// regional format, following a change of it.
 class ChartView : public QChartView
 {
     Q_OBJECT
@@ -61,8 +62,12 @@ public:
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The axes write their numbers in the regional format (SystemLocale),
+    // taken again when it has been read anew since.
+    void followRegionalFormat() const;
     void syncLayout() const;
     void followPoints();
 
@@ -72,4 +77,6 @@ private:
     bool m_automaticX = true;
     bool m_automaticY = true;
     AfterDrawHandler m_onAfterDraw;
+    mutable bool m_regionalFormatTaken = false;
+    mutable quint64 m_regionalGeneration = 0;
 };
