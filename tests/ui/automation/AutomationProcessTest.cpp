@@ -232,6 +232,29 @@ TEST_F(AutomationTest, EntriesThatAreNoFileAreToldOnceARun)
               QStringLiteral("to_pipe.tdf ist keine Datei und bleibt im Eingabeordner"));
 }
 
+// A file whose name holds line breaks cannot write a line of its own into
+// the log: the forged "successfully processed" stays inside the file's own
+// lines, its line breaks shown as marks.
+TEST_F(AutomationTest, AFileNameCannotForgeALogLine)
+{
+    const QString forged = QStringLiteral("2026-Dec-13 00:00:00 : forged.tdf successfully processed.");
+    const QString name = QStringLiteral("evil\n") + forged + QStringLiteral("\n.tdf");
+    WriteTextFile(Folder("Input") + name, kGood);
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    TickUntilIdle();
+    EXPECT_EQ(Window().SucceededCount(), 1);
+    EXPECT_EQ(Listing(Folder("Backup")), QStringList({name}));
+
+    const QString shown = QStringLiteral(u"evil\uFFFD") + forged + QStringLiteral(u"\uFFFD.tdf");
+    const QStringList expected = {QStringLiteral("2026-Dec-13 10:20:30 : Auto Calc started ..."),
+                                  QStringLiteral("2026-Dec-13 10:20:30 : Processing file: ") + shown,
+                                  QStringLiteral("2026-Dec-13 10:20:30 : ") + shown
+                                      + QStringLiteral(" successfully processed.")};
+    EXPECT_EQ(Lines("reInformation"), expected);
+    const QString log = Folder("Logs") + QStringLiteral("Tarsivel13-Dec-2026102030.log");
+    EXPECT_EQ(QString::fromUtf8(ReadTextFile(log)), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
 // A file taken away between the listing and the load is logged and counted
 // once, and no move is tried.
 TEST_F(AutomationTest, AFileThatVanishesIsSkippedOnce)

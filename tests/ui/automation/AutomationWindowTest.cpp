@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <iterator>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -39,6 +40,41 @@ TEST_F(AutomationTest, ErrorLinesAreShownInBothViews)
     EXPECT_EQ(Counter("txtSuccessfullyProcessed"), QStringLiteral("2"));
     EXPECT_EQ(Counter("txtUnsuccessfullyProcessed"), QStringLiteral("1"));
     EXPECT_EQ(Counter("txtTotalFilesProcessed"), QStringLiteral("3"));
+}
+
+// One event is one line: every control character of a name (and the two
+// Unicode separators of lines and paragraphs) is shown as one mark, U+FFFD,
+// in both views and the log file; every other character stays as it is.
+TEST_F(AutomationTest, ControlCharactersOfANameAreShownAsOneMark)
+{
+    const QString mark = QStringLiteral(u"\uFFFD");
+    struct Case { QString name; QString shown; };
+    const Case cases[] = {
+        {QStringLiteral("a\nb.tdf"), QStringLiteral("a") + mark + QStringLiteral("b.tdf")},
+        {QStringLiteral("a\r\nb.tdf"), QStringLiteral("a") + mark + mark + QStringLiteral("b.tdf")},
+        {QStringLiteral("\ta\x01\x1f.tdf"), mark + QStringLiteral("a") + mark + mark + QStringLiteral(".tdf")},
+        {QStringLiteral("\x1b[31mred\x7f.tdf"), mark + QStringLiteral("[31mred") + mark + QStringLiteral(".tdf")},
+        {QStringLiteral(u"a\u0085b\u2028c\u2029.tdf"), QStringLiteral("a") + mark + QStringLiteral("b") + mark
+                                                            + QStringLiteral("c") + mark + QStringLiteral(".tdf")},
+        {QStringLiteral(u"Probe \u00e9\u00fc \u65e5 \\n \uFFFD.tdf"),
+         QStringLiteral(u"Probe \u00e9\u00fc \u65e5 \\n \uFFFD.tdf")},
+    };
+    const QString log = Window().LogFileName();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        Window().ReportSuccess(c.name);
+        Window().ReportFailure(c.name, QStringLiteral("Bad."));
+        const QString success = c.shown + QStringLiteral(" successfully processed.");
+        const QString failure = QStringLiteral("***Error: ") + c.shown + QStringLiteral(" unsuccessfully processed. Bad.");
+        EXPECT_EQ(Texts("reInformation").mid(Texts("reInformation").size() - 2), QStringList({success, failure}));
+        EXPECT_EQ(Texts("reErrorInformation").last(), failure);
+        const QStringList lines = QString::fromUtf8(ReadTextFile(log)).split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.mid(lines.size() - 3), QStringList({QStringLiteral("2026-Dec-13 10:20:30 : ") + success,
+                                                             QStringLiteral("2026-Dec-13 10:20:30 : ") + failure, QString()}));
+    }
+    // Two lines an event, nothing more.
+    EXPECT_EQ(Lines("reInformation").size(), 2 * int(std::size(cases)));
+    EXPECT_EQ(QString::fromUtf8(ReadTextFile(log)).count(QLatin1Char('\n')), 2 * int(std::size(cases)));
 }
 
 // The window opens on the errors view; unchecking the box shows the full one.
