@@ -79,6 +79,11 @@ qint64 RegularFileReader::readInto(char* data, qint64 size)
     }
 }
 
+FileStamp RegularFileReader::Stamp() const
+{
+    return m_fd >= 0 ? FileStamp::OfOpenFile(m_fd) : FileStamp();
+}
+
 void RegularFileReader::Close()
 {
     if (m_fd >= 0) {

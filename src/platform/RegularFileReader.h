@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileStamp.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,6 +29,8 @@ public:
     Status Open(const QString& fileName);
     // The size of the opened file.
     qint64 Size() const { return m_size; }
+    // The opened file's stamp as it is now (empty when none is open).
+    FileStamp Stamp() const;
     // Up to maxBytes of what follows; an empty chunk at the end of the file.
     // False when a read failed.
     bool Read(qint64 maxBytes, QByteArray* chunk);

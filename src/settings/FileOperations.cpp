@@ -46,37 +46,82 @@ bool failWith(QString* error, const QString& reason)
     return false;
 }
 
+MoveResult sourceChanged(QString* error)
+{
+    failWith(error, TxtTheFileWasChangedWhileItWasBeingCopied());
+    return MoveResult::SourceChanged;
+}
+
+MoveResult moveFailed(QString* error, const QString& reason)
+{
+    failWith(error, reason);
+    return MoveResult::Failed;
+}
+
 // Copies source over target through a temporary file beside it, so target
-// is either the old file or the whole copy.
-bool copyOver(const QString& source, const QString& target, QString* error)
+// is either the old file or the whole copy. The copy is committed only when
+// it holds the whole file as stamped (the stamp of the opened file when none
+// is given) and the source is still that file; *copied is then that stamp.
+MoveResult copyOver(const QString& source, const QString& target, const FileStamp* stamp, FileStamp* copied,
+                    QString* error)
 {
     RegularFileReader in;
     switch (in.Open(source)) {
     case RegularFileReader::Status::Ok:
         break;
     case RegularFileReader::Status::Missing:
-        return failWith(error, qt_error_string(ENOENT));
+        return moveFailed(error, qt_error_string(ENOENT));
     case RegularFileReader::Status::NotRegular:
-        return failWith(error, TxtItIsAFolderAPipe());
+        return moveFailed(error, TxtItIsAFolderAPipe());
     default:
-        return failWith(error, in.ErrorString());
+        return moveFailed(error, in.ErrorString());
     }
+    const FileStamp expected = stamp ? *stamp : in.Stamp();
+    if (in.Stamp() != expected)
+        return sourceChanged(error);
     // A link at the target's name may point anywhere: the name is taken.
     SafeFileWriter out(target, SafeFileWriter::LinkPolicy::Refuse);
     if (!out.Open())
-        return failWith(error, out.ErrorString());
+        return moveFailed(error, out.ErrorString());
+    qint64 total = 0;
     QByteArray chunk;
     for (;;) {
         if (!in.Read(kCopyChunk, &chunk))
-            return failWith(error, in.ErrorString());
+            return moveFailed(error, in.ErrorString());
         if (chunk.isEmpty())
             break;
+        total += chunk.size();
         if (!out.Write(chunk))
-            return failWith(error, out.ErrorString());
+            return moveFailed(error, out.ErrorString());
     }
+    // Written to meanwhile, or another file put at the source's name: the
+    // temporary copy is dropped (the writer's destructor cancels it).
+    if (total != expected.Size || in.Stamp() != expected || FileStamp::Of(source) != expected)
+        return sourceChanged(error);
     if (!out.Commit())
-        return failWith(error, out.ErrorString());
-    return true;
+        return moveFailed(error, out.ErrorString());
+    *copied = expected;
+    return MoveResult::Moved;
+}
+
+MoveResult moveFile(const QString& source, const QString& target, const FileStamp* stamp, QString* error)
+{
+    if (isSameFile(source, target))
+        return moveFailed(error, TxtTheSourceAndTheTargetAreTheSameFile());
+    FileStamp copied;
+    const MoveResult result = copyOver(source, target, stamp, &copied, error);
+    if (result != MoveResult::Moved)
+        return result;
+    // The last look before the delete: a write since the copy was checked
+    // makes the copy a part of the file only.
+    if (FileStamp::Of(source) != copied) {
+        QFile::remove(target);
+        return sourceChanged(error);
+    }
+    QFile file(source);
+    if (!file.remove())
+        return moveFailed(error, file.errorString());
+    return MoveResult::Moved;
 }
 
 bool isFolder(int dirFd, const char* name)
@@ -189,14 +234,13 @@ QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList*
 
 bool MoveFileByCopy(const QString& source, const QString& target, QString* error)
 {
-    if (isSameFile(source, target))
-        return failWith(error, TxtTheSourceAndTheTargetAreTheSameFile());
-    if (!copyOver(source, target, error))
-        return false;
-    QFile file(source);
-    if (!file.remove())
-        return failWith(error, file.errorString());
-    return true;
+    return moveFile(source, target, nullptr, error) == MoveResult::Moved;
+}
+
+MoveResult MoveFileIfUnchanged(const QString& source, const QString& target, const FileStamp& stamp,
+                               QString* error)
+{
+    return moveFile(source, target, &stamp, error);
 }
 
 bool EnsureFolder(const QString& path, bool raiseOnFailure)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileStamp.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -37,9 +39,21 @@ QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList*
 // source is no plain file (a pipe or device is refused at once, never waited
 // on), when a symbolic link has the target's name (dangling or not: the name
 // is taken, and the file it points to is never written), when the copy fails
-// (the source stays, the old target stays whole) or when the source could not
-// be deleted (both files then exist).
+// (the source stays, the old target stays whole), when another program wrote
+// to the source while it was copied (the copy is dropped, the source stays)
+// or when the source could not be deleted (both files then exist).
 bool MoveFileByCopy(const QString& source, const QString& target, QString* error = nullptr);
+
+enum class MoveResult { Moved, SourceChanged, Failed };
+
+// Moves as MoveFileByCopy does, but only the file as the stamp saw it: when
+// the source is no longer that file, when the copy is made or just before
+// the source is deleted (another program wrote to it, or put another file
+// in its place), the copy is dropped, the source stays as it is and the
+// result is SourceChanged. A file still being written is so never deleted
+// after a copy of a part of it.
+MoveResult MoveFileIfUnchanged(const QString& source, const QString& target, const FileStamp& stamp,
+                               QString* error = nullptr);
 
 // True when the folder exists or could be made with its missing parents. On
 // failure raises BronticaError ("Could not create" + " " + path) when

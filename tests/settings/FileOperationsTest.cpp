@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <ostream>
 
 #include <fcntl.h>
@@ -476,6 +477,51 @@ TEST_F(MoveFileByCopyTest, ReasonsAreSaidInTheLanguageInUse)
         EXPECT_EQ(error, c.reason) << c.from << " to " << c.to;
     }
     EXPECT_EQ(FolderFixture::read(source), QByteArray("input"));
+}
+
+// A file is moved only as it was stamped: written to since, or another file
+// put at its name (even one of the same size and time), it stays as it is,
+// and so does the file at the target's name; no copy is left anywhere.
+TEST_F(MoveFileByCopyTest, AFileChangedSinceItWasStampedStays)
+{
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
+    folder.add({QStringLiteral("backup"), Kind::Folder});
+    const QString source = folder.path(QStringLiteral("in.tdf"));
+    const QString target = folder.path(QStringLiteral("backup/in.tdf"));
+    const QString other = folder.path(QStringLiteral("other.tdf"));
+    struct Case { const char* change; std::function<void()> apply; };
+    const Case cases[] = {
+        {"appended", [&] { QFile file(source); ASSERT_TRUE(file.open(QIODevice::Append)); file.write("more"); }},
+        {"replaced", [&] {
+             folder.write(QStringLiteral("other.tdf"), "DATA");
+             struct stat was {};
+             ASSERT_EQ(::stat(QFile::encodeName(source).constData(), &was), 0);
+             const timespec times[2] = {was.st_atim, was.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(other).constData(), times, 0), 0);
+             ASSERT_TRUE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(source).constData()) == 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        folder.write(QStringLiteral("in.tdf"), "data");
+        folder.write(QStringLiteral("backup/in.tdf"), "old");
+        const FileStamp stamp = FileStamp::Of(source);
+        ASSERT_TRUE(stamp.Exists);
+        c.apply();
+        const QByteArray now = FolderFixture::read(source);
+        QString error;
+        EXPECT_EQ(MoveFileIfUnchanged(source, target, stamp, &error), MoveResult::SourceChanged);
+        EXPECT_EQ(error, QStringLiteral("the file was changed while it was being copied, so it stays where it is"));
+        EXPECT_EQ(FolderFixture::read(source), now);
+        EXPECT_EQ(FolderFixture::read(target), QByteArray("old"));
+        EXPECT_EQ(QDir(folder.path(QStringLiteral("backup"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("in.tdf")});
+    }
+    // Unchanged: moved.
+    const FileStamp stamp = FileStamp::Of(source);
+    EXPECT_EQ(MoveFileIfUnchanged(source, target, stamp), MoveResult::Moved);
+    EXPECT_FALSE(QFileInfo::exists(source));
+    EXPECT_EQ(FolderFixture::read(target), QByteArray("DATA"));
 }
 
 TEST(EnsureFolder, MakesMissingParents)

@@ -20,9 +20,12 @@ public:
     void Forget() { m_fileName.clear(); }
 
     // Adds the line and a line end at the end of the file (made when it is
-    // not there yet). False, with the system's reason in words in *error
-    // ("No space left on device"), when it could not be written whole; what
-    // was written of it is then taken away again.
+    // not there yet). False, with the reason in *error, when it could not be
+    // written whole: the system's reason in words ("No space left on
+    // device"), or, when a folder, a pipe or a device (or a link to one) has
+    // the file's name, that it is no file (refused at once, never waited
+    // on). What was written of the line is then taken away again, unless
+    // another program has appended after it (its lines are kept).
     bool AppendLine(const QString& line, const QDateTime& now, QString* error);
 
 private:

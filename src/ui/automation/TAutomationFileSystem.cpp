@@ -1,7 +1,5 @@
 #include "TAutomationFileSystem.h"
 
-#include "FileOperations.h"
-
 #include <QFileInfo>
 
 QString TAutomationFileSystem::FindFirstFile(const QString& folder, const QSet<QString>& skipped,
@@ -15,9 +13,15 @@ bool TAutomationFileSystem::FileExists(const QString& path)
     return QFileInfo(path).isFile();
 }
 
-bool TAutomationFileSystem::MoveFile(const QString& source, const QString& target, QString* error)
+FileStamp TAutomationFileSystem::StampOf(const QString& path)
 {
-    return MoveFileByCopy(source, target, error);
+    return FileStamp::Of(path);
+}
+
+MoveResult TAutomationFileSystem::MoveFile(const QString& source, const QString& target, const FileStamp& stamp,
+                                           QString* error)
+{
+    return MoveFileIfUnchanged(source, target, stamp, error);
 }
 
 QString TAutomationFileSystem::UniqueFileName(const QString& folder, const QString& name,

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "FileOperations.h"
+#include "FileStamp.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 // The file-system work of the automation: the next input file, whether a
-// file is still there, and the move to the backup folder. The program uses
-// the one below; tests put one in its place that fails where they want it to.
+// file is still there and whether it changed, and the move to the backup
+// folder. The program uses the one below; tests put one in its place that
+// fails where they want it to.
 class TAutomationFileSystem
 {
 public:
@@ -15,12 +19,18 @@ public:
     // The first plain file of the folder by name that is not among skipped;
     // empty when none. Names that cannot be opened by their text are added
     // to unreadableNames, entries that are no plain file (folders, pipes,
-    // links to nowhere, ...) to notFiles.
+    // links to nowhere, ...) to notFiles (either may be null).
     virtual QString FindFirstFile(const QString& folder, const QSet<QString>& skipped,
                                   QStringList* unreadableNames, QStringList* notFiles);
     virtual bool FileExists(const QString& path);
-    // Copies source over target, then deletes source; false with the reason.
-    virtual bool MoveFile(const QString& source, const QString& target, QString* error);
+    // The file's size, time and identity now (empty when it is gone).
+    virtual FileStamp StampOf(const QString& path);
+    // Copies source over target, then deletes source, but only while source
+    // is still the file the stamp saw: SourceChanged (the copy dropped, the
+    // source left) when another program wrote to it meanwhile; Failed with
+    // the reason otherwise.
+    virtual MoveResult MoveFile(const QString& source, const QString& target, const FileStamp& stamp,
+                                QString* error);
     // A name in folder that is free: name + a letter suffix + "." + extension.
     virtual QString UniqueFileName(const QString& folder, const QString& name, const QString& extension);
 };

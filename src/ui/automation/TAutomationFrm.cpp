@@ -5,6 +5,7 @@
 #include "GuardedSlot.h"
 #include "NumberText.h"
 #include "TAutomationProcess.h"
+#include "VisibleControlCharacters.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -134,9 +135,12 @@ void TAutomationFrm::AddLog(const QString& text, bool isError)
 
 QString TAutomationFrm::Stamped(const QString& text, const QDateTime& now)
 {
-    // "yyyy-mmm-dd hh:mm:ss" with the regional short month name.
+    // "yyyy-mmm-dd hh:mm:ss" with the regional short month name. One event
+    // is one line: a line break in the text (a file's name may hold one) is
+    // shown as a mark, as every other control character is.
     return now.toString(QStringLiteral("yyyy")) + QLatin1Char('-') + ShortMonthName(now.date().month())
-           + QLatin1Char('-') + now.toString(QStringLiteral("dd HH:mm:ss")) + QStringLiteral(" : ") + text;
+           + QLatin1Char('-') + now.toString(QStringLiteral("dd HH:mm:ss")) + QStringLiteral(" : ")
+           + VisibleControlCharacters(text);
 }
 
 void TAutomationFrm::ShowLine(const QString& text, bool isError, const QDateTime& now)

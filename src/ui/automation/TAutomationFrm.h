@@ -37,8 +37,9 @@ public:
     void SetupAutomationTexts();
 
     // A line of the log: the time ("yyyy-mmm-dd hh:mm:ss"), " : " and the
-    // text, written to the log file and shown in the full view, and an error
-    // also in the errors view. A line the log file does not take is still
+    // text (its control characters, a file name's line breaks among them,
+    // each shown as one mark), written to the log file and shown in the full
+    // view, and an error also in the errors view. A line the log file does not take is still
     // shown, with the reason, and OnLogWriteFailed is told once per file.
     void AddLog(const QString& text, bool isError);
     void LogError(const QString& text);
@@ -91,7 +92,8 @@ private:
     void BuildControls();
     void TntFormCreate();
     QDateTime Now() const;
-    // The line as the log shows and keeps it: the time, " : ", the text.
+    // The line as the log shows and keeps it: the time, " : ", the text with
+    // its control characters shown as marks (VisibleControlCharacters).
     static QString Stamped(const QString& text, const QDateTime& now);
     // The line in the full view, and an error's also in the errors view.
     void ShowLine(const QString& text, bool isError, const QDateTime& now);

@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 
+#include <chrono>
+
 namespace {
 std::unique_ptr<TAutomationProcess>& instance()
 {
@@ -74,6 +76,14 @@ QString TAutomationProcess::InputPath() const
     return m_inputFolder + FileName;
 }
 
+qint64 TAutomationProcess::SettlingNow() const
+{
+    if (m_settlingClock)
+        return m_settlingClock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 QString TAutomationProcess::FolderProblem()
 {
     if (!m_host)
@@ -101,6 +111,7 @@ bool TAutomationProcess::StartAutomation(int interval)
         m_skipped.clear();
         m_toldUnreadable.clear();
         m_toldNotFiles.clear();
+        m_sightings.clear();
     }
     m_starting = true;
     m_timer.setInterval(interval);
@@ -209,9 +220,19 @@ void TAutomationProcess::HandleFileFailure(const std::exception_ptr& error)
         FileName.clear();
         return;
     }
+    // Written to since it was taken: what failed may be a part of it. It
+    // stays, to be taken again once it has settled.
+    if (InputChangedSinceTaken()) {
+        KeepChangedInput();
+        FileName.clear();
+        return;
+    }
     m_window->ReportFailure(FileName, message);
     QString reason;
-    if (!BackupInputFile(&reason)) {
+    const MoveResult moved = BackupInputFile(&reason);
+    if (moved == MoveResult::SourceChanged) {
+        KeepChangedInput();
+    } else if (moved == MoveResult::Failed) {
         m_skipped.insert(FileName);
         m_window->LogError(QStringLiteral("Failed to backup ") + FileName + QStringLiteral(". ") + reason);
     }
@@ -223,9 +244,10 @@ bool TAutomationProcess::FindNextInputFile()
     m_inputFolder = GetConfigManager()->GetAutomationDirInputFiles();
     QStringList unreadable;
     QStringList notFiles;
-    FileName = m_fileSystem->FindFirstFile(m_inputFolder, m_skipped, &unreadable, &notFiles);
+    const QString first = m_fileSystem->FindFirstFile(m_inputFolder, m_skipped, &unreadable, &notFiles);
     LogUnreadableNames(unreadable);
     LogNotFiles(notFiles);
+    FileName = FirstSettledFile(first);
     if (FileName.isEmpty())
         return false;
     if (!m_host)
@@ -233,9 +255,56 @@ bool TAutomationProcess::FindNextInputFile()
     if (!m_fileSystem->FileExists(InputPath()))
         throw BronticaError(vanishedText());
     m_host->LoadDataFile(InputPath());
+    // Written to while it was read: what was loaded may be a part of it.
+    if (InputChangedSinceTaken()) {
+        KeepChangedInput();
+        FileName.clear();
+        return false;
+    }
     // The saved data file, the PDF and the report carry the input file's name.
     m_host->SetRunNumber(FileName);
     return true;
+}
+
+QString TAutomationProcess::FirstSettledFile(QString name)
+{
+    const qint64 now = SettlingNow();
+    QSet<QString> passedOver = m_skipped;
+    QSet<QString> seen;
+    while (!name.isEmpty()) {
+        seen.insert(name);
+        if (HasSettled(name, now)) {
+            m_takenStamp = m_sightings.value(name).Stamp;
+            return name;
+        }
+        // Still being written, perhaps: the files after it may go first.
+        passedOver.insert(name);
+        name = m_fileSystem->FindFirstFile(m_inputFolder, passedOver, nullptr, nullptr);
+    }
+    // Every file was looked at: those no longer there are forgotten.
+    for (auto it = m_sightings.begin(); it != m_sightings.end();)
+        it = seen.contains(it.key()) ? std::next(it) : m_sightings.erase(it);
+    return QString();
+}
+
+bool TAutomationProcess::HasSettled(const QString& name, qint64 now)
+{
+    const FileStamp stamp = m_fileSystem->StampOf(m_inputFolder + name);
+    auto sighting = m_sightings.find(name);
+    if (sighting == m_sightings.end() || sighting->Stamp != stamp)
+        sighting = m_sightings.insert(name, {stamp, now});
+    return stamp.Exists && now - sighting->Since >= m_settlingTime;
+}
+
+bool TAutomationProcess::InputChangedSinceTaken()
+{
+    const FileStamp now = m_fileSystem->StampOf(InputPath());
+    return now.Exists && now != m_takenStamp;
+}
+
+void TAutomationProcess::KeepChangedInput()
+{
+    m_window->LogError(TxtWasChangedWhileItWasBeingProcessed().arg(FileName));
 }
 
 void TAutomationProcess::LogUnreadableNames(const QStringList& names)
@@ -278,14 +347,21 @@ void TAutomationProcess::ProcessFile()
     m_host->ClosePrintScreen();
 
     // Counted once: a file that cannot be moved away is a failure, and is
-    // left out for the rest of the run.
+    // left out for the rest of the run. One written to since it was taken is
+    // neither: it stays, to be taken again as it is now.
     QString reason;
-    if (!BackupInputFile(&reason)) {
+    switch (BackupInputFile(&reason)) {
+    case MoveResult::Moved:
+        m_window->ReportSuccess(FileName);
+        break;
+    case MoveResult::SourceChanged:
+        KeepChangedInput();
+        break;
+    case MoveResult::Failed:
         m_skipped.insert(FileName);
         m_window->ReportFailure(FileName,
                                 QStringLiteral("Failed to backup ") + FileName + QStringLiteral(". ") + reason);
-    } else {
-        m_window->ReportSuccess(FileName);
+        break;
     }
     FileName.clear();
 }
@@ -351,13 +427,13 @@ void TAutomationProcess::SetupPrinting()
     }
 }
 
-bool TAutomationProcess::BackupInputFile(QString* error)
+MoveResult TAutomationProcess::BackupInputFile(QString* error)
 {
     const QString backupFolder = GetConfigManager()->GetAutomationDirBackupFiles();
     QString target = backupFolder + FileName;
     if (entryExists(target))
         target = m_fileSystem->UniqueFileName(backupFolder, RemoveFileExt(FileName), GetFileExtNoDot(FileName));
-    return m_fileSystem->MoveFile(InputPath(), target, error);
+    return m_fileSystem->MoveFile(InputPath(), target, m_takenStamp, error);
 }
 
 void TAutomationProcess::PauseAutomation(std::uint8_t state)

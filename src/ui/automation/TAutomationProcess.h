@@ -1,7 +1,10 @@
 #pragma once
 
+#include "FileOperations.h"
+#include "FileStamp.h"
 #include "TAutomationPrintOptions.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -9,6 +12,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 
 class TAutomationFileSystem;
@@ -25,12 +29,20 @@ class TAutomationPrintScreen;
 // It never takes a file twice: a file is moved away once it was worked on,
 // whether that went well or not, and a file that cannot be moved is left out
 // for the rest of the run. A step never runs while another runs.
+//
+// Another program may still be writing a file into the input folder, slowly
+// or over a network share: a file is taken only once its size and time have
+// stayed the same for the settling time, and it is deleted after its copy to
+// the backup folder only while it is still the file that was taken. A file
+// written to meanwhile stays in the input folder and is taken again later.
 class TAutomationProcess : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int kInterval = 2000;
+    // How long (ms) a file must stay unchanged before it is taken.
+    static constexpr int kSettlingTime = 2000;
     // WaitState: not waiting, waiting for data formatting, waiting for
     // subject IDs. Flags: the user applies data formatting, subject IDs.
     enum : std::uint8_t { NotWaiting = 0, WaitingForFormatting = 1, WaitingForSubjectIds = 2 };
@@ -46,6 +58,10 @@ public:
     TAutomationHost* Host() const { return m_host; }
     // The file-system work (tests put one of their own here).
     void SetFileSystem(std::unique_ptr<TAutomationFileSystem> fileSystem);
+    // The settling time and the clock it is measured with (ms of a clock
+    // that never goes back); tests set their own.
+    void SetSettlingTime(int milliseconds) { m_settlingTime = milliseconds; }
+    void SetSettlingClock(std::function<qint64()> clock) { m_settlingClock = std::move(clock); }
 
     TAutomationFrm& Window() { return *m_window; }
     QTimer& Timer() { return m_timer; }
@@ -73,8 +89,10 @@ public:
     // file. Any failure is logged against the file in hand, which is then
     // moved to the backup folder. False when a pause began.
     bool ProcessNext();
-    // The first file of the input folder, loaded into the main window with
-    // its name as run number. False when there is none.
+    // The first file of the input folder that has settled (see above),
+    // loaded into the main window with its name as run number. False when
+    // there is none, or when the file changed while it was loaded (it then
+    // stays for a later tick).
     bool FindNextInputFile();
     // Calculates, saves, writes the PDF and prints as asked, then moves the
     // file to the backup folder and counts it.
@@ -85,8 +103,9 @@ public:
     // The print screen's choices from the print options.
     void SetupPrinting();
     // Moves the input file to the backup folder (under a unique name when
-    // its own is taken). False, with the reason in *error, when it failed.
-    bool BackupInputFile(QString* error);
+    // its own is taken), unless it changed since it was taken (then it stays:
+    // SourceChanged). Failed, with the reason in *error, when it failed.
+    MoveResult BackupInputFile(QString* error);
     // Waits for the user: state 1 (data formatting, after the format was
     // cleared) or 2 (subject IDs). The process stops, its window hides, Calc
     // Curve reads "Resume AutoCalc" and the main window takes input.
@@ -117,6 +136,18 @@ private:
     // Why the automation may not start with these folders; empty when it may.
     QString FolderProblem();
     QString InputPath() const;
+    qint64 SettlingNow() const;
+    // From name (the first file), the first file that has settled, by name;
+    // empty when none has.
+    QString FirstSettledFile(QString name);
+    // Whether the file has kept its stamp for the settling time; the stamp
+    // seen now is remembered, with the time it was first seen.
+    bool HasSettled(const QString& name, qint64 now);
+    // The file in hand is there, and is not the file that was taken.
+    bool InputChangedSinceTaken();
+    // The file in hand was written to since it was taken: it stays for a
+    // later tick, and the log says so.
+    void KeepChangedInput();
 
     TAutomationHost* m_host = nullptr;
     std::unique_ptr<TAutomationFileSystem> m_fileSystem;
@@ -137,6 +168,17 @@ private:
     QSet<QString> m_skipped;
     QSet<QString> m_toldUnreadable;
     QSet<QString> m_toldNotFiles;
+    // Each input file as last seen, and since when (settling clock) it has
+    // looked so; the stamp of the file in hand when it was taken.
+    struct Sighting
+    {
+        FileStamp Stamp;
+        qint64 Since = 0;
+    };
+    QHash<QString, Sighting> m_sightings;
+    FileStamp m_takenStamp;
+    int m_settlingTime = kSettlingTime;
+    std::function<qint64()> m_settlingClock;
 };
 
 // The single instance, made on first use with its window (and given the

@@ -5,6 +5,7 @@
 #include "AutomationFolders.h"
 
 #include <QCheckBox>
+#include <QTest>
 #include <QPushButton>
 
 #include <array>
@@ -230,6 +231,117 @@ TEST_F(AutomationTest, EntriesThatAreNoFileAreToldOnceARun)
     ASSERT_EQ(Texts("reErrorInformation").size(), 3 * told.size());
     EXPECT_EQ(Texts("reErrorInformation").last(),
               QStringLiteral("to_pipe.tdf ist keine Datei und bleibt im Eingabeordner"));
+}
+
+// A file whose name holds line breaks cannot write a line of its own into
+// the log: the forged "successfully processed" stays inside the file's own
+// lines, its line breaks shown as marks.
+TEST_F(AutomationTest, AFileNameCannotForgeALogLine)
+{
+    const QString forged = QStringLiteral("2026-Dec-13 00:00:00 : forged.tdf successfully processed.");
+    const QString name = QStringLiteral("evil\n") + forged + QStringLiteral("\n.tdf");
+    WriteTextFile(Folder("Input") + name, kGood);
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    TickUntilIdle();
+    EXPECT_EQ(Window().SucceededCount(), 1);
+    EXPECT_EQ(Listing(Folder("Backup")), QStringList({name}));
+
+    const QString shown = QStringLiteral(u"evil\uFFFD") + forged + QStringLiteral(u"\uFFFD.tdf");
+    const QStringList expected = {QStringLiteral("2026-Dec-13 10:20:30 : Auto Calc started ..."),
+                                  QStringLiteral("2026-Dec-13 10:20:30 : Processing file: ") + shown,
+                                  QStringLiteral("2026-Dec-13 10:20:30 : ") + shown
+                                      + QStringLiteral(" successfully processed.")};
+    EXPECT_EQ(Lines("reInformation"), expected);
+    const QString log = Folder("Logs") + QStringLiteral("Tarsivel13-Dec-2026102030.log");
+    EXPECT_EQ(QString::fromUtf8(ReadTextFile(log)), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+// Another program writes a file into the input folder in pieces, keeping it
+// open, while the automation ticks on a short timer: the file is left alone
+// until it has stayed the same for the settling time, the file beside it
+// goes first meanwhile, and what reaches the backup folder is the whole file.
+TEST_F(AutomationTest, AFileStillBeingWrittenIsTakenOnlyOnceItHasSettled)
+{
+    Process().SetSettlingTime(TAutomationProcess::kSettlingTime);
+    const QString slow = Folder("Input") + QStringLiteral("slow.tdf");
+    QFile writer(slow);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+    Input("whole.tdf", kGood);
+    ASSERT_TRUE(Process().StartAutomation(10));
+    QByteArray written;
+    // 500 bytes every 400 ms.
+    for (int piece = 0; piece < 8; ++piece) {
+        const QByteArray bytes(500, char('a' + piece));
+        ASSERT_EQ(writer.write(bytes), bytes.size());
+        ASSERT_TRUE(writer.flush());
+        written += bytes;
+        QTest::qWait(40);
+        EXPECT_TRUE(QFileInfo::exists(slow)) << piece;
+        m_settlingNow += 400;
+    }
+    EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")), QStringList({"load whole.tdf"}));
+
+    // The writer is done but keeps the file open: taken once it has settled.
+    m_settlingNow += TAutomationProcess::kSettlingTime - 400 - 1;
+    QTest::qWait(40);
+    EXPECT_TRUE(QFileInfo::exists(slow));
+    m_settlingNow += 1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(slow); }, 5000));
+    writer.close();
+
+    EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")), QStringList({"load whole.tdf", "load slow.tdf"}));
+    EXPECT_EQ(Window().SucceededCount(), 2);
+    EXPECT_EQ(Window().FailedCount(), 0);
+    EXPECT_EQ(ReadTextFile(Folder("Backup") + QStringLiteral("slow.tdf")), written);
+    EXPECT_EQ(ReadTextFile(Folder("PDF") + QStringLiteral("13Dec26_slow.tdf.tdf")), written);
+}
+
+// A file written to after it was taken (while it is loaded, or while it is
+// calculated and saved) is neither moved nor counted: it stays in the input
+// folder, the log says so, and the next tick takes it as it is then. A
+// failure of the part that was loaded is no failure of the file.
+TEST_F(AutomationTest, AFileWrittenToWhileItIsProcessedStaysForALaterTick)
+{
+    struct Case { const char* name; QByteArray bytes; bool duringLoad; bool succeeds; };
+    const Case cases[] = {
+        {"loaded.tdf", kGood, true, true},
+        {"calculated.tdf", kGood, false, true},
+        {"damaged.tdf", "damaged bytes", true, false},
+    };
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Folder("Input") + QLatin1String(c.name);
+        WriteTextFile(path, c.bytes);
+        bool appended = false;
+        const auto append = [&] {
+            if (appended)
+                return;
+            appended = true;
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write("the rest\n");
+        };
+        m_host.BeforeLoad = [&](const QString&) { if (c.duringLoad) append(); };
+        m_host.DuringCalc = [&] { if (!c.duringLoad) append(); };
+        const int counted = Window().SucceededCount() + Window().FailedCount();
+
+        Process().TimerTick();
+        EXPECT_EQ(Listing(Folder("Input")), QStringList({QLatin1String(c.name)}));
+        EXPECT_FALSE(QFileInfo::exists(Folder("Backup") + QLatin1String(c.name)));
+        EXPECT_EQ(Window().SucceededCount() + Window().FailedCount(), counted);
+        EXPECT_EQ(Texts("reErrorInformation").last(),
+                  QLatin1String(c.name) + QStringLiteral(" was changed while it was being processed; it stays in the "
+                                                         "input folder and is taken again once it has stopped changing."));
+
+        Process().TimerTick();
+        EXPECT_EQ(Listing(Folder("Input")), QStringList());
+        EXPECT_EQ(ReadTextFile(Folder("Backup") + QLatin1String(c.name)), c.bytes + "the rest\n");
+        EXPECT_EQ(Window().SucceededCount() + Window().FailedCount(), counted + 1);
+        EXPECT_EQ(Window().FailedCount() > 0, !c.succeeds);
+    }
+    // No copy of a changed file was left in the backup folder.
+    EXPECT_EQ(Listing(Folder("Backup")), QStringList({"calculated.tdf", "damaged.tdf", "loaded.tdf"}));
 }
 
 // A file taken away between the listing and the load is logged and counted

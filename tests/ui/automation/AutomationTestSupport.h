@@ -167,14 +167,15 @@ public:
 class FailingFileSystem : public TAutomationFileSystem
 {
 public:
-    bool MoveFile(const QString& source, const QString& target, QString* error) override
+    MoveResult MoveFile(const QString& source, const QString& target, const FileStamp& stamp,
+                        QString* error) override
     {
         ++MoveAttempts[QFileInfo(source).fileName()];
         if (FailingMoves.contains(QFileInfo(source).fileName())) {
             *error = QStringLiteral("Input/output error");
-            return false;
+            return MoveResult::Failed;
         }
-        return TAutomationFileSystem::MoveFile(source, target, error);
+        return TAutomationFileSystem::MoveFile(source, target, stamp, error);
     }
 
     QSet<QString> FailingMoves;
@@ -199,6 +200,9 @@ protected:
         m_fileSystem = fileSystem.get();
         Process().SetFileSystem(std::move(fileSystem));
         Process().SetHost(&m_host);
+        // The files the tests write are whole at once: taken on first sight.
+        Process().SetSettlingTime(0);
+        Process().SetSettlingClock([this] { return m_settlingNow; });
         Window().SetLogFolder(Folder("Logs"));
         Window().SetClock([this] { return m_now; });
     }
@@ -242,4 +246,6 @@ protected:
     FakeAutomationHost m_host;
     FailingFileSystem* m_fileSystem = nullptr;
     QDateTime m_now = QDateTime(QDate(2026, 12, 13), QTime(10, 20, 30));
+    // The settling clock, in ms.
+    qint64 m_settlingNow = 0;
 };

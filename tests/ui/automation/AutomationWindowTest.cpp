@@ -8,6 +8,16 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <cerrno>
+#include <functional>
+#include <iterator>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 QString logName(const char* stamp)
 {
@@ -30,6 +40,41 @@ TEST_F(AutomationTest, ErrorLinesAreShownInBothViews)
     EXPECT_EQ(Counter("txtSuccessfullyProcessed"), QStringLiteral("2"));
     EXPECT_EQ(Counter("txtUnsuccessfullyProcessed"), QStringLiteral("1"));
     EXPECT_EQ(Counter("txtTotalFilesProcessed"), QStringLiteral("3"));
+}
+
+// One event is one line: every control character of a name (and the two
+// Unicode separators of lines and paragraphs) is shown as one mark, U+FFFD,
+// in both views and the log file; every other character stays as it is.
+TEST_F(AutomationTest, ControlCharactersOfANameAreShownAsOneMark)
+{
+    const QString mark = QStringLiteral(u"\uFFFD");
+    struct Case { QString name; QString shown; };
+    const Case cases[] = {
+        {QStringLiteral("a\nb.tdf"), QStringLiteral("a") + mark + QStringLiteral("b.tdf")},
+        {QStringLiteral("a\r\nb.tdf"), QStringLiteral("a") + mark + mark + QStringLiteral("b.tdf")},
+        {QStringLiteral("\ta\x01\x1f.tdf"), mark + QStringLiteral("a") + mark + mark + QStringLiteral(".tdf")},
+        {QStringLiteral("\x1b[31mred\x7f.tdf"), mark + QStringLiteral("[31mred") + mark + QStringLiteral(".tdf")},
+        {QStringLiteral(u"a\u0085b\u2028c\u2029.tdf"), QStringLiteral("a") + mark + QStringLiteral("b") + mark
+                                                            + QStringLiteral("c") + mark + QStringLiteral(".tdf")},
+        {QStringLiteral(u"Probe \u00e9\u00fc \u65e5 \\n \uFFFD.tdf"),
+         QStringLiteral(u"Probe \u00e9\u00fc \u65e5 \\n \uFFFD.tdf")},
+    };
+    const QString log = Window().LogFileName();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        Window().ReportSuccess(c.name);
+        Window().ReportFailure(c.name, QStringLiteral("Bad."));
+        const QString success = c.shown + QStringLiteral(" successfully processed.");
+        const QString failure = QStringLiteral("***Error: ") + c.shown + QStringLiteral(" unsuccessfully processed. Bad.");
+        EXPECT_EQ(Texts("reInformation").mid(Texts("reInformation").size() - 2), QStringList({success, failure}));
+        EXPECT_EQ(Texts("reErrorInformation").last(), failure);
+        const QStringList lines = QString::fromUtf8(ReadTextFile(log)).split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.mid(lines.size() - 3), QStringList({QStringLiteral("2026-Dec-13 10:20:30 : ") + success,
+                                                             QStringLiteral("2026-Dec-13 10:20:30 : ") + failure, QString()}));
+    }
+    // Two lines an event, nothing more.
+    EXPECT_EQ(Lines("reInformation").size(), 2 * int(std::size(cases)));
+    EXPECT_EQ(QString::fromUtf8(ReadTextFile(log)).count(QLatin1Char('\n')), 2 * int(std::size(cases)));
 }
 
 // The window opens on the errors view; unchecking the box shows the full one.
@@ -151,18 +196,69 @@ TEST_F(AutomationTest, ALogLostDuringAFileStopsAfterIt)
                                                     "Auto Calc stopped ..."}));
 }
 
-// A full disk under the log: the message gives the system's reason, and a
-// line the disk took only in part is taken away again, so the log ends in
-// the last whole line.
-TEST_F(AutomationTest, ALogOnAFullDiskSaysWhyAndKeepsWholeLines)
+// Anything at the log file's name that is no plain file (a pipe, a link to
+// one, a folder, a link to a device) is refused at once, never waited on:
+// the start says the log could not be written, and the automation stops as
+// on a full disk. A link to a plain file is written through.
+TEST_F(AutomationTest, ALogNameTakenByNoFileIsRefusedWithoutWaiting)
 {
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), Folder("Logs") + logName("13-Dec-2026102030")));
-    Control<QPushButton>(Window(), "btnStopAutomation")->click();
-    EXPECT_FALSE(Process().IsRunning());
-    ASSERT_EQ(Errors().size(), 1);
-    EXPECT_TRUE(Errors().first().contains(QStringLiteral(" could not be written (No space left on device). ")))
-        << Errors().first().toStdString();
+    const QString name = Folder("Logs") + logName("13-Dec-2026102030");
+    const QString pipe = Folder("Logs") + QStringLiteral("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const std::function<bool()> makers[] = {
+        [&] { return ::mkfifo(QFile::encodeName(name).constData(), 0600) == 0; },
+        [&] { return QFile::link(pipe, name); },
+        [&] { return QDir().mkdir(name); },
+        [&] { return QFile::link(QStringLiteral("/dev/full"), name); },
+    };
+    const char* kinds[] = {"a pipe", "a link to a pipe", "a folder", "a link to /dev/full"};
+    const QString refused = QStringLiteral(" could not be written (it is a folder, a pipe or a device, not a file). ");
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(kinds[i]);
+        ASSERT_TRUE(makers[i]());
+        // In a child first: there a wait for a reader ends at the time limit.
+        ChildProcess::Limits limits;
+        limits.Seconds = 5;
+        const ChildProcess::Outcome outcome = ChildProcess::Run([&] {
+            AutomationLogFile log;
+            log.SetFolder(Folder("Logs"));
+            QString reason;
+            if (log.AppendLine(QStringLiteral("a line"), m_now, &reason))
+                return QStringLiteral("the line was written");
+            return reason == QStringLiteral("it is a folder, a pipe or a device, not a file") ? QString() : reason;
+        }, limits);
+        ASSERT_TRUE(outcome.Finished && outcome.Report.isEmpty()) << outcome.Report.toStdString();
 
+        ClearErrors();
+        Control<QPushButton>(Window(), "btnStopAutomation")->click();
+        EXPECT_FALSE(Process().IsRunning());
+        EXPECT_EQ(GetConfigManager()->AutomationActive, 0);
+        ASSERT_EQ(Errors().size(), 1);
+        EXPECT_EQ(Errors().first(), QStringLiteral("The log file ") + name + refused + QStringLiteral("Auto Calc is stopped."));
+        EXPECT_EQ(Texts("reErrorInformation").last(), Errors().first());
+        const QFileInfo entry(name);
+        EXPECT_TRUE(entry.isSymLink() || entry.isDir() || !entry.isFile());
+        if (entry.isDir())
+            QDir().rmdir(name);
+        else
+            QFile::remove(name);
+    }
+
+    // A link to a plain file is taken as the log.
+    WriteTextFile(Folder("Logs") + QStringLiteral("kept.log"), "earlier\n");
+    ASSERT_TRUE(QFile::link(Folder("Logs") + QStringLiteral("kept.log"), name));
+    ClearErrors();
+    Control<QPushButton>(Window(), "btnStopAutomation")->click();
+    EXPECT_TRUE(Process().IsRunning());
+    EXPECT_TRUE(Errors().isEmpty());
+    EXPECT_EQ(ReadTextFile(Folder("Logs") + QStringLiteral("kept.log")),
+              QByteArray("earlier\n2026-Dec-13 10:20:30 : Auto Calc started ...\n"));
+}
+
+// A line a full disk takes only in part is taken away again, so the log
+// ends in its last whole line, and the message gives the system's reason.
+TEST_F(AutomationTest, ALogOnAFullDiskKeepsWholeLines)
+{
     AutomationLogFile log;
     log.SetFolder(Folder("Logs"));
     const QString file = log.GetLogFileName(QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)));
@@ -176,4 +272,48 @@ TEST_F(AutomationTest, ALogOnAFullDiskSaysWhyAndKeepsWholeLines)
     });
     EXPECT_TRUE(outcome.Finished && outcome.Report.isEmpty()) << outcome.Report.toStdString();
     EXPECT_EQ(ReadTextFile(file), QByteArray("first\n"));
+}
+
+namespace {
+// Another program's line, appended to the log the moment our write finds
+// the disk full (file size limit reached), before the log is cut back.
+int otherWriter = -1;
+
+void appendOtherLine(int)
+{
+    const int saved = errno;
+    const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    const char line[] = "another program's line\n";
+    [[maybe_unused]] const ssize_t written = ::write(otherWriter, line, sizeof line - 1);
+    errno = saved;
+}
+}
+
+// The cut after a failed write takes away only what that write added: a line
+// another program appended meanwhile stays.
+TEST_F(AutomationTest, ALogCutBackKeepsAnotherProgramsLines)
+{
+    AutomationLogFile log;
+    log.SetFolder(Folder("Logs"));
+    const QString file = log.GetLogFileName(m_now);
+    QString error;
+    ASSERT_TRUE(log.AppendLine(QStringLiteral("first"), m_now, &error)) << error.toStdString();
+    const ChildProcess::Outcome outcome = ChildProcess::Run([&] {
+        otherWriter = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        struct sigaction action {};
+        action.sa_handler = appendOtherLine;
+        ::sigaction(SIGXFSZ, &action, nullptr);
+        // Room for 10 bytes more: the line is written in part, then refused.
+        const rlimit size{rlim_t(6 + 10), RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        QString reason;
+        if (log.AppendLine(QStringLiteral("a line longer than the disk has room for"), m_now, &reason))
+            return QStringLiteral("the line was written");
+        return reason == QStringLiteral("File too large") ? QString() : reason;
+    });
+    EXPECT_TRUE(outcome.Finished && outcome.Report.isEmpty()) << outcome.Report.toStdString();
+    const QByteArray bytes = ReadTextFile(file);
+    EXPECT_TRUE(bytes.startsWith("first\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.endsWith("another program's line\n")) << bytes.toStdString();
 }

@@ -32,6 +32,8 @@ protected:
         form = TfrmMainCombinedOrrinPlus::Create();
         host = std::make_unique<MainWindowAutomationHost>(*form);
         GetAutomationProcess()->SetHost(host.get());
+        // The files the tests write are whole at once: taken on first sight.
+        GetAutomationProcess()->SetSettlingTime(0);
         options = {Folder("Input"), Folder("PDF"), Folder("Backup"), Folder("Errors"), Folder("Logs"), false};
         ASSERT_TRUE(QDir().mkpath(Folder("Input")));
     }

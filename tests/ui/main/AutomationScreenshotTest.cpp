@@ -70,6 +70,8 @@ TEST_F(AutomationScreenshots, WindowAtWorkInEachLanguage)
         auto form = TfrmMainCombinedOrrinPlus::Create();
         MainWindowAutomationHost host(*form);
         GetAutomationProcess()->SetHost(&host);
+        // The files are whole at once: taken on first sight.
+        GetAutomationProcess()->SetSettlingTime(0);
         {
             auto maker = TfrmMainCombinedOrrinPlus::Create();
             FillRunDetails(*maker);
@@ -77,6 +79,10 @@ TEST_F(AutomationScreenshots, WindowAtWorkInEachLanguage)
             Control<QPushButton>(*maker, "defFormatPb")->click();
             for (const char* name : {"0412_plate1.tdf", "0412_plate2.tdf", "0412_plate4.tdf"})
                 maker->Session().SaveDataFile(input + QLatin1String(name));
+            // A name that would forge a log line of its own.
+            maker->Session().SaveDataFile(input
+                                          + QStringLiteral("0412_evil\n2026-Dec-13 00:00:00 : forged.tdf "
+                                                           "successfully processed.\n.tdf"));
         }
         // A folder among the inputs: told once, left where it is.
         QDir().mkpath(input + QStringLiteral("0412_archive"));
@@ -93,7 +99,7 @@ TEST_F(AutomationScreenshots, WindowAtWorkInEachLanguage)
         ASSERT_TRUE(form->btnStartAutomationClick(options));
         TAutomationFrm& window = GetAutomationProcess()->Window();
         window.move(120, 60);
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 6; ++i)
             GetAutomationProcess()->TimerTick();
         Take(window, language + QStringLiteral("_automation_errors_only"));
         Control<QCheckBox>(window, "cbViewErrorsOnly")->click();
