@@ -80,7 +80,8 @@ TEST_F(SubjectNameRuleTest, NamesTheRuleAllowsAndRefuses)
 }
 
 // The prefix is judged by the name of the largest number it will name: a
-// 13-character prefix fits numbers 1 to 9 only.
+// 13-character prefix fits numbers 1 to 9 only. The message names the
+// first name that is too long.
 TEST_F(SubjectNameRuleTest, PrefixIsRefusedWhenItsLongestNameIsTooLong)
 {
     const QString thirteen = QStringLiteral("ABCDEFGHIJKLM");
@@ -89,21 +90,22 @@ TEST_F(SubjectNameRuleTest, PrefixIsRefusedWhenItsLongestNameIsTooLong)
     {
         QString Prefix;
         int LargestNumber;
-        QString Longest; // empty: allowed
+        QString Named; // the first name too long; empty: allowed
     } cases[] = {
         {thirteen, 9, QString()},
         {thirteen, 10, QStringLiteral("ABCDEFGHIJKLM 10")},
-        {thirteen, 22, QStringLiteral("ABCDEFGHIJKLM 22")},
+        {thirteen, 22, QStringLiteral("ABCDEFGHIJKLM 10")},
         {QStringLiteral("ABCDEFGHIJKL"), 99, QString()},
         {QStringLiteral("ABCDEFGHIJKL"), 100, QStringLiteral("ABCDEFGHIJKL 100")},
         // Twelve emoji of two units each: 12 characters seen.
         {twelveEmoji, 22, QString()},
-        {twelveEmoji + kAccented, 22, twelveEmoji + kAccented + QStringLiteral(" 22")},
+        {twelveEmoji + kAccented, 22, twelveEmoji + kAccented + QStringLiteral(" 10")},
+        {QStringLiteral("ABCDEFGHIJKLMN"), 5, QStringLiteral("ABCDEFGHIJKLMN 1")},
         // An empty prefix stands for the catalogue's word.
         {QString(), 99, QString()},
     };
     for (const auto& c : cases) {
-        const QString expected = c.Longest.isEmpty() ? QString() : TxtTheIDPrefixIsTooLong().arg(c.Longest);
+        const QString expected = c.Named.isEmpty() ? QString() : TxtTheIDPrefixIsTooLong().arg(c.Named);
         EXPECT_EQ(SubjectNameRule::PrefixFault(c.Prefix, c.LargestNumber), expected)
             << c.Prefix.toStdString() << " " << c.LargestNumber;
     }

@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace {
 // Whether one code point shows something on its own.
 bool isVisible(char32_t c)
@@ -71,8 +73,12 @@ bool SubjectNameRule::HasVisibleCharacter(const QString& text)
 QString SubjectNameRule::PrefixFault(const QString& prefix, int largestNumber)
 {
     // Numbers of as many digits make names of the same length, so the
-    // largest number makes the longest name.
-    const QString longest = SampleNameFor(prefix, largestNumber);
+    // largest number makes the longest name. The message names the first
+    // number of that length (10 for 22), which the user meets first.
+    int first = 1;
+    for (int number = std::max(largestNumber, 1); number >= 10; number /= 10)
+        first *= 10;
+    const QString longest = SampleNameFor(prefix, first);
     if (Fault(longest).isEmpty())
         return QString();
     return TxtTheIDPrefixIsTooLong().arg(longest);

@@ -28,8 +28,9 @@ int Length(const QString& text);
 bool HasVisibleCharacter(const QString& text);
 
 // Why the prefix cannot name subjects numbered up to largestNumber: the
-// name of that number (the longest the prefix makes) breaks the rule.
-// The message names it: "The ID prefix is too long: ... such as "%1" ...".
-// Empty when every name is allowed.
+// name of that number (the longest the prefix makes) breaks the rule. The
+// message names the first number of as many digits ("The ID prefix is too
+// long: ... such as "ABCDEFGHIJKLM 10" ..." for 22). Empty when every name
+// is allowed.
 QString PrefixFault(const QString& prefix, int largestNumber);
 }

@@ -110,7 +110,7 @@ TEST_F(ChangeNames, PrefixMakingANameTooLongIsRefusedAtOk)
         EXPECT_EQ(ExecuteChangeNames(blocks), c.Taken) << c.Prefix.toStdString();
         EXPECT_EQ(refusedAtOk, !c.Taken);
         EXPECT_EQ(Errors(), c.Taken ? QStringList()
-                                    : QStringList({TxtTheIDPrefixIsTooLong().arg(c.Prefix + QStringLiteral(" 12"))}));
+                                    : QStringList({TxtTheIDPrefixIsTooLong().arg(c.Prefix + QStringLiteral(" 10"))}));
         EXPECT_EQ(Names().last(), c.Taken ? c.Prefix + QStringLiteral(" 12") : stored);
     }
 
@@ -138,7 +138,7 @@ TEST_F(ChangeNames, PrefixMakingANameTooLongIsRefusedAtOk)
 
 // Fewer than ten subjects, but Default Format or the counter will number
 // subjects 10 and up: a 13-character prefix would make names of 16
-// characters and is refused at OK with the message naming the longest; the
+// characters and is refused at OK with the message naming the first; the
 // dialog stays open and the old prefix and names stay. Where no number
 // reaches 10 it is taken.
 TEST_F(ChangeNames, PrefixIsJudgedByTheLargestNumberItWillName)
@@ -150,9 +150,9 @@ TEST_F(ChangeNames, PrefixIsJudgedByTheLargestNumberItWillName)
         const char* Case;
         int MostLayoutSubjects;
         int CounterAdvances;
-        QString Refused; // the longest name; empty: taken
+        QString Refused; // the first name too long; empty: taken
     } cases[] = {
-        {"Default Format numbers 22 subjects", 22, 0, thirteen + QStringLiteral(" 22")},
+        {"Default Format numbers 22 subjects", 22, 0, thirteen + QStringLiteral(" 10")},
         {"the counter gives 10 next", 0, 9, thirteen + QStringLiteral(" 10")},
         {"no number above 9", 9, 8, QString()},
     };
