@@ -394,6 +394,7 @@ const std::map<int, const char*> kEnglish = {
     {564, "The picture cannot be compressed: %1"},
     {565, "The settings file cannot be used: \"%1\" is not a plain file (it is a folder, a pipe or a device). "
           "Until the program ends, settings are kept in memory only and nothing is saved."},
+    {580, "The ID prefix is too long: subject IDs made from it, such as \"%1\", would have more than 15 characters."},
     {590, "the file was changed while it was being copied, so it stays where it is"},
     {591, "%1 was changed while it was being processed; it stays in the input folder and is taken again once it "
           "has stopped changing."},
@@ -404,7 +405,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 385u);
+    ASSERT_EQ(kEnglish.size(), 386u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);

@@ -37,7 +37,12 @@ QString numbered(const QString& prefix, int counter)
 
 QString NextSampleName()
 {
-    return numbered(GetSampleNamePrefix(), state().sampleCounter);
+    return SampleNameFor(state().samplePrefix, state().sampleCounter);
+}
+
+QString SampleNameFor(const QString& prefix, int number)
+{
+    return numbered(prefix.isEmpty() ? TxtID() : prefix, number);
 }
 
 void IncSampleCounter()
@@ -48,6 +53,12 @@ void IncSampleCounter()
 int SampleCounter()
 {
     return state().sampleCounter;
+}
+
+void SetNameCounters(int sampleCounter, int standardCounter)
+{
+    state().sampleCounter = sampleCounter;
+    state().standardCounter = standardCounter;
 }
 
 QString NextStandardName()

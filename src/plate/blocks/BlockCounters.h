@@ -13,8 +13,15 @@
 // subject counter. The counter is not advanced: call IncSampleCounter once
 // the name is used.
 QString NextSampleName();
+// The name a subject with that number gets under the prefix: the prefix (an
+// empty one stands for the catalogue's "ID" word), a blank and the number.
+QString SampleNameFor(const QString& prefix, int number);
 void IncSampleCounter();
 int SampleCounter();
+
+// Puts both name counters back as they were (after names were made only to
+// be counted).
+void SetNameCounters(int sampleCounter, int standardCounter);
 
 // The catalogue's "Std" word, a blank and the standard counter.
 QString NextStandardName();

@@ -228,6 +228,13 @@ bool TBronticaCombinedData::HasSamples(int criteriaType)
     return GetCriteria(criteriaType)->HasSamples();
 }
 
+int TBronticaCombinedData::MostDefaultLayoutSubjects()
+{
+    int most = 0;
+    forEachEdition([&most](TBronticaData& edition) { most = std::max(most, edition.DefaultLayoutSubjectCount()); });
+    return most;
+}
+
 bool TBronticaCombinedData::HasEnoughCols(int criteriaType)
 {
     return GetCriteria(criteriaType)->HasEnoughCols();

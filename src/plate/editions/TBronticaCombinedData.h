@@ -85,6 +85,10 @@ public:
     // criteria type, in order.
     void DistributeBlocksByCriteria();
     const TBronticaDataList& Editions() const { return m_editions; }
+    // The most subjects the default layout of any edition numbers on the
+    // whole plate (DefaultLayoutSubjectCount): the largest number a subject
+    // gets from Default Format, whichever edition it lays.
+    int MostDefaultLayoutSubjects();
 
 protected:
     friend class TBronticaData;

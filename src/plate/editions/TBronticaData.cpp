@@ -1,5 +1,6 @@
 #include "TBronticaData.h"
 
+#include "BlockCounters.h"
 #include "CatalogueGetters.h"
 #include "ErrorReporter.h"
 #include "NumberText.h"
@@ -290,6 +291,32 @@ void TBronticaData::ApplyLayout(bool fromFile, const QString& fileName, TBlockLa
         for (int i = 0; i < count; ++i)
             columnCaptions.append(InputColumnHeader(i));
     }
+}
+
+int TBronticaData::DefaultLayoutSubjectCount()
+{
+    // The layout is built on the whole plate and thrown away; the extents
+    // and the name counters it used are put back however it ends.
+    struct Kept
+    {
+        TBronticaData& data;
+        int colCount = data.m_colCount;
+        int rowCount = data.m_rowCount;
+        int sampleCounter = SampleCounter();
+        int standardCounter = StandardCounter();
+        ~Kept()
+        {
+            data.m_colCount = colCount;
+            data.m_rowCount = rowCount;
+            SetNameCounters(sampleCounter, standardCounter);
+        }
+    } kept{*this};
+    m_colCount = kRawColumns;
+    m_rowCount = kRawRows;
+    TBlockLayout layout;
+    QStringList columnCaptions;
+    BuildDefaultLayout(layout, columnCaptions);
+    return int(layout.Subjects.size());
 }
 
 TBlockLayout TBronticaData::LayOutBlocks(bool fromFile, const QString& fileName, QStringList& columnCaptions,

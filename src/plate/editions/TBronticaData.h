@@ -130,6 +130,11 @@ public:
     // From a layout file (fromFile) or the edition's default layout.
     virtual void ApplyLayout(bool fromFile, const QString& fileName, TBlockLayout& layout,
                              QStringList& columnCaptions, QStringList& rowCaptions);
+    // How many subjects the edition's default layout numbers on the whole
+    // 8 x 12 plate (with the standards of the curve type in use), whatever
+    // the plate on screen holds now: the largest number Default Format can
+    // give a subject. Nothing changes, the name counters included.
+    int DefaultLayoutSubjectCount();
     // ApplyLayout, and the blocks it made added to this object's standards
     // and subjects. Returns the columns and rows the layout covers (its
     // block lists are empty).

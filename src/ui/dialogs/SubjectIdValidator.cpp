@@ -3,6 +3,7 @@
 #include "CatalogueGetters.h"
 #include "ErrorReporter.h"
 #include "GuardedSlot.h"
+#include "SubjectNameRule.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ QValidator::State SubjectIdValidator::validate(QString& input, int& pos) const
         Q_EMIT Refused();
         return Invalid;
     }
-    if (m_maxLength > 0 && input.size() > std::max(m_maxLength, m_programLength)) {
+    if (m_maxLength > 0 && SubjectNameRule::Length(input) > std::max(m_maxLength, m_programLength)) {
         Q_EMIT TooLong();
         return Invalid;
     }
@@ -38,7 +39,7 @@ QValidator::State SubjectIdValidator::validate(QString& input, int& pos) const
 void SubjectIdValidator::SetProgramText(const QString& text)
 {
     m_allowed = CountIllegalCharacters(text);
-    m_programLength = int(text.size());
+    m_programLength = SubjectNameRule::Length(text);
 }
 
 SubjectIdValidator* RefuseIllegalSubjectIdCharacters(QLineEdit* edit, int maxLength)
@@ -49,8 +50,10 @@ SubjectIdValidator* RefuseIllegalSubjectIdCharacters(QLineEdit* edit, int maxLen
     // drop handling; the message still comes when the edit is gone by then.
     QObject::connect(validator, &SubjectIdValidator::Refused, QCoreApplication::instance(),
                      GuardedSlot([] { ShowError(TxtIllegalCharacter()); }), Qt::QueuedConnection);
-    QObject::connect(validator, &SubjectIdValidator::TooLong, QCoreApplication::instance(),
-                     GuardedSlot([] { ShowError(TxtASubjectIDMustHave()); }), Qt::QueuedConnection);
+    if (maxLength > 0) {
+        QObject::connect(validator, &SubjectIdValidator::TooLong, QCoreApplication::instance(),
+                         GuardedSlot([] { ShowError(TxtASubjectIDMustHave()); }), Qt::QueuedConnection);
+    }
     return validator;
 }
 

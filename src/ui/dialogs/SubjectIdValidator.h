@@ -10,7 +10,8 @@ class QLineEdit;
 // already held stay allowed, so a name read from a file can still be edited.
 // With a most length, an edit that would make the text longer than that is
 // refused as a whole too (TooLong), rather than cut; a longer text the
-// program put there may keep its length.
+// program put there may keep its length. Lengths count the characters as the
+// user sees them (SubjectNameRule::Length).
 class SubjectIdValidator : public QValidator
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
 
     // The text the program puts into the edit; call before setting it.
     void SetProgramText(const QString& text);
+    // maxLength 0: no limit on the length.
+    void SetMaxLength(int maxLength) { m_maxLength = maxLength; }
 
     static bool IsIllegalCharacter(QChar c);
     static int CountIllegalCharacters(const QString& text);
@@ -43,7 +46,7 @@ private:
 // Puts the validator on the edit; each refusal shows "Illegal Character."
 // through the error reporter once the edit's input handling is over, and
 // with maxLength each refusal for the length the subject name rule's
-// message.
+// message. A most length set later on the validator refuses silently.
 SubjectIdValidator* RefuseIllegalSubjectIdCharacters(QLineEdit* edit, int maxLength = 0);
 
 // Sets the edit's text by program, telling its validator (if any) first.

@@ -1,11 +1,13 @@
 #include "SubjectNameChanges.h"
 
 #include "BlockCounters.h"
-#include "CatalogueGetters.h"
 #include "KTCells.h"
 #include "SubjectNameRule.h"
 
-SubjectNameChanges::SubjectNameChanges(const KTCells& blocks) : m_prefix(GetSampleNamePrefix())
+#include <algorithm>
+
+SubjectNameChanges::SubjectNameChanges(const KTCells& blocks, int mostLayoutSubjects)
+    : m_prefix(GetSampleNamePrefix()), m_mostLayoutSubjects(mostLayoutSubjects)
 {
     m_records.reserve(size_t(blocks.Count()));
     for (KTCellBlockBase* block : blocks) {
@@ -19,8 +21,7 @@ SubjectNameChanges::SubjectNameChanges(const KTCells& blocks) : m_prefix(GetSamp
 QString SubjectNameChanges::NameFor(const QString& prefix, int fixedId)
 {
     // As NextSampleName builds the names of new subjects.
-    const QString word = prefix.isEmpty() ? TxtID() : prefix;
-    return word + QLatin1Char(' ') + QString::number(fixedId);
+    return SampleNameFor(prefix, fixedId);
 }
 
 void SubjectNameChanges::SetPrefix(const QString& prefix)
@@ -38,8 +39,23 @@ void SubjectNameChanges::SetName(int i, const QString& name)
     m_changed = true;
 }
 
+int SubjectNameChanges::LargestNumber() const
+{
+    // A layout numbers its subjects from 1; new subjects go on from the
+    // counter.
+    int largest = std::max(SampleCounter(), m_mostLayoutSubjects);
+    for (const TChangeNamesRec& record : m_records)
+        largest = std::max(largest, record.FixedID);
+    return largest;
+}
+
 QString SubjectNameChanges::Fault() const
 {
+    if (m_prefixTyped) {
+        const QString fault = SubjectNameRule::PrefixFault(m_prefix, LargestNumber());
+        if (!fault.isEmpty())
+            return fault;
+    }
     for (std::size_t i = 0; i < m_records.size(); ++i) {
         if (m_records[i].Name == m_givenNames[i])
             continue;

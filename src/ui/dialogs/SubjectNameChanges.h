@@ -17,11 +17,16 @@ class KTCells;
 // word. On OK changed names go back to their blocks, and a prefix that was
 // typed becomes the prefix of future subjects; without typing the prefix
 // stays as it was.
+//
+// A typed prefix is refused when a name it makes would break the subject
+// name rule, for any number up to the largest a subject of the run can get:
+// the run's subjects' own, the counter's next one, and what a default
+// layout numbers (mostLayoutSubjects).
 class SubjectNameChanges
 {
 public:
     // One record per block, in block order; the prefix is the current one.
-    explicit SubjectNameChanges(const KTCells& blocks);
+    explicit SubjectNameChanges(const KTCells& blocks, int mostLayoutSubjects = 0);
 
     int Count() const { return int(m_records.size()); }
     const TChangeNamesRec& Record(int i) const { return m_records.at(size_t(i)); }
@@ -34,11 +39,14 @@ public:
 
     bool Changed() const { return m_changed; }
     bool PrefixTyped() const { return m_prefixTyped; }
-    // Why the names may not go back: a name made or edited here that the
-    // subject name rule refuses (a long prefix makes long names). Names
-    // left as they were (read from a file, perhaps longer) are not judged.
-    // Empty when they may.
+    // Why the names may not go back: a typed prefix that makes too long a
+    // name (SubjectNameRule::PrefixFault for LargestNumber), or a name made
+    // or edited here that the subject name rule refuses. Names left as they
+    // were (read from a file, perhaps longer) are not judged. Empty when
+    // they may.
     QString Fault() const;
+    // The largest number a subject of the run can be named with.
+    int LargestNumber() const;
 
     // The name of a subject with that number under the prefix.
     static QString NameFor(const QString& prefix, int fixedId);
@@ -53,6 +61,7 @@ private:
     // The names as the blocks had them, in block order.
     std::vector<QString> m_givenNames;
     QString m_prefix;
+    int m_mostLayoutSubjects = 0;
     bool m_changed = false;
     bool m_prefixTyped = false;
 };

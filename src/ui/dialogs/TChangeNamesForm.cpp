@@ -31,14 +31,15 @@ constexpr int kPanelHeight = 104;
 constexpr int kGridHeight = 220;
 }
 
-std::unique_ptr<TChangeNamesForm> TChangeNamesForm::Create(const KTCells& blocks)
+std::unique_ptr<TChangeNamesForm> TChangeNamesForm::Create(const KTCells& blocks, int mostLayoutSubjects)
 {
-    std::unique_ptr<TChangeNamesForm> form(new TChangeNamesForm(blocks));
+    std::unique_ptr<TChangeNamesForm> form(new TChangeNamesForm(blocks, mostLayoutSubjects));
     form->FormCreate();
     return form;
 }
 
-TChangeNamesForm::TChangeNamesForm(const KTCells& blocks) : m_changes(blocks)
+TChangeNamesForm::TChangeNamesForm(const KTCells& blocks, int mostLayoutSubjects)
+    : m_changes(blocks, mostLayoutSubjects)
 {
     setObjectName(QStringLiteral("ChangeNamesForm"));
     BuildControls();
@@ -68,9 +69,10 @@ void TChangeNamesForm::BuildControls()
     lblIdPrefix->setObjectName(QStringLiteral("lblIdPrefix"));
     prefixEd = new QLineEdit(Panel1);
     prefixEd->setObjectName(QStringLiteral("prefixEd"));
-    prefixEd->setMaxLength(kMaxPrefixLength);
     prefixEd->setFixedWidth(110);
-    RefuseIllegalSubjectIdCharacters(prefixEd);
+    // The prefix's length limit counts characters as the user sees them and
+    // is silent; whether the names it makes are short enough is told at OK.
+    RefuseIllegalSubjectIdCharacters(prefixEd)->SetMaxLength(kMaxPrefixLength);
     lblIdPrefix->setBuddy(prefixEd);
     okPb = new QPushButton(Panel1);
     okPb->setObjectName(QStringLiteral("okPb"));
@@ -204,9 +206,9 @@ void TChangeNamesForm::sg1DrawCell(QPainter& painter, const QRect& rect, int col
     m_bitmap.copyTo(painter, rect);
 }
 
-bool ExecuteChangeNames(KTCells& blocks)
+bool ExecuteChangeNames(KTCells& blocks, int mostLayoutSubjects)
 {
-    std::unique_ptr<TChangeNamesForm> form = TChangeNamesForm::Create(blocks);
+    std::unique_ptr<TChangeNamesForm> form = TChangeNamesForm::Create(blocks, mostLayoutSubjects);
     CentreOnScreen(*form);
     if (ShowModal(*form) != QDialog::Accepted)
         return false;

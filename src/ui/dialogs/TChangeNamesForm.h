@@ -22,7 +22,8 @@ class TChangeNamesForm : public QDialog
 public:
     static constexpr int kMaxPrefixLength = 13;
 
-    static std::unique_ptr<TChangeNamesForm> Create(const KTCells& blocks);
+    // mostLayoutSubjects: see ExecuteChangeNames.
+    static std::unique_ptr<TChangeNamesForm> Create(const KTCells& blocks, int mostLayoutSubjects = 0);
 
     const SubjectNameChanges& Changes() const { return m_changes; }
     // Edits the name of the subject in grid row row (from 1) through the
@@ -37,7 +38,7 @@ public:
     QPushButton* cancelPb;
 
 protected:
-    explicit TChangeNamesForm(const KTCells& blocks);
+    TChangeNamesForm(const KTCells& blocks, int mostLayoutSubjects);
 
 private:
     void BuildControls();
@@ -57,5 +58,9 @@ private:
 // Shows the subject names of the blocks for editing. OK puts changed names
 // back and keeps a typed prefix for future subjects; true when names were
 // changed. A changed name the subject name rule refuses keeps the dialog
-// open with the rule's message. Cancel or the close box change nothing.
-bool ExecuteChangeNames(KTCells& blocks);
+// open with the rule's message, and so does a typed prefix that would name
+// a subject too long: one of the blocks, the counter's next subject, or one
+// of the mostLayoutSubjects a default layout numbers
+// (TBronticaCombinedData::MostDefaultLayoutSubjects). Cancel or the close
+// box change nothing.
+bool ExecuteChangeNames(KTCells& blocks, int mostLayoutSubjects = 0);

@@ -268,7 +268,8 @@ void TfrmMainCombinedOrrinPlus::aboutPbClick()
 
 void TfrmMainCombinedOrrinPlus::viewTestCodesPbClick()
 {
-    if (ExecuteChangeNames(m_session->Data().Samples()))
+    TBronticaCombinedData& data = m_session->Data();
+    if (ExecuteChangeNames(data.Samples(), data.MostDefaultLayoutSubjects()))
         m_session->NotifyPlateChanged();
 }
 

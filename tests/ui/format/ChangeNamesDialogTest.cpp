@@ -109,7 +109,8 @@ TEST_F(ChangeNames, PrefixMakingANameTooLongIsRefusedAtOk)
         });
         EXPECT_EQ(ExecuteChangeNames(blocks), c.Taken) << c.Prefix.toStdString();
         EXPECT_EQ(refusedAtOk, !c.Taken);
-        EXPECT_EQ(Errors(), c.Taken ? QStringList() : QStringList({TxtASubjectIDMustHave()}));
+        EXPECT_EQ(Errors(), c.Taken ? QStringList()
+                                    : QStringList({TxtTheIDPrefixIsTooLong().arg(c.Prefix + QStringLiteral(" 10"))}));
         EXPECT_EQ(Names().last(), c.Taken ? c.Prefix + QStringLiteral(" 12") : stored);
     }
 
@@ -133,6 +134,75 @@ TEST_F(ChangeNames, PrefixMakingANameTooLongIsRefusedAtOk)
     EXPECT_EQ(Names().first(), QStringLiteral("Jones"));
     EXPECT_EQ(Names().last(), stored);
     EXPECT_TRUE(Errors().isEmpty());
+}
+
+// Fewer than ten subjects, but Default Format or the counter will number
+// subjects 10 and up: a 13-character prefix would make names of 16
+// characters and is refused at OK with the message naming the first; the
+// dialog stays open and the old prefix and names stay. Where no number
+// reaches 10 it is taken.
+TEST_F(ChangeNames, PrefixIsJudgedByTheLargestNumberItWillName)
+{
+    const QString thirteen = QStringLiteral("ABCDEFGHIJKLM");
+    const QStringList given = Names();
+    const struct
+    {
+        const char* Case;
+        int MostLayoutSubjects;
+        int CounterAdvances;
+        QString Refused; // the first name too long; empty: taken
+    } cases[] = {
+        {"Default Format numbers 22 subjects", 22, 0, thirteen + QStringLiteral(" 10")},
+        {"the counter gives 10 next", 0, 9, thirteen + QStringLiteral(" 10")},
+        {"no number above 9", 9, 8, QString()},
+    };
+    for (const auto& c : cases) {
+        ResetBlockCounters();
+        SetSampleNamePrefix(QStringLiteral("Pat"));
+        for (int i = 0; i < c.CounterAdvances; ++i)
+            IncSampleCounter();
+        ClearErrors();
+        bool refusedAtOk = false;
+        Answer<TChangeNamesForm>([&](TChangeNamesForm& form) {
+            form.prefixEd->selectAll();
+            QTest::keyClicks(form.prefixEd, thirteen);
+            form.okPb->click();
+            refusedAtOk = form.result() != QDialog::Accepted;
+            if (refusedAtOk)
+                form.cancelPb->click();
+            return form.result();
+        });
+        const bool taken = c.Refused.isEmpty();
+        EXPECT_EQ(ExecuteChangeNames(blocks, c.MostLayoutSubjects), taken) << c.Case;
+        EXPECT_EQ(refusedAtOk, !taken) << c.Case;
+        EXPECT_EQ(Errors(), taken ? QStringList() : QStringList({TxtTheIDPrefixIsTooLong().arg(c.Refused)})) << c.Case;
+        EXPECT_EQ(GetSampleNamePrefix(), taken ? thirteen : QStringLiteral("Pat")) << c.Case;
+        if (!taken) {
+            EXPECT_EQ(Names(), given) << c.Case;
+        }
+    }
+}
+
+// The prefix takes 13 characters as the user sees them, however many UTF-16
+// units they have; a fourteenth is refused without a word.
+TEST_F(ChangeNames, PrefixLimitCountsCharactersAsSeen)
+{
+    QString thirteenEmoji;
+    for (int i = 0; i < 13; ++i)
+        thirteenEmoji += QStringLiteral("\U0001F600");
+    QString shown;
+    Answer<TChangeNamesForm>([&](TChangeNamesForm& form) {
+        form.prefixEd->selectAll();
+        form.prefixEd->insert(thirteenEmoji);
+        form.prefixEd->insert(QStringLiteral("A"));
+        shown = form.prefixEd->text();
+        form.okPb->click();
+        return form.result();
+    });
+    EXPECT_TRUE(ExecuteChangeNames(blocks));
+    EXPECT_EQ(shown, thirteenEmoji);
+    EXPECT_EQ(Names().first(), thirteenEmoji + QStringLiteral(" 1"));
+    EXPECT_EQ(Errors(), QStringList());
 }
 
 TEST_F(ChangeNames, OkWithoutTypingKeepsNamesAndPrefix)

@@ -140,13 +140,18 @@ TEST_F(SubjectName, AtMostFifteenCharacters)
     EXPECT_EQ(Errors(), QStringList(5, TxtASubjectIDMustHave()));
 }
 
-// One rule for a subject ID: 1 to 15 characters. What would break it is
-// refused with the message and nothing is cut: neither a longer name the
-// dialog opens with (read from a file) nor a longer text pasted.
+// One rule for a subject ID: 1 to 15 characters as the user sees them, one
+// of them visible. What would break it is refused with the message and
+// nothing is cut: neither a longer name the dialog opens with (read from a
+// file) nor a longer text pasted.
 TEST_F(SubjectName, ANameBreakingTheRuleIsRefusedNotCut)
 {
     const QString longName = QStringLiteral("Subject 0123456789AB");
     const QString fifteen = QStringLiteral("ABCDEFGHIJKLMNO");
+    // Emoji of two UTF-16 units each.
+    QString fifteenEmoji;
+    for (int i = 0; i < 15; ++i)
+        fifteenEmoji += QStringLiteral("\U0001F600");
     const QString id3 = QStringLiteral("ID 3");
     auto paste = [](const QString& text) {
         return [text](QLineEdit& edit) {
@@ -181,6 +186,10 @@ TEST_F(SubjectName, ANameBreakingTheRuleIsRefusedNotCut)
         {"fifteen pasted", id3, paste(fifteen), 1, fifteen, 0, false},
         {"emptied", id3, [](QLineEdit& edit) { edit.clear(); }, 0, id3, 1, true},
         {"blanks", id3, [](QLineEdit& edit) { edit.setText(QStringLiteral("   ")); }, 0, id3, 1, true},
+        {"fifteen emoji pasted", id3, paste(fifteenEmoji), 1, fifteenEmoji, 0, false},
+        {"sixteen emoji pasted", id3, paste(fifteenEmoji + QStringLiteral("\U0001F600")), 0, id3, 1, false},
+        {"a zero-width space alone", id3, [](QLineEdit& edit) { edit.setText(QStringLiteral("\u200B")); }, 0, id3,
+         1, true},
     };
     for (const auto& c : cases) {
         ClearErrors();
