@@ -77,8 +77,9 @@ void RunSession::LoadDataFile(const QString& fileName)
     SetDetails(cleanedDetails(info.GetRunDetails(), cleaned));
     m_data->CopyRawDataToGrid(m_plate);
     CalculateAllowed = CanCalculate();
-    DataSaved = 1;
     NotifyPlateChanged();
+    // The run on screen is the file's.
+    DataSaved = 1;
     Q_EMIT StateChanged();
     if (cleaned)
         ShowError(TxtTheCharacters());
@@ -86,6 +87,10 @@ void RunSession::LoadDataFile(const QString& fileName)
 
 void RunSession::SaveDataFile(const QString& fileName)
 {
+    // The file holds what the screen shows: typed values as Complete
+    // takes them (or the save is refused as Complete is).
+    if (ManualEntryActive)
+        CompleteManualEntry(*this);
     TSystemInfo info;
     TRunDetails details;
     details.RunDate = m_details.RunDate;
@@ -107,10 +112,15 @@ void RunSession::SaveDataFile(const QString& fileName)
 
 bool RunSession::LoadFormat(const QString& fileName)
 {
+    // What was typed is the data the format is laid on: values the data
+    // set cannot read refuse the load before anything changes. (The width
+    // of the format going away does not matter; that of the new one is
+    // checked below.)
+    if (ManualEntryActive)
+        CheckTypedValues(*this);
     {
         // The data stay; the format and the results go once the file was
-        // accepted. Typing ends first: what was typed is the data the
-        // format is laid on.
+        // accepted. Typing ends first; its values are read below.
         HandlerUse use(*this, nullptr, [this](int curveType) {
             EndManualEntry(*this);
             ClearResults(true, false);
@@ -118,7 +128,15 @@ bool RunSession::LoadFormat(const QString& fileName)
         });
         use.Handler().LoadFormat(fileName);
     }
-    ApplyManualFormat(*this);
+    // The format's blocks always read their wells, so that no format is
+    // laid that the data set has not read.
+    try {
+        ApplyManualFormat(*this);
+    } catch (const EPlateDataRefused&) {
+        // Wells of a loaded run that the parse would cut apart (typed
+        // values were checked above): the data set still holds what they
+        // show.
+    }
     m_data->LoadAllBlockValues(m_plate);
     bool laid = true;
     if (m_data->MaxUsedCol() > LastDataCol() && GridHasData()) {
@@ -135,6 +153,10 @@ bool RunSession::LoadFormat(const QString& fileName)
 
 void RunSession::SaveFormat(const QString& fileName)
 {
+    // The wells in no block are written too: typed values as Complete
+    // takes them (or the save is refused as Complete is).
+    if (ManualEntryActive)
+        CompleteManualEntry(*this);
     HandlerUse use(*this, nullptr, {});
     use.Handler().SaveFormat(fileName);
 }
