@@ -237,9 +237,9 @@ public:
     // the data kept, the blocks of the file (freshly named) read their
     // wells. While typing, the typed values are taken first (as
     // ApplyManualFormat takes them); values it refuses refuse the load with
-    // its EPlateDataRefused before anything changes, typing still on. When
-    // the format uses a column beyond the last one with data, its blocks
-    // are freed again and that is said (ShowError); false then.
+    // its EPlateDataRefused before anything changes, typing still on. A
+    // format that uses a column beyond the last one with data is said
+    // (ShowError) and changes nothing; false then.
     bool LoadFormat(const QString& fileName);
     // The plate's format (and the texts of the wells in no block).
     void SaveFormat(const QString& fileName);

@@ -9,7 +9,11 @@
 #include "PlateEntry.h"
 #include "TBronticaCombinedData.h"
 #include "TCombinedFileHandler.h"
+#include "TRunFileReader.h"
 #include "TSystemInfo.h"
+#include "TWideLineList.h"
+
+#include <algorithm>
 
 namespace {
 // The file handler working on one run for the length of one load or save:
@@ -40,6 +44,30 @@ public:
 private:
     TCombinedFileHandler& m_handler;
 };
+
+// The highest plate column a format file's blocks use, read without laying
+// it; -1 when the file cannot be read (its load then says why).
+int formatFileWidth(const QString& fileName, TBronticaData& data)
+{
+    try {
+        TWideLineList lines;
+        lines.LoadFromFile(fileName, TxtFormatFile());
+        TRunFileReader::TOptions options;
+        options.DefaultCurveType = data.DefaultEightStandards() ? 1 : 0;
+        // An edition the program lacks is refused by the load itself.
+        options.HasEdition = [](int) { return true; };
+        int widest = 0;
+        for (const TRunFileSection& section : TRunFileReader::Read(lines.Lines, options).Sections) {
+            if (section.Kind == TRunFileSection::LoneWell)
+                continue;
+            for (const TRunFileWell& well : section.Wells)
+                widest = std::max(widest, well.Col);
+        }
+        return widest;
+    } catch (const BronticaError&) {
+        return -1;
+    }
+}
 
 // The run details of a loaded file, each cleaned of the characters that no
 // file name may hold; cleaned tells whether any was.
@@ -118,6 +146,12 @@ bool RunSession::LoadFormat(const QString& fileName)
     // checked below.)
     if (ManualEntryActive)
         CheckTypedValues(*this);
+    // A format wider than the data (typed or not) is refused before the
+    // format and the results on screen go.
+    if (GridHasData() && formatFileWidth(fileName, *m_data) > LastDataCol()) {
+        ShowError(TxtTheFormatSelectedContainsMore());
+        return false;
+    }
     {
         // The data stay; the format and the results go once the file was
         // accepted. Typing ends first; its values are read below.
@@ -138,6 +172,7 @@ bool RunSession::LoadFormat(const QString& fileName)
         // show.
     }
     m_data->LoadAllBlockValues(m_plate);
+    // Checked again on the blocks laid (the check above read the file).
     bool laid = true;
     if (m_data->MaxUsedCol() > LastDataCol() && GridHasData()) {
         m_data->FreeAllBlocks();

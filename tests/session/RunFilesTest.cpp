@@ -415,17 +415,17 @@ TEST_F(RunFilesTest, LoadingAFormatWhileTypingTakesTheTypedValuesOrChangesNothin
         }
     }
 
-    // Typed values narrower than the format: they are read, and the format
-    // is refused as for any plate narrower than it.
+    // Typed values narrower than the format: the format is refused as for
+    // any plate narrower than it, and nothing changes.
     session->ClearResults(true, true);
     BeginManualEntry(*session);
     for (int row = 1; row <= 8; ++row)
         session->PlateGrid().SetCell(1, row, QStringLiteral("0.5"));
+    const RunPicture typed = RunPicture::Of(*session);
     EXPECT_FALSE(session->LoadFormat(format));
     EXPECT_EQ(Errors, QStringList{TxtTheFormatSelectedContainsMore()});
-    EXPECT_FALSE(session->ManualEntryActive);
-    EXPECT_EQ(session->Data().RawData(0, 7), QStringLiteral("0.500"));
-    EXPECT_EQ(session->Data().Samples().Count() + session->Data().Standards().Count(), 0);
+    EXPECT_TRUE(session->ManualEntryActive);
+    RunPicture::Of(*session).ExpectSame(typed);
 }
 
 // Whatever changes the plate's data or format after a load or a save makes
@@ -510,7 +510,7 @@ TEST_F(RunFilesTest, FormatIsSavedAndLaidOnAnotherPlate)
     EXPECT_TRUE(Errors.isEmpty());
 }
 
-TEST_F(RunFilesTest, FormatWiderThanTheDataIsFreedAgainAndSaidSo)
+TEST_F(RunFilesTest, FormatWiderThanTheDataIsRefusedAndSaidSo)
 {
     CalculatedRun();
     const QString format = PathOf(QStringLiteral("plate.tff"));
@@ -524,6 +524,21 @@ TEST_F(RunFilesTest, FormatWiderThanTheDataIsFreedAgainAndSaidSo)
     EXPECT_EQ(0, session->Data().Standards().Count());
     EXPECT_EQ(QStringList{TxtTheFormatSelectedContainsMore()}, Errors);
     EXPECT_FALSE(session->Commands().Calculate);
+
+    // A run with its format and results keeps them (its wells after the
+    // third column emptied, so that the format is wider than its data).
+    Errors.clear();
+    session->ClearResults(true, true);
+    CalculatedRun();
+    for (int col = 4; col <= 12; ++col) {
+        for (int row = 1; row <= 8; ++row)
+            session->PlateGrid().SetCell(col, row, QString());
+    }
+    const RunPicture narrowed = RunPicture::Of(*session);
+    EXPECT_FALSE(session->LoadFormat(format));
+    EXPECT_EQ(QStringList{TxtTheFormatSelectedContainsMore()}, Errors);
+    RunPicture::Of(*session).ExpectSame(narrowed);
+    EXPECT_TRUE(session->ResultsShown);
 }
 
 TEST_F(RunFilesTest, LoadedRunDetailsWithRefusedCharactersAreCleanedAndSaidOnce)
