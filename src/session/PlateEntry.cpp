@@ -10,6 +10,7 @@
 #include "TWideLineList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -99,6 +100,22 @@ void requireFormatWithinData(RunSession& session, int lastDataCol)
 {
     if (session.Data().MaxUsedCol() > lastDataCol)
         throw EPlateDataRefused(TxtTheFormatSelectedContainsMore());
+}
+
+// The wells of columns 1 to lastCol as the lines the data set reads, once
+// they were read on a data set of their own: raises EPlateDataRefused for a
+// well holding a value separator or a negative value, changing nothing.
+TStringGridData checkedWellLines(RunSession& session, int lastCol)
+{
+    const TTextGrid& plate = session.PlateGrid();
+    requireOneValuePerWell(plate, lastCol);
+    TStringGridData lines = wellLines(plate, lastCol);
+    std::unique_ptr<TBronticaCombinedData> trial = trialDataSet(session);
+    if (!trial->LoadFromStringGridData(lines))
+        throw EInternalError(QStringLiteral("ApplyManualFormat(): The wells could not be read."));
+    if (trial->HasNegativeRawValue())
+        throw EPlateDataRefused(TxtDataContainsNegativeODValues());
+    return lines;
 }
 }
 
@@ -241,8 +258,12 @@ void BeginManualEntry(RunSession& session)
     SaveRawGridCopy(session);
     session.PasteAllowed = false;
     session.CalculateAllowed = session.CanCalculate();
+    // The grid takes its full size; no well changes, so neither does
+    // whether the run needs saving.
+    const std::uint8_t saved = session.DataSaved;
     SetRawGridSize(session);
     session.NotifyPlateChanged();
+    session.DataSaved = saved;
     session.NotifyStateChanged();
 }
 
@@ -256,9 +277,15 @@ void EndManualEntry(RunSession& session)
     session.NotifyStateChanged();
 }
 
-void CompleteManualEntry(RunSession& session)
+void CheckManualEntry(RunSession& session)
 {
     requireFormatWithinData(session, LastDataCol(session.PlateGrid()));
+    CheckTypedValues(session);
+}
+
+void CompleteManualEntry(RunSession& session)
+{
+    CheckManualEntry(session);
     ApplyManualFormat(session);
     EndManualEntry(session);
 }
@@ -269,6 +296,9 @@ void CancelManualEntry(RunSession& session)
     // of that typing to undo on the run now on screen.
     if (!session.ManualEntryActive)
         return;
+    // The run is again what it was before the typing: it needs saving as
+    // much as it did before this cancel.
+    const std::uint8_t saved = session.DataSaved;
     session.PasteAllowed = true;
     RestoreRawGridCopy(session);
     try {
@@ -280,6 +310,7 @@ void CancelManualEntry(RunSession& session)
         session.Data().LoadAllBlockValues(session.PlateGrid());
     }
     session.NotifyPlateChanged();
+    session.DataSaved = saved;
     EndManualEntry(session);
 }
 
@@ -289,14 +320,7 @@ void ApplyManualFormat(RunSession& session)
     const int lastCol = LastDataCol(plate);
     if (lastCol == -1)
         return;
-    requireOneValuePerWell(plate, lastCol);
-    const TStringGridData lines = wellLines(plate, lastCol);
-    std::unique_ptr<TBronticaCombinedData> trial = trialDataSet(session);
-    if (!trial->LoadFromStringGridData(lines))
-        throw EInternalError(QStringLiteral("ApplyManualFormat(): The wells could not be read."));
-    if (trial->HasNegativeRawValue())
-        throw EPlateDataRefused(TxtDataContainsNegativeODValues());
-
+    const TStringGridData lines = checkedWellLines(session, lastCol);
     TBronticaCombinedData& data = session.Data();
     data.ClearRawData();
     if (!data.LoadFromStringGridData(lines))
@@ -304,6 +328,26 @@ void ApplyManualFormat(RunSession& session)
     data.CopyRawDataToGrid(plate);
     data.LoadAllBlockValues(plate);
     session.NotifyPlateChanged();
+}
+
+void CheckTypedValues(RunSession& session)
+{
+    const int lastCol = LastDataCol(session.PlateGrid());
+    if (lastCol != -1)
+        checkedWellLines(session, lastCol);
+}
+
+bool TypedValuesPending(RunSession& session)
+{
+    if (!session.ManualEntryActive)
+        return false;
+    for (int col = 1; col <= kWellCols; ++col) {
+        for (int row = 1; row <= kWellRows; ++row) {
+            if (session.PlateGrid().Cell(col, row) != session.RawGridCopy.Cell(col, row))
+                return true;
+        }
+    }
+    return false;
 }
 
 void SaveRawGridCopy(RunSession& session)

@@ -75,8 +75,17 @@ void EndManualEntry(RunSession& session);
 // that uses a column beyond the last typed one, and as ApplyManualFormat
 // does.
 void CompleteManualEntry(RunSession& session);
-// Cancel: the wells as they were before typing, Paste on again, typing ends.
-// Nothing happens when typing is not on.
+// The checks of CompleteManualEntry alone: raises as it would, changes
+// nothing.
+void CheckManualEntry(RunSession& session);
+// The checks of ApplyManualFormat alone (the wells' texts, not the format's
+// width): raises as it would, changes nothing.
+void CheckTypedValues(RunSession& session);
+// Typing is on and a well differs from what it held when typing started.
+bool TypedValuesPending(RunSession& session);
+// Cancel: the wells as they were before typing, Paste on again, typing ends;
+// the run needs saving as much as it did before. Nothing happens when typing
+// is not on.
 void CancelManualEntry(RunSession& session);
 // The grid's wells, read as a plate text, into the data set; the grid then
 // shows the data set's texts and the blocks take their values. Nothing

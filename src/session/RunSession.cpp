@@ -94,10 +94,12 @@ CommandStates RunSession::Commands() const
 
 void RunSession::NotifyPlateChanged()
 {
-    // Results calculated before this change describe another run.
+    // Results calculated before this change describe another run, and the
+    // run's file (if any) holds another one.
     const bool outdates = ResultsShown && !ResultsOutdated;
     if (outdates)
         ResultsOutdated = true;
+    DataSaved = 0;
     Q_EMIT PlateChanged(QPrivateSignal());
     if (outdates)
         Q_EMIT StateChanged();
@@ -316,9 +318,10 @@ void RunSession::ClearResults(bool clearFormat, bool clearData)
 {
     PreviousFormatAvailable = false;
     PasteAllowed = true;
+    // A block half placed on the toolbar goes with the others.
+    EndRandomBlock();
     ResetBlockCounters();
     ResultsCleared = true;
-    DataSaved = 1;
     RunValid = 0;
     if (clearData)
         clearCells(m_standardsTable);
@@ -359,8 +362,16 @@ void RunSession::ClearResults(bool clearFormat, bool clearData)
     if (clearData)
         WashCriteriaNote.clear();
     NotifyPlateChanged();
+    // What was cleared needs no saving (the question came before).
+    DataSaved = 1;
     Q_EMIT ResultsChanged();
     Q_EMIT StateChanged();
+}
+
+void RunSession::EndRandomBlock()
+{
+    if (m_format->IsAssigning())
+        m_format->CancelRandomBlock();
 }
 
 void RunSession::ResetGrids(bool clearFormat, bool clearData)
@@ -463,6 +474,7 @@ bool RunSession::LoadFormatFile(const QString& fileName, bool fromFile, bool ren
     }
     DefaultFormatAllowed = false;
     PreviousFormatAvailable = false;
+    EndRandomBlock();
     ResetBlockCounters();
     m_data->FreeAllBlocks();
     TBlockLayout layout;

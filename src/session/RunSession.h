@@ -99,7 +99,9 @@ public:
     // ---- The run's state ----
     // The last calculation passed quality control.
     std::uint8_t RunValid = 0;
-    // The run on screen needs no saving.
+    // The run on screen needs no saving: set by clearing, loading and
+    // saving a run, cleared by every change of the plate
+    // (NotifyPlateChanged) and so by a calculation's.
     std::uint8_t DataSaved = 1;
     // Set by the first clearing of the results.
     bool ResultsCleared = false;
@@ -155,11 +157,12 @@ public:
     // results commands are enabled only when it ran to its end; when the fit
     // raises, what it had shown is cleared and the exception goes on.
     void CalcCurve();
-    // Back to no results: the block counters reset, no blocks, the results
+    // Back to no results: a block half placed with the toolbar ended as its
+    // Cancel ends it, the block counters reset, no blocks, the results
     // tables emptied, the standard concentrations laid again, the regression
     // figures 0; with clearData also the standards table, the plate, the
     // subject name prefix, the run number and the verdict, without it the
-    // plate notes go back into their wells.
+    // plate notes go back into their wells. The run then needs no saving.
     void ClearResults(bool clearFormat, bool clearData);
     // The standard concentrations grid from the data set (its labels and
     // concentrations, an empty cell for a concentration of -1); the data
@@ -200,7 +203,8 @@ public:
     // while the plate holds no value. Always true.
     bool ChooseFormat();
     // Lays the format (fromFile: the layout file; otherwise the default
-    // layout) on the plate, its blocks reading their wells; with rename the
+    // layout) on the plate in place of the one there (a block half placed
+    // with the toolbar ended first), its blocks reading their wells; with rename the
     // blocks get new names. A format larger than the plate says so and lays
     // nothing; a default layout that needs more columns than the plate's
     // data have says so and changes nothing. True when blocks were laid.
@@ -216,7 +220,9 @@ public:
     // an existing file of that name as it was.
     //
     // Loading either file ends typing (EndManualEntry) once the file was
-    // accepted.
+    // accepted. Saving either file while typing first takes the typed
+    // values as Complete does (CompleteManualEntry): values Complete
+    // refuses refuse the save with its EPlateDataRefused, nothing written.
     //
     // A data file becomes the run: results, format and data cleared, the
     // curve type, blocks, plate and run details of the file; the run counts
@@ -229,8 +235,11 @@ public:
     void SaveDataFile(const QString& fileName);
     // Lays a format file on the plate: the results and the format cleared,
     // the data kept, the blocks of the file (freshly named) read their
-    // wells. When the format uses a column beyond the last one with data,
-    // its blocks are freed again and that is said (ShowError); false then.
+    // wells. While typing, the typed values are taken first (as
+    // ApplyManualFormat takes them); values it refuses refuse the load with
+    // its EPlateDataRefused before anything changes, typing still on. A
+    // format that uses a column beyond the last one with data is said
+    // (ShowError) and changes nothing; false then.
     bool LoadFormat(const QString& fileName);
     // The plate's format (and the texts of the wells in no block).
     void SaveFormat(const QString& fileName);
@@ -242,7 +251,8 @@ public:
     void NotifyStateChanged() { Q_EMIT StateChanged(); }
     // The plate's texts, its blocks or what they hold changed: the one way
     // PlateChanged is sent, so that results calculated before the change
-    // are marked outdated (ResultsOutdated) whatever changed the run.
+    // are marked outdated (ResultsOutdated) and the run unsaved (DataSaved)
+    // whatever changed the run.
     void NotifyPlateChanged();
 
     // ---- Plate data entry (the commands are in PlateEntry.h) ----
@@ -271,6 +281,9 @@ Q_SIGNALS:
     void RunDetailsChanged();
 
 private:
+    // A random block half placed with the format toolbar is taken off as
+    // the toolbar's Cancel takes it off.
+    void EndRandomBlock();
     // Steps of CalcCurve.
     void FitCurve();
     void DiscardResults();

@@ -9,7 +9,11 @@
 #include "PlateEntry.h"
 #include "TBronticaCombinedData.h"
 #include "TCombinedFileHandler.h"
+#include "TRunFileReader.h"
 #include "TSystemInfo.h"
+#include "TWideLineList.h"
+
+#include <algorithm>
 
 namespace {
 // The file handler working on one run for the length of one load or save:
@@ -40,6 +44,30 @@ public:
 private:
     TCombinedFileHandler& m_handler;
 };
+
+// The highest plate column a format file's blocks use, read without laying
+// it; -1 when the file cannot be read (its load then says why).
+int formatFileWidth(const QString& fileName, TBronticaData& data)
+{
+    try {
+        TWideLineList lines;
+        lines.LoadFromFile(fileName, TxtFormatFile());
+        TRunFileReader::TOptions options;
+        options.DefaultCurveType = data.DefaultEightStandards() ? 1 : 0;
+        // An edition the program lacks is refused by the load itself.
+        options.HasEdition = [](int) { return true; };
+        int widest = 0;
+        for (const TRunFileSection& section : TRunFileReader::Read(lines.Lines, options).Sections) {
+            if (section.Kind == TRunFileSection::LoneWell)
+                continue;
+            for (const TRunFileWell& well : section.Wells)
+                widest = std::max(widest, well.Col);
+        }
+        return widest;
+    } catch (const BronticaError&) {
+        return -1;
+    }
+}
 
 // The run details of a loaded file, each cleaned of the characters that no
 // file name may hold; cleaned tells whether any was.
@@ -77,8 +105,9 @@ void RunSession::LoadDataFile(const QString& fileName)
     SetDetails(cleanedDetails(info.GetRunDetails(), cleaned));
     m_data->CopyRawDataToGrid(m_plate);
     CalculateAllowed = CanCalculate();
-    DataSaved = 1;
     NotifyPlateChanged();
+    // The run on screen is the file's.
+    DataSaved = 1;
     Q_EMIT StateChanged();
     if (cleaned)
         ShowError(TxtTheCharacters());
@@ -86,6 +115,10 @@ void RunSession::LoadDataFile(const QString& fileName)
 
 void RunSession::SaveDataFile(const QString& fileName)
 {
+    // The file holds what the screen shows: typed values as Complete
+    // takes them (or the save is refused as Complete is).
+    if (ManualEntryActive)
+        CompleteManualEntry(*this);
     TSystemInfo info;
     TRunDetails details;
     details.RunDate = m_details.RunDate;
@@ -107,10 +140,21 @@ void RunSession::SaveDataFile(const QString& fileName)
 
 bool RunSession::LoadFormat(const QString& fileName)
 {
+    // What was typed is the data the format is laid on: values the data
+    // set cannot read refuse the load before anything changes. (The width
+    // of the format going away does not matter; that of the new one is
+    // checked below.)
+    if (ManualEntryActive)
+        CheckTypedValues(*this);
+    // A format wider than the data (typed or not) is refused before the
+    // format and the results on screen go.
+    if (GridHasData() && formatFileWidth(fileName, *m_data) > LastDataCol()) {
+        ShowError(TxtTheFormatSelectedContainsMore());
+        return false;
+    }
     {
         // The data stay; the format and the results go once the file was
-        // accepted. Typing ends first: what was typed is the data the
-        // format is laid on.
+        // accepted. Typing ends first; its values are read below.
         HandlerUse use(*this, nullptr, [this](int curveType) {
             EndManualEntry(*this);
             ClearResults(true, false);
@@ -118,8 +162,17 @@ bool RunSession::LoadFormat(const QString& fileName)
         });
         use.Handler().LoadFormat(fileName);
     }
-    ApplyManualFormat(*this);
+    // The format's blocks always read their wells, so that no format is
+    // laid that the data set has not read.
+    try {
+        ApplyManualFormat(*this);
+    } catch (const EPlateDataRefused&) {
+        // Wells of a loaded run that the parse would cut apart (typed
+        // values were checked above): the data set still holds what they
+        // show.
+    }
     m_data->LoadAllBlockValues(m_plate);
+    // Checked again on the blocks laid (the check above read the file).
     bool laid = true;
     if (m_data->MaxUsedCol() > LastDataCol() && GridHasData()) {
         m_data->FreeAllBlocks();
@@ -135,6 +188,10 @@ bool RunSession::LoadFormat(const QString& fileName)
 
 void RunSession::SaveFormat(const QString& fileName)
 {
+    // The wells in no block are written too: typed values as Complete
+    // takes them (or the save is refused as Complete is).
+    if (ManualEntryActive)
+        CompleteManualEntry(*this);
     HandlerUse use(*this, nullptr, {});
     use.Handler().SaveFormat(fileName);
 }

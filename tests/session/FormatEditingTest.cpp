@@ -15,6 +15,9 @@
 #include "SessionTestSupport.h"
 #include "TStdPanel.h"
 
+#include <QTemporaryDir>
+
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -288,6 +291,51 @@ TEST_F(FormatEditingTest, DeletingTheRandomBlockBeingFilledEndsItsPlacement)
     ASSERT_EQ(Samples().Count(), 1);
     EXPECT_EQ(WellsOf(*Samples().GetItem(0)), (Wells{{2, 2}, {2, 3}}));
     EXPECT_FALSE(Format().DeleteBlock(nullptr));
+}
+
+// A random block half placed goes when the run is loaded, cleared or given
+// another format, as the toolbar's Cancel takes it: the toolbar is no longer
+// assigning and Calc Curve may follow the plate again.
+TEST_F(FormatEditingTest, LoadingOrClearingTheRunEndsAHalfPlacedRandomBlock)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString dataFile = folder.filePath(QStringLiteral("run.tdf"));
+    const QString formatFile = folder.filePath(QStringLiteral("run.tff"));
+    session->SetDetails({QDate(2026, 12, 5), QStringLiteral("R17"), QStringLiteral("KB1"), QStringLiteral("AN")});
+    PastePlate(*session, CalcCurveFixture::PlateText());
+    ASSERT_TRUE(session->LoadFormatFile(session->DefaultFormatPath, false, false));
+    session->SaveDataFile(dataFile);
+    session->SaveFormat(formatFile);
+
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Way;
+    } ways[] = {
+        {"Load File", [&] { session->LoadDataFile(dataFile); }},
+        {"Load Format", [&] { ASSERT_TRUE(session->LoadFormat(formatFile)); }},
+        {"New Test", [&] { session->ClearResults(true, true); }},
+        {"Default Format", [&] { ASSERT_TRUE(session->LoadFormatFile(session->DefaultFormatPath, false, false)); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        session->ClearResults(true, true);
+        PastePlate(*session, CalcCurveFixture::PlateText());
+        toolbar.Standards = true;
+        toolbar.Way = Orientation::Random;
+        toolbar.Chosen = 1;
+        ASSERT_EQ(Click(4, 4), QString());
+        ASSERT_TRUE(Format().IsAssigning());
+
+        way.Way();
+
+        EXPECT_FALSE(toolbar.AssigningFlag);
+        EXPECT_FALSE(session->AssigningRandomBlock);
+        EXPECT_EQ(Format().AssigningBlock(), nullptr);
+        EXPECT_EQ(toolbar.Chosen, 0);
+    }
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(FormatEditingTest, AWellMovesOnlyToAFreeWellAndItsValueFollows)

@@ -5,6 +5,7 @@
 #include "CalcCurveFixture.h"
 #include "CatalogueGetters.h"
 #include "ErrorReporter.h"
+#include "FormatEditing.h"
 #include "KTCellBlockBase.h"
 #include "PlateEntry.h"
 #include "RunFileNames.h"
@@ -19,6 +20,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -277,6 +281,215 @@ TEST_F(RunFilesTest, LoadingEndsTypingSoThatItsCancelActsOnNothing)
     }
 }
 
+// A file holds what the screen shows: a save while a plate is typed takes
+// the typed values as Complete does, or is refused as Complete is and
+// writes nothing.
+TEST_F(RunFilesTest, SavingWhileTypingWritesTheTypedValuesOrNothing)
+{
+    CalculatedRun();
+    const QString loaded = PathOf(QStringLiteral("loaded.tdf"));
+    session->SaveDataFile(loaded);
+    session->LoadDataFile(loaded);
+    ASSERT_NE(session->PlateGrid().Cell(1, 1), QStringLiteral("0.555"));
+
+    // Refused: typing stays on with what was typed, nothing is written.
+    const struct
+    {
+        const char* Name;
+        QString Value;
+        QString Reason;
+    } refused[] = {
+        {"negative value", QStringLiteral("-0.5"), TxtDataContainsNegativeODValues()},
+        {"value separator in a well", QStringLiteral("0,5"), TxtIllegalCharacter()},
+    };
+    for (const auto& test : refused) {
+        for (const bool format : {false, true}) {
+            SCOPED_TRACE(std::string(test.Name) + (format ? " Save Format" : " Save File"));
+            BeginManualEntry(*session);
+            session->PlateGrid().SetCell(1, 1, test.Value);
+            const QString file = PathOf(format ? QStringLiteral("refused.tff") : QStringLiteral("refused.tdf"));
+            try {
+                format ? session->SaveFormat(file) : session->SaveDataFile(file);
+                ADD_FAILURE() << "saved";
+            } catch (const EPlateDataRefused& refusal) {
+                EXPECT_EQ(refusal.message(), test.Reason);
+            }
+            EXPECT_FALSE(QFileInfo::exists(file));
+            EXPECT_TRUE(session->ManualEntryActive);
+            EXPECT_EQ(session->PlateGrid().Cell(1, 1), test.Value);
+            EXPECT_TRUE(session->DataSaved);
+            CancelManualEntry(*session);
+        }
+    }
+
+    // Save File: the typed value is the run's, saved, and comes back.
+    BeginManualEntry(*session);
+    session->PlateGrid().SetCell(1, 1, QStringLiteral("0.555"));
+    const QString typed = PathOf(QStringLiteral("typed.tdf"));
+    session->SaveDataFile(typed);
+    EXPECT_FALSE(session->ManualEntryActive);
+    EXPECT_TRUE(session->DataSaved);
+    session->ClearResults(true, true);
+    session->LoadDataFile(typed);
+    EXPECT_EQ(session->PlateGrid().Cell(1, 1), QStringLiteral("0.555"));
+
+    // Save Format: the typed value is written with its well; the run itself
+    // is not saved by it.
+    BeginManualEntry(*session);
+    session->PlateGrid().SetCell(1, 1, QStringLiteral("0.666"));
+    const QString format = PathOf(QStringLiteral("typed.tff"));
+    session->SaveFormat(format);
+    EXPECT_FALSE(session->ManualEntryActive);
+    EXPECT_FALSE(session->DataSaved);
+    QFile written(format);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("=1|1|"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("|0.666"))) << text.toStdString();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('|')).toStdString();
+}
+
+// A format is laid on typed values only once the data set has read them:
+// values Complete refuses refuse the load and change nothing; others are
+// taken as Complete takes them, and the new format's width is checked on
+// them.
+TEST_F(RunFilesTest, LoadingAFormatWhileTypingTakesTheTypedValuesOrChangesNothing)
+{
+    CalculatedRun();
+    const QString format = PathOf(QStringLiteral("plate.tff"));
+    session->SaveFormat(format);
+    const struct
+    {
+        const char* Name;
+        QString Value;
+        QString Reason;
+    } cases[] = {
+        {"negative value", QStringLiteral("-0.5"), TxtDataContainsNegativeODValues()},
+        {"value separator in a well", QStringLiteral("0,5"), TxtIllegalCharacter()},
+        // A text is no refusal: the well counts as not a number.
+        {"text", QStringLiteral("abc"), QString()},
+        {"number", QStringLiteral("0.2"), QString()},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        session->ClearResults(true, true);
+        BeginManualEntry(*session);
+        for (int col = 1; col <= 12; ++col) {
+            for (int row = 1; row <= 8; ++row)
+                session->PlateGrid().SetCell(col, row, QStringLiteral("0.5"));
+        }
+        session->PlateGrid().SetCell(1, 1, test.Value);
+        const RunPicture before = RunPicture::Of(*session);
+        const bool savedBefore = session->DataSaved;
+
+        QString refusal;
+        try {
+            session->LoadFormat(format);
+        } catch (const EPlateDataRefused& refused) {
+            refusal = refused.message();
+        }
+
+        EXPECT_EQ(refusal, test.Reason);
+        if (!test.Reason.isEmpty()) {
+            EXPECT_TRUE(session->ManualEntryActive);
+            RunPicture::Of(*session).ExpectSame(before);
+            EXPECT_EQ(savedBefore, bool(session->DataSaved));
+            CancelManualEntry(*session);
+            continue;
+        }
+        EXPECT_FALSE(session->ManualEntryActive);
+        EXPECT_EQ(session->Data().RawData(1, 0), QStringLiteral("0.500"));
+        ASSERT_GT(session->Data().Samples().Count(), 0);
+        // Every block read its wells from the typed data.
+        for (const KTCells* list : {&session->Data().Standards(), &session->Data().Samples()}) {
+            for (const KTCellBlockBase* block : *list) {
+                const std::vector<KTCellBlockElm>& wells = block->GetPoints();
+                for (size_t i = 0; i < wells.size(); ++i) {
+                    const bool a1 = wells[i].Col == 1 && wells[i].Row == 1;
+                    if (!a1) {
+                        EXPECT_DOUBLE_EQ(block->Values[i].Value, 0.5) << block->Name.toStdString();
+                    }
+                }
+            }
+        }
+    }
+
+    // Typed values narrower than the format: the format is refused as for
+    // any plate narrower than it, and nothing changes.
+    session->ClearResults(true, true);
+    BeginManualEntry(*session);
+    for (int row = 1; row <= 8; ++row)
+        session->PlateGrid().SetCell(1, row, QStringLiteral("0.5"));
+    const RunPicture typed = RunPicture::Of(*session);
+    EXPECT_FALSE(session->LoadFormat(format));
+    EXPECT_EQ(Errors, QStringList{TxtTheFormatSelectedContainsMore()});
+    EXPECT_TRUE(session->ManualEntryActive);
+    RunPicture::Of(*session).ExpectSame(typed);
+}
+
+// Whatever changes the plate's data or format after a load or a save makes
+// the run unsaved; the load, the save, a rename to the same name and a
+// cancelled typing do not.
+TEST_F(RunFilesTest, ChangesAfterALoadOrASaveMakeTheRunUnsaved)
+{
+    CalculatedRun();
+    const QString file = PathOf(QStringLiteral("run.tdf"));
+    session->SaveDataFile(file);
+    const auto firstSubject = [this] { return session->Data().Samples().GetItem(0); };
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Change;
+        bool Unsaved;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"block deleted", [&] { session->Format().DeleteBlock(firstSubject()); }, true},
+        {"block renamed", [&] { ASSERT_TRUE(session->Format().RenameBlock(*firstSubject(), QStringLiteral("X9"))); },
+         true},
+        {"renamed to its own name",
+         [&] { ASSERT_TRUE(session->Format().RenameBlock(*firstSubject(), firstSubject()->GetName())); }, false},
+        {"well moved",
+         [&] {
+             const KTCellBlockElm from = firstSubject()->GetPoints().front();
+             // A free well to move to; its making is not the change tested.
+             session->Format().DeleteBlock(session->Data().FindBlockAt(KTCellBlockElm(12, 8)));
+             session->DataSaved = 1;
+             ASSERT_EQ(session->Format().MoveWell(from, KTCellBlockElm(12, 8)), QString());
+         },
+         true},
+        {"typed and completed",
+         [&] {
+             BeginManualEntry(*session);
+             session->PlateGrid().SetCell(1, 1, QStringLiteral("0.555"));
+             CompleteManualEntry(*session);
+         },
+         true},
+        {"typing cancelled",
+         [&] {
+             BeginManualEntry(*session);
+             session->PlateGrid().SetCell(1, 1, QStringLiteral("0.555"));
+             CancelManualEntry(*session);
+         },
+         false},
+        {"default format", [&] { ASSERT_TRUE(session->LoadFormatFile(session->DefaultFormatPath, false, false)); },
+         true},
+    };
+    for (const bool afterSave : {false, true}) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(std::string(test.Name) + (afterSave ? " after a save" : " after a load"));
+            session->LoadDataFile(file);
+            if (afterSave) {
+                session->CalcCurve();
+                session->SaveDataFile(PathOf(QStringLiteral("again.tdf")));
+            }
+            ASSERT_TRUE(session->DataSaved);
+            test.Change();
+            EXPECT_EQ(!session->DataSaved, test.Unsaved);
+        }
+    }
+}
+
 TEST_F(RunFilesTest, FormatIsSavedAndLaidOnAnotherPlate)
 {
     CalculatedRun();
@@ -297,7 +510,7 @@ TEST_F(RunFilesTest, FormatIsSavedAndLaidOnAnotherPlate)
     EXPECT_TRUE(Errors.isEmpty());
 }
 
-TEST_F(RunFilesTest, FormatWiderThanTheDataIsFreedAgainAndSaidSo)
+TEST_F(RunFilesTest, FormatWiderThanTheDataIsRefusedAndSaidSo)
 {
     CalculatedRun();
     const QString format = PathOf(QStringLiteral("plate.tff"));
@@ -311,6 +524,21 @@ TEST_F(RunFilesTest, FormatWiderThanTheDataIsFreedAgainAndSaidSo)
     EXPECT_EQ(0, session->Data().Standards().Count());
     EXPECT_EQ(QStringList{TxtTheFormatSelectedContainsMore()}, Errors);
     EXPECT_FALSE(session->Commands().Calculate);
+
+    // A run with its format and results keeps them (its wells after the
+    // third column emptied, so that the format is wider than its data).
+    Errors.clear();
+    session->ClearResults(true, true);
+    CalculatedRun();
+    for (int col = 4; col <= 12; ++col) {
+        for (int row = 1; row <= 8; ++row)
+            session->PlateGrid().SetCell(col, row, QString());
+    }
+    const RunPicture narrowed = RunPicture::Of(*session);
+    EXPECT_FALSE(session->LoadFormat(format));
+    EXPECT_EQ(QStringList{TxtTheFormatSelectedContainsMore()}, Errors);
+    RunPicture::Of(*session).ExpectSame(narrowed);
+    EXPECT_TRUE(session->ResultsShown);
 }
 
 TEST_F(RunFilesTest, LoadedRunDetailsWithRefusedCharactersAreCleanedAndSaidOnce)

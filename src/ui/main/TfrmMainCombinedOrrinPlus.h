@@ -140,11 +140,16 @@ public:
     void loadPbClick();
     // Save As: the run as a data file under a name the user confirms. True
     // when it was saved; a cancelled or failed save (said with the file's
-    // name) gives false.
+    // name) gives false. While typing, the typed values are taken as
+    // Complete takes them; values Complete refuses refuse the save with
+    // its message before a file is asked for.
     bool saveAsPbClick();
-    // Save Format: the plate's format as a format file.
+    // Save Format: the plate's format as a format file; while typing, as
+    // Save As.
     void btnSaveFormatClick();
-    // Load Format: with valid run details, a format file laid on the plate.
+    // Load Format: with valid run details, a format file laid on the plate;
+    // while typing, on the typed values (refused as Complete refuses them,
+    // before a file is asked for).
     void btnLoadFormatClick();
     // Previous Format: the format of the last calculation, laid again.
     void prevFormatPbClick();
@@ -162,6 +167,9 @@ public:
     // The run into a data file; throws BronticaError naming the file when
     // it cannot be written (the run stays unsaved then).
     void SaveDataFile(const QString& fileName);
+    // While typing: the typed values pass Complete's checks (withWidth) or
+    // only the checks of their texts; a refusal is said and gives false.
+    bool CheckTypedValuesSavable(bool withWidth);
     // Always raises: layout files of the single-plate window are not read.
     void LoadOldFileFormat(const QString& fileName);
     // "Tarsivel Data File (*.tdf)" and "Tarsivel Format File (*.tff)".

@@ -6,6 +6,7 @@
 #include "ErrorReporter.h"
 #include "FileDialog.h"
 #include "FolderLayout.h"
+#include "PlateEntry.h"
 #include "ProgramStrings.h"
 #include "RawDataPage.h"
 #include "RunFileNames.h"
@@ -146,6 +147,9 @@ void TfrmMainCombinedOrrinPlus::LoadOldFileFormat(const QString& fileName)
 
 bool TfrmMainCombinedOrrinPlus::saveAsPbClick()
 {
+    // Typed values Complete refuses are said before a file is asked for.
+    if (!CheckTypedValuesSavable(true))
+        return false;
     PrepareSaveDialog();
     const QString fileName = ExecuteFileDialog(this, FileDialog::SaveFile, SaveDialog1);
     if (fileName.isEmpty())
@@ -162,26 +166,57 @@ bool TfrmMainCombinedOrrinPlus::saveAsPbClick()
 
 void TfrmMainCombinedOrrinPlus::SaveDataFile(const QString& fileName)
 {
-    m_session->SaveDataFile(fileName);
+    {
+        // Saving takes the typed values: typing may have ended.
+        const auto typing = qScopeGuard([this] { CloseEndedManualEntry(); });
+        m_session->SaveDataFile(fileName);
+    }
     UpdateCommandStates();
+}
+
+bool TfrmMainCombinedOrrinPlus::CheckTypedValuesSavable(bool withWidth)
+{
+    if (!m_session->ManualEntryActive)
+        return true;
+    try {
+        if (withWidth)
+            CheckManualEntry(*m_session);
+        else
+            CheckTypedValues(*m_session);
+    } catch (const EPlateDataRefused& refused) {
+        ShowError(refused.message());
+        return false;
+    }
+    return true;
 }
 
 // ---- Format files ----
 
 void TfrmMainCombinedOrrinPlus::btnSaveFormatClick()
 {
+    if (!CheckTypedValuesSavable(true))
+        return;
     FormatSaveDialog.Filter = FormatFileFilter();
     FormatSaveDialog.FileName = MakeFormatFileName();
     const QString fileName = ExecuteFileDialog(this, FileDialog::SaveFile, FormatSaveDialog);
     if (fileName.isEmpty())
         return;
-    m_session->SaveFormat(fileName);
+    {
+        const auto typing = qScopeGuard([this] { CloseEndedManualEntry(); });
+        m_session->SaveFormat(fileName);
+    }
+    UpdateCommandStates();
     FormatSaveDialog.InitialDir = folderOf(fileName);
 }
 
 void TfrmMainCombinedOrrinPlus::btnLoadFormatClick()
 {
     if (!ValidateRunDetails(true))
+        return;
+    // The format is laid on the typed values: those the data set cannot
+    // read are said before a file is asked for (the width is the new
+    // format's, checked once it is read).
+    if (!CheckTypedValuesSavable(false))
         return;
     // Load Format and Save Format share their folder.
     OpenDialog1.InitialDir = FormatSaveDialog.InitialDir;

@@ -19,6 +19,7 @@
 #include "MessageDialogs.h"
 #include "PageControl.h"
 #include "PageNavigation.h"
+#include "PlateEntry.h"
 #include "ProgramPictures.h"
 #include "ProgramStrings.h"
 #include "ProgramTitle.h"
@@ -86,7 +87,8 @@ void TfrmMainCombinedOrrinPlus::clearResultsPbClick()
 
 bool TfrmMainCombinedOrrinPlus::CheckSaveChanges(bool allowCancel)
 {
-    if (m_session->DataSaved)
+    // Values typed and not yet completed are unsaved too.
+    if (m_session->DataSaved && !TypedValuesPending(*m_session))
         return true;
     TMsgDlgButtons buttons{mbYes, mbNo};
     if (allowCancel)

@@ -140,8 +140,9 @@ TEST_F(FileCommands, SavedRunIsLoadedBackAndCalculatesTheSame)
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('|')).toStdString();
 }
 
-// Load while a plate is typed: typing ends first, so the values on screen
-// are the file's, the data entry window is closed, the plate no longer takes
+// Load while a plate is typed: the typed values are unsaved and asked
+// about; answered No, typing ends first, so the values on screen are the
+// file's, the data entry window is closed, the plate no longer takes
 // typing, and the loaded run counts as saved.
 TEST_F(FileCommands, LoadWhileTypingShowsTheFilesValuesAndClosesTheDataEntryWindow)
 {
@@ -161,9 +162,12 @@ TEST_F(FileCommands, LoadWhileTypingShowsTheFilesValuesAndClosesTheDataEntryWind
             plate.setCell(col, row, QStringLiteral("0.9"));
     }
 
+    AnswerUnsavedWith(mrNo);
     dialog->Answer(file);
     Click("loadPb");
 
+    EXPECT_EQ(asked, QStringList{TxtDataIsUnsavedSaveData()});
+    asked.clear();
     EXPECT_FALSE(form->ManualDataEntryWindow()->isVisible());
     EXPECT_FALSE(form->IsManualEntryActive());
     EXPECT_FALSE(plate.isEditing());
@@ -172,6 +176,153 @@ TEST_F(FileCommands, LoadWhileTypingShowsTheFilesValuesAndClosesTheDataEntryWind
     Click("newTestPb");
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('|')).toStdString();
+}
+
+// Typing after a load, as the user does it: a save takes the typed values
+// as Complete does and closes the data entry window, or is refused with
+// Complete's message before a file is asked for.
+TEST_F(FileCommands, SavesWhileTypingTakeTheTypedValuesOrAreRefused)
+{
+    CalculatedRun();
+    const QString loaded = PathOf(QStringLiteral("loaded.tdf"));
+    dialog->Answer(loaded);
+    Click("saveAsPb");
+    dialog->Answer(loaded);
+    Click("loadPb");
+    Click("calcCurvePb");
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    StringGrid& plate = *Control<StringGrid>(*form, "rawDataGd");
+    const int questions = dialog->Questions().size();
+
+    for (const char* save : {"saveAsPb", "btnSaveFormat"}) {
+        SCOPED_TRACE(save);
+        if (!form->IsManualEntryActive())
+            Click("btnManualDataEntry");
+        ASSERT_TRUE(form->IsManualEntryActive());
+        plate.setCell(1, 1, QStringLiteral("-0.5"));
+        ClearErrors();
+        Click(save);
+        EXPECT_EQ(Errors(), QStringList{TxtDataContainsNegativeODValues()});
+        EXPECT_EQ(dialog->Questions().size(), questions) << "no file asked for";
+        EXPECT_TRUE(form->IsManualEntryActive());
+        EXPECT_TRUE(form->ManualDataEntryWindow()->isVisible());
+        EXPECT_EQ(plate.cell(1, 1), QStringLiteral("-0.5"));
+    }
+
+    plate.setCell(1, 1, QStringLiteral("0.555"));
+    const QString typed = PathOf(QStringLiteral("typed.tdf"));
+    dialog->Answer(typed);
+    ClearErrors();
+    Click("saveAsPb");
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(form->IsManualEntryActive());
+    EXPECT_FALSE(form->ManualDataEntryWindow()->isVisible());
+    EXPECT_TRUE(form->Session().DataSaved);
+    EXPECT_EQ(plate.cell(1, 1), QStringLiteral("0.555"));
+
+    AnswerUnsavedWith(mrCancel);
+    Click("newTestPb");
+    EXPECT_TRUE(asked.isEmpty());
+    dialog->Answer(typed);
+    Click("loadPb");
+    EXPECT_EQ(plate.cell(1, 1), QStringLiteral("0.555"));
+}
+
+// Load Format and Load File while typed values Complete refuses: Load Format
+// says why before a file is asked for and changes nothing; Load File asks
+// about the unsaved typed values, Yes tries to save them (refused the same
+// way, so nothing is loaded), No drops them for the file.
+TEST_F(FileCommands, LoadsWhileTypingRefusedValuesChangeNothingUnlessTheyAreDropped)
+{
+    CalculatedRun();
+    const QString file = PathOf(QStringLiteral("run.tdf"));
+    const QString format = PathOf(QStringLiteral("run.tff"));
+    dialog->Answer(file);
+    Click("saveAsPb");
+    dialog->Answer(format);
+    Click("btnSaveFormat");
+    const Cells filePlate = GridCells("rawDataGd");
+    const struct
+    {
+        const char* Name;
+        QString Value;
+        QString Reason;
+    } cases[] = {
+        {"negative value", QStringLiteral("-0.5"), TxtDataContainsNegativeODValues()},
+        {"value separator in a well", QStringLiteral("0,5"), TxtIllegalCharacter()},
+    };
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    StringGrid& plate = *Control<StringGrid>(*form, "rawDataGd");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        AnswerUnsavedWith(mrNo);
+        Click("newTestPb");
+        FillRunDetails(*form);
+        Click("btnManualDataEntry");
+        ASSERT_TRUE(form->IsManualEntryActive());
+        for (int col = 1; col <= 12; ++col) {
+            for (int row = 1; row <= 8; ++row)
+                plate.setCell(col, row, QStringLiteral("0.5"));
+        }
+        plate.setCell(1, 1, test.Value);
+        const Cells typed = GridCells("rawDataGd");
+        const int questions = dialog->Questions().size();
+
+        ClearErrors();
+        Click("btnLoadFormat");
+        EXPECT_EQ(Errors(), QStringList{test.Reason});
+        EXPECT_EQ(dialog->Questions().size(), questions);
+        EXPECT_TRUE(form->IsManualEntryActive());
+        EXPECT_TRUE(form->ManualDataEntryWindow()->isVisible());
+        EXPECT_EQ(GridCells("rawDataGd"), typed);
+        EXPECT_EQ(form->Session().Data().Samples().Count(), 0);
+
+        ClearErrors();
+        asked.clear();
+        AnswerUnsavedWith(mrYes);
+        Click("loadPb");
+        EXPECT_EQ(asked, QStringList{TxtDataIsUnsavedSaveData()});
+        EXPECT_EQ(Errors(), QStringList{test.Reason});
+        EXPECT_EQ(dialog->Questions().size(), questions) << "neither a save nor a load asked for";
+        EXPECT_TRUE(form->IsManualEntryActive());
+        EXPECT_EQ(GridCells("rawDataGd"), typed);
+
+        asked.clear();
+        AnswerUnsavedWith(mrNo);
+        dialog->Answer(file);
+        Click("loadPb");
+        EXPECT_EQ(asked, QStringList{TxtDataIsUnsavedSaveData()});
+        EXPECT_FALSE(form->IsManualEntryActive());
+        EXPECT_FALSE(form->ManualDataEntryWindow()->isVisible());
+        EXPECT_EQ(GridCells("rawDataGd"), filePlate);
+    }
+}
+
+// Edits after a load are asked about before they are dropped: values typed
+// and completed, then closing the window.
+TEST_F(FileCommands, ClosingAfterEditingALoadedRunAsks)
+{
+    CalculatedRun();
+    const QString file = PathOf(QStringLiteral("run.tdf"));
+    dialog->Answer(file);
+    Click("saveAsPb");
+    dialog->Answer(file);
+    Click("loadPb");
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    Click("btnManualDataEntry");
+    Control<StringGrid>(*form, "rawDataGd")->setCell(1, 1, QStringLiteral("0.555"));
+    Control<QPushButton>(*form->ManualDataEntryWindow(), "btnComplete")->click();
+    ASSERT_FALSE(form->IsManualEntryActive());
+
+    AnswerUnsavedWith(mrCancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(asked, QStringList{TxtDataIsUnsavedSaveData()});
+    EXPECT_TRUE(form->isVisible());
+    AnswerUnsavedWith(mrNo);
+    EXPECT_TRUE(form->close());
 }
 
 TEST_F(FileCommands, YesSavesFirstAndACancelledOrFailedSaveKeepsTheRun)

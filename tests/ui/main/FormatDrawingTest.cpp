@@ -7,9 +7,11 @@
 #include "CatalogueGetters.h"
 #include "FormatEditing.h"
 #include "KTCellBlockBase.h"
+#include "FileDialog.h"
 #include "ModalAnswers.h"
 #include "RawDataPage.h"
 #include "RunSession.h"
+#include "ScriptedFileDialog.h"
 #include "SessionTestSupport.h"
 #include "StringGrid.h"
 #include "SystemLocale.h"
@@ -28,10 +30,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <utility>
 #include <vector>
@@ -419,6 +423,53 @@ TEST_F(FormatDrawing, DeletingTheRandomBlockBeingPlacedEndsThePlacement)
     Toolbar().btnCancel->click();
     EXPECT_FALSE(Toolbar().isVisible());
     EXPECT_EQ(Samples().Count(), 0);
+}
+
+// Load File, Load Format and New Test while a random standards block is half
+// placed: the block goes as with Cancel, and the toolbar takes its choices
+// and Complete again.
+TEST_F(FormatDrawing, LoadingOrANewTestEndsAHalfPlacedRandomBlock)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto dialog = std::make_shared<ScriptedFileDialog>();
+    SetFileDialog(dialog);
+    const QString file = folder.filePath(QStringLiteral("run.tdf"));
+    const QString format = folder.filePath(QStringLiteral("run.tff"));
+    PastePlate();
+    Control<QPushButton>(*form, "defFormatPb")->click();
+    dialog->Answer(file);
+    ASSERT_TRUE(form->saveAsPbClick());
+    dialog->Answer(format);
+    form->btnSaveFormatClick();
+
+    for (const char* way : {"loadPb", "btnLoadFormat", "newTestPb"}) {
+        SCOPED_TRACE(way);
+        Answer = mrNo;
+        Control<QPushButton>(*form, "newTestPb")->click();
+        form->SetActivePage(TfrmMainCombinedOrrinPlus::RawDataPageIndex);
+        PastePlate();
+        OpenToolbar();
+        StandardsMode();
+        RandomOrientation();
+        Click(4, 4);
+        ASSERT_TRUE(Toolbar().Assigning());
+        ASSERT_FALSE(Toolbar().grpOrientation->isEnabled());
+
+        dialog->Answer(QString::fromLatin1(way) == QLatin1String("loadPb") ? file : format);
+        Control<QPushButton>(*form, way)->click();
+
+        EXPECT_FALSE(Toolbar().Assigning());
+        EXPECT_FALSE(Session().AssigningRandomBlock);
+        EXPECT_TRUE(Toolbar().grpOrientation->isEnabled());
+        EXPECT_TRUE(Toolbar().btnClearAll->isEnabled());
+        ClearErrors();
+        OpenToolbar();
+        Toolbar().btnComplete->click();
+        EXPECT_FALSE(Errors().contains(TxtAssigningTheStandardSampleIs()));
+        EXPECT_FALSE(Toolbar().isVisible());
+    }
+    SetFileDialog({});
 }
 
 TEST_F(FormatDrawing, CancelTakesAwayOnlyTheBlocksOfTheToolbarsSession)

@@ -243,6 +243,8 @@ TEST_F(RawDataEntry, DefaultFormatOnANarrowPasteIsOffOrSaysWhy)
     Bring(*form, Way::Paste, ReaderPlateText(8, 5));
     EXPECT_FALSE(defaultFormat.isEnabled());
 
+    // The pasted plate is dropped.
+    m_answer = mrNo;
     Control<QPushButton>(*form, "newTestPb")->click();
     Bring(*form, Way::Paste, ReaderPlateText(8, 6));
     ASSERT_TRUE(defaultFormat.isEnabled());
