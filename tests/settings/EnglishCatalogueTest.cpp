@@ -394,6 +394,29 @@ const std::map<int, const char*> kEnglish = {
     {564, "The picture cannot be compressed: %1"},
     {565, "The settings file cannot be used: \"%1\" is not a plain file (it is a folder, a pipe or a device). "
           "Until the program ends, settings are kept in memory only and nothing is saved."},
+    {610, "Look in:"},
+    {611, "File name:"},
+    {612, "Files of type:"},
+    {613, "&Open"},
+    {614, "&Save"},
+    {615, "Open"},
+    {616, "Save As"},
+    {617, "Back"},
+    {618, "Forward"},
+    {619, "Parent Folder"},
+    {620, "Create New Folder"},
+    {621, "List View"},
+    {622, "Detail View"},
+    {623, "%1 already exists.\\nDo you want to replace it?"},
+    {624, "&Rename"},
+    {625, "&Delete"},
+    {626, "Show &hidden files"},
+    {627, "&New Folder"},
+    {628, "Name"},
+    {629, "Size"},
+    {630, "Type"},
+    {631, "Date Modified"},
+    {632, "Show %1"},
 };
 
 TEST(EnglishCatalogue, EveryIdHoldsItsText)
@@ -401,7 +424,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 383u);
+    ASSERT_EQ(kEnglish.size(), 406u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);
