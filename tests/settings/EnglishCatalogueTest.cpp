@@ -417,6 +417,7 @@ const std::map<int, const char*> kEnglish = {
     {630, "Type"},
     {631, "Date Modified"},
     {632, "Show %1"},
+    {633, "Computer"},
 };
 
 TEST(EnglishCatalogue, EveryIdHoldsItsText)
@@ -424,7 +425,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 406u);
+    ASSERT_EQ(kEnglish.size(), 407u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);

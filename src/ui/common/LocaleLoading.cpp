@@ -1,5 +1,6 @@
 #include "LocaleLoading.h"
 
+#include "CatalogueGetters.h"
 #include "TTranslationFrm.h"
 
 #include <QCoreApplication>
@@ -25,11 +26,48 @@ QString toolkitLanguage(const QString& name)
     return languages.value(name);
 }
 
-// Owned by the application, so it goes with it.
+// The toolkit's texts that the file dialog shows beyond those it can be
+// given: the computer's entry of its side bar and folder list, and the word
+// its accept button says while a save dialog has a folder chosen. From the
+// catalogue in every language; any other text is left to the translators
+// installed before.
+class CatalogueToolkitTexts : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        if (qstrcmp(context, "QFileSystemModel") == 0 && qstrcmp(sourceText, "Computer") == 0)
+            return TxtComputer();
+        if (qstrcmp(context, "QFileDialog") == 0 && qstrcmp(sourceText, "&Open") == 0)
+            return TxtOpenButton();
+        return QString();
+    }
+};
+
+// Owned by the application, so they go with it.
 QPointer<QTranslator>& installedTranslator()
 {
     static QPointer<QTranslator> translator;
     return translator;
+}
+
+QPointer<QTranslator>& installedCatalogueTexts()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+void removeTranslator(QPointer<QTranslator>& translator)
+{
+    if (QTranslator* installed = translator) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
 }
 
 }
@@ -39,21 +77,26 @@ bool LoadToolkitTranslation(const QString& name)
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return false;
-    if (QTranslator* previous = installedTranslator()) {
-        QCoreApplication::removeTranslator(previous);
-        delete previous;
-    }
+    removeTranslator(installedCatalogueTexts());
+    removeTranslator(installedTranslator());
+    bool installed = false;
     const QString language = toolkitLanguage(name);
-    if (language.isEmpty())
-        return false;
-    auto* translator = new QTranslator(application);
-    if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
+    if (!language.isEmpty()) {
+        auto* translator = new QTranslator(application);
+        if (translator->load(QStringLiteral("qtbase_") + language,
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(translator);
+            installedTranslator() = translator;
+            installed = true;
+        } else {
+            delete translator;
+        }
     }
-    QCoreApplication::installTranslator(translator);
-    installedTranslator() = translator;
-    return true;
+    // Installed last, so asked first.
+    auto* catalogueTexts = new CatalogueToolkitTexts(application);
+    QCoreApplication::installTranslator(catalogueTexts);
+    installedCatalogueTexts() = catalogueTexts;
+    return installed;
 }
 
 void LoadLocaleOrKeepCurrent(const QString& name)

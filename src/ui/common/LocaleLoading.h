@@ -18,7 +18,8 @@ void LoadLocaleOrKeepCurrent(const QString& name);
 // has the toolkit's translation of it (qtbase_<language>.qm in the toolkit's
 // translations folder): installed on the application in place of the one
 // installed before, which goes also when the language has none (English).
-// True when one is installed.
+// True when one is installed. The few toolkit texts of the file dialog that
+// it cannot be given come from the catalogue in every language.
 bool LoadToolkitTranslation(const QString& name);
 
 // The catalogue name of English, the language every fallback goes to.

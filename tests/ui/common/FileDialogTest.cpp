@@ -2,6 +2,7 @@
 // answered without a screen through the modal runner.
 #include "CatalogueGetters.h"
 #include "FileDialog.h"
+#include "LocaleLoading.h"
 #include "ModalAnswers.h"
 #include "ModalRunner.h"
 #include "ScriptedFileDialog.h"
@@ -15,7 +16,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileDialog>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -109,19 +112,30 @@ QSet<QString> ToolkitEnglish(bool saving)
 // catalogue: no English text of the toolkit's dialog is left.
 TEST_F(QtFileDialogTest, OpenAndSaveDialogsSayEverythingInTheLanguageInUse)
 {
-    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_GREEK"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    const QSet<QString> englishOf[] = {ToolkitEnglish(false), ToolkitEnglish(true)};
+    LoadOfferedLocale(QStringLiteral("LOCALE_GREEK"));
     for (const bool saving : {false, true}) {
         SCOPED_TRACE(saving ? "save" : "open");
-        const QSet<QString> english = ToolkitEnglish(saving);
+        const QSet<QString> english = englishOf[saving];
         ASSERT_TRUE(english.contains(QStringLiteral("Look in:")));
         QSet<QString> shown;
         QString accept;
         QString lookIn;
+        QString computer;
         SetModalRunner([&](QDialog& dialog) {
             auto& files = dynamic_cast<QFileDialog&>(dialog);
             shown = ShownTexts(files);
             accept = files.labelText(QFileDialog::Accept);
             lookIn = files.labelText(QFileDialog::LookIn);
+            // The side bar's first entry, the computer.
+            auto* sidebar = files.findChild<QListView*>(QStringLiteral("sidebar"));
+            computer = sidebar ? sidebar->model()->index(0, 0).data().toString() : QString();
+            // A folder chosen: a save dialog's button then offers to open it.
+            files.selectFile(folder.filePath(QStringLiteral("sub")));
+            QCoreApplication::processEvents();
+            for (QPushButton* button : files.findChildren<QPushButton*>())
+                shown << button->text();
             return int(QDialog::Rejected);
         });
         FileDialogState state;
@@ -131,6 +145,7 @@ TEST_F(QtFileDialogTest, OpenAndSaveDialogsSayEverythingInTheLanguageInUse)
         EXPECT_TRUE(left.isEmpty()) << qPrintable(QStringList(left.values()).join(QLatin1Char('|')));
         EXPECT_EQ(accept, saving ? TxtSaveButton() : TxtOpenButton());
         EXPECT_EQ(lookIn, QStringLiteral(u"Αναζήτηση σε:"));
+        EXPECT_EQ(computer, QStringLiteral(u"Υπολογιστής"));
         for (const QString& text : {saving ? TxtSaveAsTitle() : TxtOpenTitle(), TxtFileNameLabel(), TxtFilesOfType(),
                                     TxtCancel(), TxtBack(), TxtForward(), TxtParentFolder(), TxtCreateNewFolder(),
                                     TxtListView(), TxtDetailView(), TxtRenameMenu(), TxtDeleteMenu(),
@@ -138,7 +153,7 @@ TEST_F(QtFileDialogTest, OpenAndSaveDialogsSayEverythingInTheLanguageInUse)
                                     TxtDateModifiedColumn(), TxtShowColumn().arg(TxtTypeColumn())})
             EXPECT_TRUE(shown.contains(text)) << qPrintable(text);
     }
-    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
+    LoadOfferedLocale(kEnglishLocale);
 }
 
 // A save dialog that asks before replacing asks in the catalogue's words,
