@@ -398,6 +398,30 @@ const std::map<int, const char*> kEnglish = {
     {590, "the file was changed while it was being copied, so it stays where it is"},
     {591, "%1 was changed while it was being processed; it stays in the input folder and is taken again once it "
           "has stopped changing."},
+    {610, "Look in:"},
+    {611, "File name:"},
+    {612, "Files of type:"},
+    {613, "&Open"},
+    {614, "&Save"},
+    {615, "Open"},
+    {616, "Save As"},
+    {617, "Back"},
+    {618, "Forward"},
+    {619, "Parent Folder"},
+    {620, "Create New Folder"},
+    {621, "List View"},
+    {622, "Detail View"},
+    {623, "%1 already exists.\\nDo you want to replace it?"},
+    {624, "&Rename"},
+    {625, "&Delete"},
+    {626, "Show &hidden files"},
+    {627, "&New Folder"},
+    {628, "Name"},
+    {629, "Size"},
+    {630, "Type"},
+    {631, "Date Modified"},
+    {632, "Show %1"},
+    {633, "Computer"},
 };
 
 TEST(EnglishCatalogue, EveryIdHoldsItsText)
@@ -405,7 +429,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 386u);
+    ASSERT_EQ(kEnglish.size(), 410u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);

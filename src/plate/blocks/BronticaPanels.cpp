@@ -75,6 +75,11 @@ void UnwatchStdPanelList(int key)
     stdListWatchers().erase(key);
 }
 
+int StdPanelListWatchCount()
+{
+    return static_cast<int>(stdListWatchers().size());
+}
+
 TBRBlockPanelList* GetTwoTubePanelList()
 {
     return GetListForCriteriaType(0);

@@ -19,6 +19,9 @@ void ReplaceStdPanelList(int curveType);
 // standard tiles lays out the new ones. Returns the key that ends the watch.
 int WatchStdPanelList(std::function<void()> replaced);
 void UnwatchStdPanelList(int key);
+// How many watch the standards list now (a window that is gone watches no
+// more).
+int StdPanelListWatchCount();
 // A standards list of its own for a curve type (0 or 1), apart from the
 // program's list.
 std::unique_ptr<TBRBlockPanelList> MakeStdPanelList(int curveType);

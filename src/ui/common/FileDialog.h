@@ -26,7 +26,8 @@ public:
     virtual QString Execute(QWidget* parent, TMode mode, const FileDialogState& state) = 0;
 };
 
-// The dialog the program shows: QFileDialog, modal (through ShowModal).
+// The dialog the program shows: the toolkit's own QFileDialog in the language
+// in use (LocalisedFileDialog), modal (through ShowModal).
 class QtFileDialog : public FileDialog
 {
 public:

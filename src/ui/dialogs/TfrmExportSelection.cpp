@@ -3,14 +3,13 @@
 #include "CatalogueGetters.h"
 #include "ControlTranslation.h"
 #include "ExportFile.h"
+#include "FileDialog.h"
 #include "FolderLayout.h"
 #include "GuardedSlot.h"
 #include "ModalRunner.h"
 
 #include <QClipboard>
 #include <QDate>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -82,6 +81,7 @@ void TfrmExportSelection::BuildControls()
 void TfrmExportSelection::FormCreate()
 {
     SaveDialog.InitialDir = GetSaveFolder();
+    SaveDialog.OverwritePrompt = true;
     DefaultExt = QStringLiteral("txt");
     // Checking by program runs no click handler: it is run here.
     rbClipboardExport->setChecked(true);
@@ -129,19 +129,7 @@ bool TfrmExportSelection::btnOkClick()
 
 QString TfrmExportSelection::AskForFile()
 {
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDirectory(SaveDialog.InitialDir);
-    dialog.setNameFilter(SaveDialog.Filter);
-    dialog.setDefaultSuffix(SaveDialog.DefaultExt);
-    // The folder is the dialog's; the name alone is proposed in it.
-    dialog.selectFile(QFileInfo(SaveDialog.FileName).fileName());
-    if (ShowModal(dialog) != QDialog::Accepted)
-        return QString();
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? QString() : files.first();
+    return ExecuteFileDialog(this, FileDialog::SaveFile, SaveDialog);
 }
 
 QString TfrmExportSelection::MakeExportFileName() const

@@ -356,16 +356,25 @@ TEST_F(Toolbar, ResetGoesBackToStandardsVertical)
     EXPECT_EQ(toolbar->height(), 440);
 }
 
-// The tiles outlive the toolbar: they work on their own, and a standards
-// list made anew afterwards reaches no toolbar that is gone.
+// The tiles outlive the toolbar: a standards list made anew afterwards
+// reaches no toolbar that is gone (the toolbar's watch ended with it, and
+// the watches of others stay), and its tiles take clicks on their own.
 TEST_F(Toolbar, DestroyedToolbarLeavesTheTilesWorkingAndTheListUnwatched)
 {
+    int othersTold = 0;
+    const int other = WatchStdPanelList([&othersTold] { ++othersTold; });
+    const int watching = StdPanelListWatchCount();
     toolbar.reset();
+    EXPECT_EQ(StdPanelListWatchCount(), watching - 1);
+
     TStdPanel::SetBlockList(1);
+    EXPECT_EQ(othersTold, 1);
+    UnwatchStdPanelList(other);
     TBaseSelectBlockPanel* standard = GetStdPanelList()->GetPanel(0);
-    const bool wasDown = standard->Down();
+    ASSERT_EQ(GetStdPanelList()->Count(), 8);
+    EXPECT_FALSE(standard->Down());
     standard->Click();
-    EXPECT_NE(standard->Down(), wasDown);
+    EXPECT_TRUE(standard->Down());
 }
 
 TEST_F(Toolbar, ClosingDownWithAnEditFocusedRunsNoHandler)
