@@ -16,8 +16,10 @@
 #include "UiTestSupport.h"
 
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -479,6 +481,36 @@ TEST_F(FileCommands, LoadedCurveTypeMovesItsRadio)
     EXPECT_EQ(form->Session().Data().CurveType(), 1);
     EXPECT_TRUE(Control<QRadioButton>(*form, "rb8PointCurve")->isChecked());
     EXPECT_EQ(form->Session().CurveCount, 2);
+}
+
+// A run number of 390 bytes (the automation makes such run numbers from long
+// input names): Save File proposes as much of "05Dec26_" and the run number
+// as fits with ".tdf" in 255 bytes, cut at the end of a character, and the
+// run is saved under it.
+TEST_F(FileCommands, ALongRunNumberIsCutToANameTheFolderTakes)
+{
+    const QString runNumber = QStringLiteral("\u00dcbertragung-").repeated(30);
+    CalculatedRun();
+    Control<QLineEdit>(*form, "runNoEdNormal")->setText(runNumber);
+    form->SaveDialog1.InitialDir = folder.path();
+
+    dialog->Cancel();
+    Click("saveAsPb");
+    ASSERT_EQ(dialog->Questions().size(), 1);
+    const QString proposed = dialog->Questions().at(0).State.FileName;
+    const QString whole = QStringLiteral("05Dec26_") + runNumber;
+    EXPECT_TRUE(whole.startsWith(proposed)) << proposed.toStdString();
+    const qsizetype bytes = QFile::encodeName(proposed + QStringLiteral(".tdf")).size();
+    EXPECT_LE(bytes, 255);
+    EXPECT_GT(QFile::encodeName(whole.left(proposed.size() + 1) + QStringLiteral(".tdf")).size(), 255)
+        << "cut no shorter than it must be";
+
+    const QString file = QDir(folder.path()).filePath(proposed + QStringLiteral(".tdf"));
+    dialog->Answer(file);
+    Click("saveAsPb");
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(form->Session().DataSaved);
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('|')).toStdString();
 }
 
 }
