@@ -260,10 +260,10 @@ void BeginManualEntry(RunSession& session)
     session.CalculateAllowed = session.CanCalculate();
     // The grid takes its full size; no well changes, so neither does
     // whether the run needs saving.
-    const std::uint8_t saved = session.DataSaved;
+    session.DataSavedBeforeTyping = session.DataSaved;
     SetRawGridSize(session);
     session.NotifyPlateChanged();
-    session.DataSaved = saved;
+    session.DataSaved = session.DataSavedBeforeTyping;
     session.NotifyStateChanged();
 }
 
@@ -286,7 +286,12 @@ void CheckManualEntry(RunSession& session)
 void CompleteManualEntry(RunSession& session)
 {
     CheckManualEntry(session);
-    ApplyManualFormat(session);
+    if (TypedValuesPending(session))
+        ApplyManualFormat(session);
+    else
+        // The wells are those from before the typing (Clear All Values may
+        // have emptied them in between): the run is as it was.
+        session.DataSaved = session.DataSavedBeforeTyping;
     EndManualEntry(session);
 }
 
@@ -297,8 +302,8 @@ void CancelManualEntry(RunSession& session)
     if (!session.ManualEntryActive)
         return;
     // The run is again what it was before the typing: it needs saving as
-    // much as it did before this cancel.
-    const std::uint8_t saved = session.DataSaved;
+    // much as it did then (Clear All Values and the wells' rounding marked
+    // it changed meanwhile).
     session.PasteAllowed = true;
     RestoreRawGridCopy(session);
     try {
@@ -310,7 +315,7 @@ void CancelManualEntry(RunSession& session)
         session.Data().LoadAllBlockValues(session.PlateGrid());
     }
     session.NotifyPlateChanged();
-    session.DataSaved = saved;
+    session.DataSaved = session.DataSavedBeforeTyping;
     EndManualEntry(session);
 }
 
@@ -318,10 +323,15 @@ void ApplyManualFormat(RunSession& session)
 {
     TTextGrid& plate = session.PlateGrid();
     const int lastCol = LastDataCol(plate);
-    if (lastCol == -1)
-        return;
-    const TStringGridData lines = checkedWellLines(session, lastCol);
     TBronticaCombinedData& data = session.Data();
+    if (lastCol == -1) {
+        // Every well emptied: the data set keeps no value of before either.
+        data.ClearRawData();
+        data.LoadAllBlockValues(plate);
+        session.NotifyPlateChanged();
+        return;
+    }
+    const TStringGridData lines = checkedWellLines(session, lastCol);
     data.ClearRawData();
     if (!data.LoadFromStringGridData(lines))
         throw EInternalError(QStringLiteral("ApplyManualFormat(): The wells were read differently."));

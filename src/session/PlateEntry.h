@@ -70,7 +70,9 @@ void BeginManualEntry(RunSession& session);
 // Typing is over (completed, cancelled, or ended by a run or a format
 // loaded or a new test): the copy of the wells from before it is dropped.
 void EndManualEntry(RunSession& session);
-// Complete: the typed values become the plate's data and typing ends.
+// Complete: the typed values become the plate's data and typing ends; with
+// the wells as they were before typing, the run needs saving as much as it
+// did then.
 // Raises EPlateDataRefused, changing nothing and typing still on, for a format
 // that uses a column beyond the last typed one, and as ApplyManualFormat
 // does.
@@ -88,8 +90,8 @@ bool TypedValuesPending(RunSession& session);
 // is not on.
 void CancelManualEntry(RunSession& session);
 // The grid's wells, read as a plate text, into the data set; the grid then
-// shows the data set's texts and the blocks take their values. Nothing
-// happens without any well text. Raises EPlateDataRefused and changes nothing for
+// shows the data set's texts and the blocks take their values. Without any
+// well text the data set's raw data are cleared. Raises EPlateDataRefused and changes nothing for
 // a well text that holds a value separator ("Illegal Character.") or a
 // negative value.
 void ApplyManualFormat(RunSession& session);

@@ -260,6 +260,9 @@ public:
     bool ManualDataEntryAllowed = true;
     // The wells as they were when typing started (cells as on the plate grid).
     TTextGrid RawGridCopy;
+    // Whether the run needed saving when typing started: typing that ends
+    // with those wells unchanged leaves it so.
+    std::uint8_t DataSavedBeforeTyping = 1;
 
     // The font style of the verdict as shown: bold for the quality-control
     // warning, regular for a valid run or no verdict.

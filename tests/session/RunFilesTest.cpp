@@ -354,6 +354,55 @@ TEST_F(RunFilesTest, SavingWhileTypingWritesTheTypedValuesOrNothing)
 // values Complete refuses refuse the load and change nothing; others are
 // taken as Complete takes them, and the new format's width is checked on
 // them.
+// Typing that leaves the wells as the file has them leaves the run as saved
+// as it was (Complete with nothing typed, Cancel after Clear All Values); a
+// plate emptied by Clear All Values is saved empty, never with the values
+// from before the typing.
+TEST_F(RunFilesTest, TypingChangesTheSavedRunOnlyByWhatItChanged)
+{
+    TypeDetails(QStringLiteral("R-17"), QStringLiteral("KB 4402"), QStringLiteral("Anna"));
+    PastePlate(*session, CalcCurveFixture::PlateText());
+    const QString file = PathOf(QStringLiteral("plate.tdf"));
+    session->SaveDataFile(file);
+    const RunPicture saved = RunPicture::Of(*session);
+    ASSERT_FALSE(saved.Plate.isEmpty());
+
+    const struct
+    {
+        const char* Name;
+        bool ClearAll;
+        bool Complete;
+    } unchanged[] = {
+        {"Complete with nothing typed", false, true},
+        {"Cancel with nothing typed", false, false},
+        {"Cancel after Clear All Values", true, false},
+    };
+    for (const auto& test : unchanged) {
+        SCOPED_TRACE(test.Name);
+        BeginManualEntry(*session);
+        if (test.ClearAll)
+            session->ResetRawDataGrid();
+        test.Complete ? CompleteManualEntry(*session) : CancelManualEntry(*session);
+        EXPECT_TRUE(session->DataSaved);
+        EXPECT_EQ(RunPicture::Of(*session).Plate, saved.Plate);
+    }
+
+    BeginManualEntry(*session);
+    session->ResetRawDataGrid();
+    const QString emptied = PathOf(QStringLiteral("emptied.tdf"));
+    session->SaveDataFile(emptied);
+    EXPECT_TRUE(session->DataSaved);
+    session->ClearResults(true, true);
+    session->LoadDataFile(emptied);
+    // The file format writes an empty well as 0.
+    for (int col = 1; col <= 12; ++col) {
+        for (int row = 1; row <= 8; ++row) {
+            const QString well = session->PlateGrid().Cell(col, row);
+            EXPECT_TRUE(well.isEmpty() || well == QStringLiteral("0.000")) << col << "|" << row << " " << well.toStdString();
+        }
+    }
+}
+
 TEST_F(RunFilesTest, LoadingAFormatWhileTypingTakesTheTypedValuesOrChangesNothing)
 {
     CalculatedRun();
