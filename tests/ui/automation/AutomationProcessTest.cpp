@@ -279,6 +279,9 @@ TEST_F(AutomationTest, AFileStillBeingWrittenIsTakenOnlyOnceItHasSettled)
         EXPECT_TRUE(QFileInfo::exists(slow)) << piece;
         m_settlingNow += 400;
     }
+    // The settling clock stands still now: whole.tdf goes on a tick to come
+    // however slow the machine is, slow.tdf stays.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_host.Calls.filter(QStringLiteral("load")).isEmpty(); }, 5000));
     EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")), QStringList({"load whole.tdf"}));
 
     // The writer is done but keeps the file open: taken once it has settled.
