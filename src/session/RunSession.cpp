@@ -63,6 +63,9 @@ void RunSession::SetDetails(const RunDetails& details)
     if (details == m_details)
         return;
     m_details = details;
+    // A save writes the run details: the run's file (if any) holds others.
+    // The results stay current.
+    DataSaved = 0;
     Q_EMIT RunDetailsChanged();
 }
 

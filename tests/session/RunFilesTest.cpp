@@ -523,6 +523,14 @@ TEST_F(RunFilesTest, ChangesAfterALoadOrASaveMakeTheRunUnsaved)
          false},
         {"default format", [&] { ASSERT_TRUE(session->LoadFormatFile(session->DefaultFormatPath, false, false)); },
          true},
+        {"run number typed",
+         [&] {
+             RunDetails details = session->Details();
+             details.RunNumber += QStringLiteral("b");
+             session->SetDetails(details);
+         },
+         true},
+        {"run details given as they are", [&] { session->SetDetails(session->Details()); }, false},
     };
     for (const bool afterSave : {false, true}) {
         for (const auto& test : cases) {
