@@ -513,4 +513,13 @@ TEST_F(FileCommands, ALongRunNumberIsCutToANameTheFolderTakes)
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('|')).toStdString();
 }
 
+// The window's first run (today's run date) needs no saving; a run detail
+// typed into it does, like any other change.
+TEST_F(FileCommands, AFreshRunNeedsSavingOnlyOnceSomethingIsTyped)
+{
+    EXPECT_TRUE(form->Session().DataSaved);
+    Control<QLineEdit>(*form, "runNoEdNormal")->setText(QStringLiteral("R-18"));
+    EXPECT_FALSE(form->Session().DataSaved);
+}
+
 }
