@@ -9,11 +9,7 @@
 #include "PlateEntry.h"
 #include "TBronticaCombinedData.h"
 #include "TCombinedFileHandler.h"
-#include "TRunFileReader.h"
 #include "TSystemInfo.h"
-#include "TWideLineList.h"
-
-#include <algorithm>
 
 namespace {
 // The file handler working on one run for the length of one load or save:
@@ -35,6 +31,7 @@ public:
     {
         m_handler.SetSysInfo(nullptr);
         m_handler.SetCurveTypeSetter({});
+        m_handler.SetFormatWidthCheck({});
     }
     HandlerUse(const HandlerUse&) = delete;
     HandlerUse& operator=(const HandlerUse&) = delete;
@@ -44,30 +41,6 @@ public:
 private:
     TCombinedFileHandler& m_handler;
 };
-
-// The highest plate column a format file's blocks use, read without laying
-// it; -1 when the file cannot be read (its load then says why).
-int formatFileWidth(const QString& fileName, TBronticaData& data)
-{
-    try {
-        TWideLineList lines;
-        lines.LoadFromFile(fileName, TxtFormatFile());
-        TRunFileReader::TOptions options;
-        options.DefaultCurveType = data.DefaultEightStandards() ? 1 : 0;
-        // An edition the program lacks is refused by the load itself.
-        options.HasEdition = [](int) { return true; };
-        int widest = 0;
-        for (const TRunFileSection& section : TRunFileReader::Read(lines.Lines, options).Sections) {
-            if (section.Kind == TRunFileSection::LoneWell)
-                continue;
-            for (const TRunFileWell& well : section.Wells)
-                widest = std::max(widest, well.Col);
-        }
-        return widest;
-    } catch (const BronticaError&) {
-        return -1;
-    }
-}
 
 // The run details of a loaded file, each cleaned of the characters that no
 // file name may hold; cleaned tells whether any was.
@@ -146,13 +119,7 @@ bool RunSession::LoadFormat(const QString& fileName)
     // checked below.)
     if (ManualEntryActive)
         CheckTypedValues(*this);
-    // A format wider than the data (typed or not) is refused before the
-    // format and the results on screen go.
-    if (GridHasData() && formatFileWidth(fileName, *m_data) > LastDataCol()) {
-        ShowError(TxtTheFormatSelectedContainsMore());
-        return false;
-    }
-    {
+    try {
         // The data stay; the format and the results go once the file was
         // accepted. Typing ends first; its values are read below.
         HandlerUse use(*this, nullptr, [this](int curveType) {
@@ -160,7 +127,16 @@ bool RunSession::LoadFormat(const QString& fileName)
             ClearResults(true, false);
             SetCurveType(curveType);
         });
+        // A format wider than the data (typed or not) is refused before the
+        // format and the results on screen go.
+        use.Handler().SetFormatWidthCheck([this](int widestColumn) {
+            if (GridHasData() && widestColumn > LastDataCol())
+                throw EPlateDataRefused(TxtTheFormatSelectedContainsMore());
+        });
         use.Handler().LoadFormat(fileName);
+    } catch (const EPlateDataRefused& refusal) {
+        ShowError(refusal.message());
+        return false;
     }
     // The format's blocks always read their wells, so that no format is
     // laid that the data set has not read.

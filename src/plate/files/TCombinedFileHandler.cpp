@@ -17,6 +17,20 @@
 #include <algorithm>
 
 namespace {
+// The highest plate column the blocks of a file use (wells in no block not
+// counted); 0 without blocks.
+int widestBlockColumn(const TRunFileContent& content)
+{
+    int widest = 0;
+    for (const TRunFileSection& section : content.Sections) {
+        if (section.Kind == TRunFileSection::LoneWell)
+            continue;
+        for (const TRunFileWell& well : section.Wells)
+            widest = std::max(widest, well.Col);
+    }
+    return widest;
+}
+
 QString cellHeader(int k)
 {
     return QStringLiteral("[Cell") + QString::number(k) + QLatin1Char(']');
@@ -234,6 +248,8 @@ void TCombinedFileHandler::load(const QString& fileName)
     } catch (const BronticaError& error) {
         throw BronticaError(failureText(TxtCannotLoad(), fileName, error.message()));
     }
+    if (m_mode == LoadFormatMode && m_checkFormatWidth)
+        m_checkFormatWidth(widestBlockColumn(content));
     apply(content);
 }
 

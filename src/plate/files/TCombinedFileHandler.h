@@ -48,6 +48,11 @@ public:
     // The main window's curve type change; until one is set, the data set's
     // own SetEightStandards serves.
     void SetCurveTypeSetter(TCurveTypeSetter setter) { m_setCurveType = std::move(setter); }
+    // Called by LoadFormat once the file was read and before anything is
+    // built from it, with the widest plate column its blocks use; it refuses
+    // the file by throwing (nothing has changed then).
+    using TFormatWidthCheck = std::function<void(int widestColumn)>;
+    void SetFormatWidthCheck(TFormatWidthCheck check) { m_checkFormatWidth = std::move(check); }
 
     // The run information exchanged with the caller; not owned. The caller
     // sets it before SaveData and LoadData and clears it afterwards. A load
@@ -112,6 +117,7 @@ private:
 
     TBronticaData* m_data = nullptr;
     TCurveTypeSetter m_setCurveType;
+    TFormatWidthCheck m_checkFormatWidth;
     TSystemInfo* m_sysInfo = nullptr;
     std::unique_ptr<TSystemInfo> m_ownSysInfo;
     TMode m_mode = SaveFormatMode;
