@@ -323,19 +323,16 @@ void ApplyManualFormat(RunSession& session)
 {
     TTextGrid& plate = session.PlateGrid();
     const int lastCol = LastDataCol(plate);
+    // Every well emptied: the data set keeps no value of before either.
+    const bool empty = lastCol == -1;
+    const TStringGridData lines = empty ? TStringGridData() : checkedWellLines(session, lastCol);
     TBronticaCombinedData& data = session.Data();
-    if (lastCol == -1) {
-        // Every well emptied: the data set keeps no value of before either.
-        data.ClearRawData();
-        data.LoadAllBlockValues(plate);
-        session.NotifyPlateChanged();
-        return;
-    }
-    const TStringGridData lines = checkedWellLines(session, lastCol);
     data.ClearRawData();
-    if (!data.LoadFromStringGridData(lines))
-        throw EInternalError(QStringLiteral("ApplyManualFormat(): The wells were read differently."));
-    data.CopyRawDataToGrid(plate);
+    if (!empty) {
+        if (!data.LoadFromStringGridData(lines))
+            throw EInternalError(QStringLiteral("ApplyManualFormat(): The wells were read differently."));
+        data.CopyRawDataToGrid(plate);
+    }
     data.LoadAllBlockValues(plate);
     session.NotifyPlateChanged();
 }
