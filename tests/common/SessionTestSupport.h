@@ -2,6 +2,7 @@
 
 // Puts a plate into a run as a paste leaves it at the data-set level.
 
+#include "CatalogueGetters.h"
 #include "ErrorReporter.h"
 #include "MemoryRegistryStore.h"
 #include "RunSession.h"
@@ -17,6 +18,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 // What a session test starts from: settings on an in-memory store with the
 // four-tube criteria fixed (as the main window fixes them), English texts
@@ -64,6 +66,22 @@ inline void PastePlate(RunSession& session, const QString& text)
     session.Data().LoadAllBlockValues(session.PlateGrid());
     session.EnableDataActions();
     session.NotifyPlateChanged();
+}
+
+// A value typed into a well and the message Complete refuses it with (empty
+// when Complete takes it).
+struct TypedValueCase
+{
+    const char* Name;
+    QString Value;
+    QString Reason;
+};
+
+// The values Complete refuses when typed into a well.
+inline std::vector<TypedValueCase> RefusedTypedValues()
+{
+    return {{"negative value", QStringLiteral("-0.5"), TxtDataContainsNegativeODValues()},
+            {"value separator in a well", QStringLiteral("0,5"), TxtIllegalCharacter()}};
 }
 
 // A plate of 8 lines of 12 values, every well holding the same text.

@@ -293,15 +293,7 @@ TEST_F(RunFilesTest, SavingWhileTypingWritesTheTypedValuesOrNothing)
     ASSERT_NE(session->PlateGrid().Cell(1, 1), QStringLiteral("0.555"));
 
     // Refused: typing stays on with what was typed, nothing is written.
-    const struct
-    {
-        const char* Name;
-        QString Value;
-        QString Reason;
-    } refused[] = {
-        {"negative value", QStringLiteral("-0.5"), TxtDataContainsNegativeODValues()},
-        {"value separator in a well", QStringLiteral("0,5"), TxtIllegalCharacter()},
-    };
+    const std::vector<TypedValueCase> refused = RefusedTypedValues();
     for (const auto& test : refused) {
         for (const bool format : {false, true}) {
             SCOPED_TRACE(std::string(test.Name) + (format ? " Save Format" : " Save File"));
@@ -408,18 +400,10 @@ TEST_F(RunFilesTest, LoadingAFormatWhileTypingTakesTheTypedValuesOrChangesNothin
     CalculatedRun();
     const QString format = PathOf(QStringLiteral("plate.tff"));
     session->SaveFormat(format);
-    const struct
-    {
-        const char* Name;
-        QString Value;
-        QString Reason;
-    } cases[] = {
-        {"negative value", QStringLiteral("-0.5"), TxtDataContainsNegativeODValues()},
-        {"value separator in a well", QStringLiteral("0,5"), TxtIllegalCharacter()},
-        // A text is no refusal: the well counts as not a number.
-        {"text", QStringLiteral("abc"), QString()},
-        {"number", QStringLiteral("0.2"), QString()},
-    };
+    std::vector<TypedValueCase> cases = RefusedTypedValues();
+    // A text is no refusal: the well counts as not a number.
+    cases.push_back({"text", QStringLiteral("abc"), QString()});
+    cases.push_back({"number", QStringLiteral("0.2"), QString()});
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
         session->ClearResults(true, true);

@@ -245,15 +245,7 @@ TEST_F(FileCommands, LoadsWhileTypingRefusedValuesChangeNothingUnlessTheyAreDrop
     dialog->Answer(format);
     Click("btnSaveFormat");
     const Cells filePlate = GridCells("rawDataGd");
-    const struct
-    {
-        const char* Name;
-        QString Value;
-        QString Reason;
-    } cases[] = {
-        {"negative value", QStringLiteral("-0.5"), TxtDataContainsNegativeODValues()},
-        {"value separator in a well", QStringLiteral("0,5"), TxtIllegalCharacter()},
-    };
+    const std::vector<TypedValueCase> cases = RefusedTypedValues();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     StringGrid& plate = *Control<StringGrid>(*form, "rawDataGd");
