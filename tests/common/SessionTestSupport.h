@@ -68,6 +68,19 @@ inline void PastePlate(RunSession& session, const QString& text)
     session.NotifyPlateChanged();
 }
 
+// Every cell of the grid, row by row (headings included).
+inline QList<QStringList> CellsOf(const TTextGrid& grid)
+{
+    QList<QStringList> cells;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        QStringList line;
+        for (int col = 0; col < grid.ColCount(); ++col)
+            line.append(grid.Cell(col, row));
+        cells.append(line);
+    }
+    return cells;
+}
+
 // A value typed into a well and the message Complete refuses it with (empty
 // when Complete takes it).
 struct TypedValueCase

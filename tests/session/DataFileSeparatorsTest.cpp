@@ -33,18 +33,6 @@ QStringList LinesOf(const QString& path)
     return lines.Lines;
 }
 
-QList<QStringList> CellsOf(const TTextGrid& grid)
-{
-    QList<QStringList> cells;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        QStringList line;
-        for (int col = 0; col < grid.ColCount(); ++col)
-            line.append(grid.Cell(col, row));
-        cells.append(line);
-    }
-    return cells;
-}
-
 struct SeparatorCase
 {
     const char* name;

@@ -28,18 +28,6 @@ namespace {
 
 using Cells = QList<QStringList>;
 
-Cells cellsOf(const TTextGrid& grid)
-{
-    Cells cells;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        QStringList line;
-        for (int col = 0; col < grid.ColCount(); ++col)
-            line.append(grid.Cell(col, row));
-        cells.append(line);
-    }
-    return cells;
-}
-
 // Each block as its name and its wells, standards first.
 QStringList blocksOf(TBronticaCombinedData& data)
 {
@@ -69,10 +57,10 @@ struct RunPicture
     static RunPicture Of(RunSession& session)
     {
         return {session.Details(),
-                cellsOf(session.PlateGrid()),
+                CellsOf(session.PlateGrid()),
                 blocksOf(session.Data()),
-                cellsOf(session.StandardsTable()),
-                cellsOf(session.SubjectResults()),
+                CellsOf(session.StandardsTable()),
+                CellsOf(session.SubjectResults()),
                 {session.SlopeText, session.InterceptText, session.CorrelationText, session.RegressionResult,
                  session.Verdict, session.ResultFootnote},
                 session.Data().CurveType()};
@@ -155,7 +143,7 @@ TEST_F(RunFilesTest, SavedRunComesBackWholeAndCalculatesTheSame)
     session->LoadDataFile(file);
     EXPECT_TRUE(session->DataSaved);
     EXPECT_EQ(before.Details, session->Details());
-    EXPECT_EQ(before.Plate, cellsOf(session->PlateGrid()));
+    EXPECT_EQ(before.Plate, CellsOf(session->PlateGrid()));
     EXPECT_EQ(before.Blocks, blocksOf(session->Data()));
     EXPECT_TRUE(session->Commands().Calculate);
     session->CalcCurve();
@@ -248,7 +236,7 @@ TEST_F(RunFilesTest, RefusedFilesLeaveTheRunAsItWas)
 TEST_F(RunFilesTest, LoadingEndsTypingSoThatItsCancelActsOnNothing)
 {
     CalculatedRun();
-    const Cells filePlate = cellsOf(session->PlateGrid());
+    const Cells filePlate = CellsOf(session->PlateGrid());
     const QString dataFile = PathOf(QStringLiteral("run.tdf"));
     const QString formatFile = PathOf(QStringLiteral("run.tff"));
     session->SaveDataFile(dataFile);
@@ -272,7 +260,7 @@ TEST_F(RunFilesTest, LoadingEndsTypingSoThatItsCancelActsOnNothing)
         // The format is laid on what was typed; the data file is the run.
         EXPECT_FALSE(session->PlateGrid().Cell(3, 3).isEmpty());
         if (!format) {
-            EXPECT_EQ(cellsOf(session->PlateGrid()), filePlate);
+            EXPECT_EQ(CellsOf(session->PlateGrid()), filePlate);
         }
         const RunPicture loaded = RunPicture::Of(*session);
         CancelManualEntry(*session);
