@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,29 @@ TEST(FolderLayout, BaseFolderIsTarsivelInTheDocumentsFolder)
     ASSERT_FALSE(documents.isEmpty());
     EXPECT_EQ(GetMyDocumentsFolder(), documents);
     EXPECT_EQ(GetBaseFolder(), documents + QStringLiteral("/Tarsivel"));
+}
+
+// A home without a documents folder (and no desktop setting naming one):
+// the files go to ~/Documents/Tarsivel, made when first needed, not to the
+// home folder itself.
+TEST(FolderLayout, WithoutADocumentsFolderTheFilesGoToDocumentsUnderHome)
+{
+    QTemporaryDir home;
+    QTemporaryDir config;
+    ASSERT_TRUE(home.isValid() && config.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+
+    const QString base = GetBaseFolder();
+
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    EXPECT_EQ(base, home.path() + QStringLiteral("/Documents/Tarsivel"));
 }
 
 struct SubFolderCase
