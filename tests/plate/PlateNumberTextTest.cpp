@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A number written with either separator takes the one asked for; what is
-// no number (two separators, a group) stays as it is.
+// no number (two separators, a group, a sign that is no ASCII minus, a word
+// after the number) stays as it is.
 TEST(NumberTextWithSeparatorTest, EitherSeparatorOfANumberBecomesTheOneAskedFor)
 {
     const struct
@@ -75,6 +76,11 @@ TEST(NumberTextWithSeparatorTest, EitherSeparatorOfANumberBecomesTheOneAskedFor)
         {QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("4")},
         {QStringLiteral("1,234.5"), QStringLiteral("1,234.5"), QStringLiteral("1,234.5")},
         {QStringLiteral("1.2.3"), QStringLiteral("1.2.3"), QStringLiteral("1.2.3")},
+        {QStringLiteral("1.234,5"), QStringLiteral("1.234,5"), QStringLiteral("1.234,5")},
+        {QStringLiteral("1,234,5"), QStringLiteral("1,234,5"), QStringLiteral("1,234,5")},
+        {QStringLiteral("\u22120.1"), QStringLiteral("\u22120.1"), QStringLiteral("\u22120.1")},
+        {QStringLiteral("\u22120,1"), QStringLiteral("\u22120,1"), QStringLiteral("\u22120,1")},
+        {QStringLiteral("0,5 OD"), QStringLiteral("0,5 OD"), QStringLiteral("0,5 OD")},
         {QStringLiteral("N/S"), QStringLiteral("N/S"), QStringLiteral("N/S")},
         {QString(), QString(), QString()},
     };

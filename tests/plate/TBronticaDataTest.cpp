@@ -280,8 +280,12 @@ TEST_F(PlateDataTest, GridDataRowsBecomeLines)
     grid[2][3] = QStringLiteral("\t"); // an empty well
     grid[4][5] = QStringLiteral("over\t");
     grid[4][11] = QStringLiteral("high");
+    // A cell is one well: its comma separates nothing, whatever the regional format.
+    grid[6][2] = QStringLiteral("1,234,5\t");
     EXPECT_TRUE(data->LoadFromStringGridData(grid));
     EXPECT_EQ(data->ColCount(), 13);
+    EXPECT_EQ(data->RawData(2, 6), QStringLiteral("1,234,5"));
+    EXPECT_EQ(data->RawData(3, 6), QStringLiteral("0.250"));
     EXPECT_EQ(data->RawData(11, 7), QStringLiteral("0.750"));
     EXPECT_EQ(data->RawData(3, 2), QStringLiteral("N/S"));
     // Texts come back without blanks added around them.

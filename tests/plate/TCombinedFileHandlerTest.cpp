@@ -500,6 +500,156 @@ INSTANTIATE_TEST_SUITE_P(
                       UnrecordedCase{"PointUnderPoint", PlateTest::PointLocale(), QStringLiteral("DecimalSeperator=.")}),
     [](const ::testing::TestParamInfo<UnrecordedCase>& info) { return std::string(info.param.name); });
 
+// ---- Texts that are no number -------------------------------------------------
+
+// A data file whose wells, in blocks and in no block, hold texts that are no
+// number under either separator, recorded with "." or ",", loaded under
+// either regional format: the wells, the raw data the grid shows and a save
+// keep every such text as written, and the saved file loads again under the
+// other format with the same texts. The one number beside them is converted.
+struct NoNumberCase
+{
+    const char* name;
+    QChar fileSeparator;
+    QLocale reader;
+};
+void PrintTo(const NoNumberCase& c, std::ostream* os) { *os << c.name; }
+
+class TextsThatAreNoNumberTest : public FileHandlerTest, public ::testing::WithParamInterface<NoNumberCase>
+{
+protected:
+    // A Unicode minus, a group separator, two commas, a comma before a word,
+    // and the point line's own "|".
+    const QStringList texts{QStringLiteral("\u22120.1"), QStringLiteral("1.234,5"), QStringLiteral("1,234,5"),
+                            QStringLiteral("0,5 OD"), QStringLiteral("a|b")};
+    // The two columns of the file, column by column: the standard block
+    // (rows 1 to 4), wells in no block, the subject block (rows 1 to 4),
+    // wells in no block; -1 marks the well holding the number 0.25.
+    const std::array<int, 16> wellTexts{0, 1, 2, 3, 4, 0, -1, 1, 4, -1, 2, 3, 2, 3, 4, -1};
+
+    QString WellText(int col, int row, QChar separator) const
+    {
+        const int t = wellTexts[static_cast<std::size_t>((col - 1) * 8 + row - 1)];
+        return t >= 0 ? texts.at(t) : QStringLiteral("0") + separator + QStringLiteral("25");
+    }
+
+    // The point line of the well (col, row): point i of its block, or the
+    // one point of a well in no block.
+    QString PointLine(int col, int row, QChar separator) const
+    {
+        const bool block = row <= 4;
+        return QStringLiteral("Point%1=%2|%3|%4|")
+                   .arg(block ? row - 1 : 0)
+                   .arg(col)
+                   .arg(row)
+                   .arg(block ? row : -1) +
+               WellText(col, row, separator);
+    }
+
+    QStringList FileLines(QChar separator) const
+    {
+        QStringList file{QStringLiteral("[GeneralInfo]"), QStringLiteral("CurveType=0"),
+                         QStringLiteral("RunDate=01/12/2023"), QStringLiteral("RunNumber=R17"),
+                         QStringLiteral("KitBatchNumber=K2"), QStringLiteral("Operator=Ann"),
+                         QStringLiteral("DataRows=9"), QStringLiteral("DataCols=3"),
+                         QStringLiteral("DecimalSeperator=") + separator, QStringLiteral("DateSeperator=/"),
+                         QString()};
+        int k = 0;
+        for (int col = 1; col <= 2; ++col) {
+            file << QStringLiteral("[Cell%1]").arg(k++);
+            for (int row = 1; row <= 4; ++row)
+                file << PointLine(col, row, separator);
+            file << QStringLiteral("CriteriaType=%1").arg(col == 1 ? 8 : 2) << QStringLiteral("FixedID=%1").arg(col - 1)
+                 << QStringLiteral("ID=%1").arg(col == 1 ? QStringLiteral("Std 1") : QStringLiteral("ID 1"))
+                 << QStringLiteral("BlockType=%1").arg(col == 1 ? 1 : 0) << QString();
+        }
+        for (int col = 1; col <= 2; ++col) {
+            for (int row = 5; row <= 8; ++row)
+                file << QStringLiteral("[Cell%1]").arg(k++) << PointLine(col, row, separator)
+                     << QStringLiteral("BlockType=2");
+        }
+        return file;
+    }
+
+    // The plate read under the regional format in use, whose decimal
+    // separator is separator.
+    void ExpectWellsAsWritten(const TCombinedFileHandler& reader, TBronticaData& plate, QChar separator)
+    {
+        const KTCellBlockBase* blocks[] = {plate.Standards().GetItem(0), plate.Samples().GetItem(0)};
+        for (int col = 1; col <= 2; ++col) {
+            for (int row = 1; row <= 8; ++row) {
+                const QString written = WellText(col, row, separator);
+                const bool number = wellTexts[static_cast<std::size_t>((col - 1) * 8 + row - 1)] < 0;
+                SCOPED_TRACE(QStringLiteral("well %1, %2: %3").arg(col).arg(row).arg(written).toStdString());
+                // A number is shown as the raw data hold it, with three decimals.
+                EXPECT_EQ(plate.RawData(col - 1, row - 1), number ? written + QLatin1Char('0') : written);
+                if (!number) {
+                    EXPECT_EQ(reader.WorkGrid().Cell(col, row), written);
+                }
+                if (row <= 4) {
+                    const TWellValue& value = blocks[col - 1]->Values.at(static_cast<std::size_t>(row - 1));
+                    EXPECT_EQ(value.Status, number ? WellStatus::Number : WellStatus::NotANumber);
+                    EXPECT_EQ(value.Text, number ? QString() : written);
+                }
+            }
+        }
+    }
+
+    void ExpectSavedAsWritten(const QString& file, QChar separator)
+    {
+        TWideLineList lines;
+        lines.LoadFromFile(file);
+        EXPECT_TRUE(lines.Lines.contains(QStringLiteral("DecimalSeperator=") + separator));
+        for (int col = 1; col <= 2; ++col) {
+            for (int row = 1; row <= 8; ++row) {
+                if (wellTexts[static_cast<std::size_t>((col - 1) * 8 + row - 1)] < 0)
+                    continue;
+                const QString line = PointLine(col, row, separator);
+                EXPECT_TRUE(lines.Lines.contains(line)) << line.toStdString();
+            }
+        }
+    }
+};
+
+TEST_P(TextsThatAreNoNumberTest, StayAsWrittenThroughLoadAndSave)
+{
+    const NoNumberCase& c = GetParam();
+    const QLocale other = c.reader.decimalPoint() == QLatin1String(".") ? PlateTest::CommaLocale()
+                                                                          : PlateTest::PointLocale();
+    SystemLocale::setOverride(c.reader);
+    const QChar separator = c.reader.decimalPoint().at(0);
+    WriteLines(path, FileLines(c.fileSeparator));
+    handler.LoadData(path);
+    ExpectWellsAsWritten(handler, *data, separator);
+
+    const QString saved = dir.filePath(QStringLiteral("saved.tdf"));
+    handler.SaveData(saved);
+    ExpectSavedAsWritten(saved, separator);
+
+    // Saved under one regional format, loaded and saved under the other.
+    SystemLocale::setOverride(other);
+    const QChar otherSeparator = other.decimalPoint().at(0);
+    auto again = NewPlate();
+    TSystemInfo againInfo;
+    TCombinedFileHandler reader;
+    reader.SetData(again.get());
+    reader.SetSysInfo(&againInfo);
+    reader.LoadData(saved);
+    ExpectWellsAsWritten(reader, *again, otherSeparator);
+    const QString savedAgain = dir.filePath(QStringLiteral("again.tdf"));
+    reader.SaveData(savedAgain);
+    ExpectSavedAsWritten(savedAgain, otherSeparator);
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TextsThatAreNoNumberTest,
+    ::testing::Values(NoNumberCase{"PointUnderPoint", QLatin1Char('.'), PlateTest::PointLocale()},
+                      NoNumberCase{"PointUnderComma", QLatin1Char('.'), PlateTest::CommaLocale()},
+                      NoNumberCase{"CommaUnderPoint", QLatin1Char(','), PlateTest::PointLocale()},
+                      NoNumberCase{"CommaUnderComma", QLatin1Char(','), PlateTest::CommaLocale()}),
+    [](const ::testing::TestParamInfo<NoNumberCase>& info) { return std::string(info.param.name); });
+
 // ---- Files that cannot be loaded ----------------------------------------------
 
 struct RefusedCase
@@ -581,7 +731,7 @@ INSTANTIATE_TEST_SUITE_P(
         refused("FixedIdNotANumber", "FixedID=1", "FixedID=one", "[Cell0] FixedID \"one\""),
         refused("BlockWithoutWells", "Point0=2|1|1|0.2", "Pt0=2|1|1|0.2", "[Cell0] is a block without wells"),
         refused("RunDateNotADate", "RunDate=05/03/2024", "RunDate=31/02/2024", "RunDate \"31/02/2024\""),
-        refused("TextTheRawDataWouldCut", "Point0=2|5|-1|abc", "Point0=2|5|-1|a,b", "would cut")),
+        refused("TextWithATab", "Point0=2|5|-1|abc", "Point0=2|5|-1|a\tb", "[Cell6] Point0 holds the text \"a\tb\", whose tab")),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileHandlerTest, AFileWithoutTheGeneralSectionIsNoFormat)

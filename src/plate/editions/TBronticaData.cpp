@@ -189,11 +189,12 @@ void TBronticaData::PrepareRawCells()
 
 bool TBronticaData::LoadFromStringGridData(const TStringGridData& gridData)
 {
-    // The cells carry their TABs; a row's cells joined make a plate text line.
+    // The cells carry their TABs; a row's cells joined make a plate text
+    // line, cut again at those TABs alone.
     QStringList lines;
     for (const QStringList& row : gridData)
         lines.append(row.join(QString()));
-    m_ok = ParseRawLines(lines);
+    m_ok = parsePlateLines(std::vector<QStringView>(lines.cbegin(), lines.cend()), false);
     return m_ok;
 }
 
@@ -481,8 +482,12 @@ QString TBronticaData::FormatResultValue(const QString& text, bool& ok) const
 
 bool TBronticaData::ParseRawLines(const std::vector<QStringView>& lines)
 {
+    return parsePlateLines(lines, SystemLocale::decimalSeparator() != QLatin1Char(','));
+}
+
+bool TBronticaData::parsePlateLines(const std::vector<QStringView>& lines, bool commaSeparates)
+{
     const QChar decimal = SystemLocale::decimalSeparator();
-    const bool commaSeparates = decimal != QLatin1Char(',');
     // Every text is made before any is stored, so a failure leaves the matrix as it was.
     std::array<std::array<QString, kRawColumns>, kPlateTextLines> staged;
     std::array<int, kPlateTextLines> tokenCounts{};

@@ -111,6 +111,10 @@ public:
     bool LoadFromClipboardData(const QMimeData* dataObject);
     // Plate text as pasted, dropped or typed: 8 lines of values.
     virtual bool LoadFromClipboardText(const QString& text);
+    // Rows of cells, one well each, every cell but a row's last ending in
+    // the TAB that closes it (an empty well is a TAB alone): each cell's text
+    // is read as ParseRawLines reads a value, a comma in it included, for the
+    // cells hold the wells as they are, already cut.
     virtual bool LoadFromStringGridData(const TStringGridData& gridData);
     virtual bool ReadyToCalculate() = 0;
     // The object's own array: writing an element changes the concentrations.
@@ -268,4 +272,7 @@ protected:
 
 private:
     void PrepareRawCells();
+    // ParseRawLines with values cut at every TAB, and at every comma when
+    // commaSeparates.
+    bool parsePlateLines(const std::vector<QStringView>& lines, bool commaSeparates);
 };

@@ -79,7 +79,8 @@ public:
     // tile id its block's kind lacks, a subject criteria type without an
     // edition, a block without wells, and for data files missing grid sizes,
     // DataCols outside 2 to 13, DataRows other than 9, a run date that is no
-    // date, and a well text the raw data parse would cut apart.
+    // date, and a well text holding a tab (the raw data and the exports
+    // would cut it apart).
     void SaveFormat(const QString& fileName);
     // The blocks get fresh names; the raw data and the run details stay.
     void LoadFormat(const QString& fileName);
@@ -91,7 +92,8 @@ public:
     // the run details end in SysInfo (the run date in the user's format).
     // Well values written with another decimal separator are converted: with
     // the one the file records, or, for a value that does not read with it
-    // (the file records none), with the one its text uses.
+    // (the file records none), with the one its text uses. A well's text
+    // that is no number stays as written, under either regional format.
     void LoadData(const QString& fileName);
 
     TMode Mode() const { return m_mode; }

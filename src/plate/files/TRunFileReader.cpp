@@ -227,13 +227,28 @@ private:
         return m_index.Value(section, QStringLiteral("Point") + QString::number(i), QString());
     }
 
+    // The items of a point: column, row, tile and the well's text. The
+    // writer puts the text after the third "|" as it is, so all that follows
+    // it is the text, a "|" in it included.
+    static QStringList pointItems(const QString& text)
+    {
+        if (!text.contains(QLatin1Char('|')))
+            return SplitCommaText(text);
+        QStringList items = text.split(QLatin1Char('|'));
+        if (items.size() > 4) {
+            const QString value = items.mid(3).join(QLatin1Char('|'));
+            items.erase(items.begin() + 3, items.end());
+            items.append(value);
+        }
+        return items;
+    }
+
     // Point i of the section; tiles: the block's tile list, null for a well
     // in no block.
     TRunFileWell readPoint(const QString& text, int i, const TBRBlockPanelList* tiles)
     {
         m_point = i;
-        const QStringList items =
-            text.contains(QLatin1Char('|')) ? text.split(QLatin1Char('|')) : SplitCommaText(text);
+        const QStringList items = pointItems(text);
         if (items.size() < 4)
             fail(TxtIsNotColumnRowTileValue().arg(where(), text));
         TRunFileWell well;
@@ -251,7 +266,7 @@ private:
         claimWell(well, tiles != nullptr);
         well.Text = items.at(3);
         if (m_options.DataFile)
-            well.Text = convertedText(well.Text, tiles != nullptr);
+            well.Text = convertedText(well.Text);
         return well;
     }
 
@@ -303,25 +318,24 @@ private:
         return TxtCriteriaType().arg(tiles.CriteriaType);
     }
 
-    // A well's text in this computer's number format: the recorded decimal
-    // separator of a block well's text becomes this computer's; a well in no
-    // block is converted only when its text is a number. A number the
-    // recorded separator does not read (the file records none, or one its
-    // values do not use) is read with the separator its text uses, so that
-    // the wells, the raw data and a save hold the same number. The text must
-    // not hold what the raw data parse cuts values at.
-    QString convertedText(QString text, bool blockWell) const
+    // A well's text in this computer's number format: a number written with
+    // the decimal separator the file records takes this computer's. A number
+    // the recorded separator does not read (the file records none, or one
+    // its values do not use) is read with the separator its text uses, so
+    // that the wells, the raw data and a save hold the same number. A text
+    // that is no number stays as written, in a block or not: the raw data
+    // take each well's text whole, so its commas cut nothing. A tab is
+    // refused: the exports and the raw data read it as the end of a well.
+    QString convertedText(QString text) const
     {
         const QChar fileSeparator = m_content.DecimalSeparator;
-        if (fileSeparator != QLatin1Char(' ') && fileSeparator != m_readerSeparator) {
-            double value = 0.0;
-            if (blockWell || ReadNumberText(text, fileSeparator, value))
-                text.replace(fileSeparator, m_readerSeparator);
-        }
+        double value = 0.0;
+        if (fileSeparator != QLatin1Char(' ') && fileSeparator != m_readerSeparator
+            && ReadNumberText(text, fileSeparator, value))
+            text.replace(fileSeparator, m_readerSeparator);
         text = NumberTextWithSeparator(text, m_readerSeparator);
-        const bool commaCuts = m_readerSeparator != QLatin1Char(',');
-        if (text.contains(QLatin1Char('\t')) || (commaCuts && text.contains(QLatin1Char(','))))
-            fail(TxtHoldsTheTextWhichTheNumberFormatWouldCut().arg(where(), text));
+        if (text.contains(QLatin1Char('\t')))
+            fail(TxtHoldsTheTextWhoseTabWouldSplit().arg(where(), text));
         return text;
     }
 

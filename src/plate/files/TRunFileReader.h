@@ -63,7 +63,8 @@ public:
     struct TOptions
     {
         // Data file: the run details and the grid extents are read, and the
-        // texts of wells are converted to this computer's number format.
+        // numbers of wells are converted to this computer's number format
+        // (a text that is no number stays as written).
         bool DataFile = false;
         // The curve type of a file that names none.
         int DefaultCurveType = 0;
