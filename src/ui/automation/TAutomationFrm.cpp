@@ -34,8 +34,12 @@ QPlainTextEdit* makeView(QWidget* parent, const char* name)
     auto* view = new QPlainTextEdit(parent);
     view->setObjectName(QLatin1String(name));
     view->setReadOnly(true);
-    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // One event is one line, however long: a wrapped line could show a part
+    // of a long name (blanks, then a stamp of its own) as a line of the log.
+    // A long line scrolls sideways.
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QPalette palette = view->palette();
     palette.setColor(QPalette::Text, Qt::black);
     view->setPalette(palette);
