@@ -174,7 +174,15 @@ void TAutomationFrm::WriteToLogFile(const QString& line, const QDateTime& now)
 void TAutomationFrm::AppendToView(QPlainTextEdit* view, const QString& line)
 {
     view->appendPlainText(line);
+    ShowLastLine(view);
+}
+
+void TAutomationFrm::ShowLastLine(QPlainTextEdit* view)
+{
+    // The start of the last line, with its time: a long line is not scrolled
+    // to its end.
     view->moveCursor(QTextCursor::End);
+    view->moveCursor(QTextCursor::StartOfBlock);
     view->ensureCursorVisible();
 }
 
@@ -234,9 +242,7 @@ void TAutomationFrm::cbViewErrorsOnlyClick()
     const bool errorsOnly = cbViewErrorsOnly->isChecked();
     reErrorInformation->setVisible(errorsOnly);
     reInformation->setVisible(!errorsOnly);
-    QPlainTextEdit* shown = errorsOnly ? reErrorInformation : reInformation;
-    shown->moveCursor(QTextCursor::End);
-    shown->ensureCursorVisible();
+    ShowLastLine(errorsOnly ? reErrorInformation : reInformation);
     QCoreApplication::processEvents();
 }
 

@@ -114,7 +114,9 @@ TEST_F(AutomationTest, ALongNameIsOneLineInTheWindow)
             shown += block.layout()->lineCount();
         }
         EXPECT_EQ(shown, events);
+        // Sideways, at the start of the lines, where their times are.
         EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
     }
 }
 

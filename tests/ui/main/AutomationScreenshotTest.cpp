@@ -18,8 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -108,6 +110,10 @@ TEST_F(AutomationScreenshots, WindowAtWorkInEachLanguage)
         Take(window, language + QStringLiteral("_automation_errors_only"));
         Control<QCheckBox>(window, "cbViewErrorsOnly")->click();
         Take(window, language + QStringLiteral("_automation_full_log"));
+        // Long lines go on sideways, each one line: the padded name's end.
+        auto* full = Control<QPlainTextEdit>(window, "reInformation");
+        full->horizontalScrollBar()->setValue(full->fontMetrics().horizontalAdvance(QString(170, QLatin1Char(' '))));
+        Take(window, language + QStringLiteral("_automation_full_log_scrolled"));
         Control<QPushButton>(window, "btnStopAutomation")->click();
         Take(window, language + QStringLiteral("_automation_stopped"));
         window.close();
