@@ -60,10 +60,10 @@ MoveResult moveFailed(QString* error, const QString& reason)
 
 // Copies source over target through a temporary file beside it, so target
 // is either the old file or the whole copy. The copy is committed only when
-// it holds the whole file as stamped (the stamp of the opened file when none
-// is given) and the source is still that file; *copied is then that stamp.
-MoveResult copyOver(const QString& source, const QString& target, const FileStamp* stamp, FileStamp* copied,
-                    QString* error)
+// it holds the whole file as taken (the file as opened when nothing was
+// taken) and the source is still that file; *copied is then what was taken.
+MoveResult copyOver(const QString& source, const QString& target, const TakenFile* taken, TakenFile* copied,
+                    QString* error, const MoveStageHook& onStage)
 {
     RegularFileReader in;
     switch (in.Open(source)) {
@@ -76,8 +76,11 @@ MoveResult copyOver(const QString& source, const QString& target, const FileStam
     default:
         return moveFailed(error, in.ErrorString());
     }
-    const FileStamp expected = stamp ? *stamp : in.Stamp();
-    if (in.Stamp() != expected)
+    TakenFile expected = taken ? *taken : TakenFile();
+    if (!taken)
+        expected.Stamp = in.Stamp();
+    // Its stamp moved since it was taken: its bytes may still be the same.
+    if (in.Stamp() != expected.Stamp && !expected.HasBytes)
         return sourceChanged(error);
     // A link at the target's name may point anywhere: the name is taken.
     SafeFileWriter out(target, SafeFileWriter::LinkPolicy::Refuse);
@@ -85,18 +88,29 @@ MoveResult copyOver(const QString& source, const QString& target, const FileStam
         return moveFailed(error, out.ErrorString());
     qint64 total = 0;
     QByteArray chunk;
+    // What was copied, while it may still be the taken bytes.
+    QByteArray written;
     for (;;) {
         if (!in.Read(kCopyChunk, &chunk))
             return moveFailed(error, in.ErrorString());
         if (chunk.isEmpty())
             break;
         total += chunk.size();
+        if (expected.HasBytes && total <= expected.Bytes.size())
+            written += chunk;
         if (!out.Write(chunk))
             return moveFailed(error, out.ErrorString());
     }
+    if (onStage)
+        onStage(MoveStage::Copied);
     // Written to meanwhile, or another file put at the source's name: the
-    // temporary copy is dropped (the writer's destructor cancels it).
-    if (total != expected.Size || in.Stamp() != expected || FileStamp::Of(source) != expected)
+    // temporary copy is dropped (the writer's destructor cancels it). A file
+    // merely touched still holds, and was copied as, the bytes taken.
+    const bool sameStamp =
+        total == expected.Stamp.Size && in.Stamp() == expected.Stamp && FileStamp::Of(source) == expected.Stamp;
+    const bool sameBytes = expected.HasBytes && total == expected.Bytes.size() && written == expected.Bytes
+                           && expected.IsAt(source);
+    if (!sameStamp && !sameBytes)
         return sourceChanged(error);
     if (!out.Commit())
         return moveFailed(error, out.ErrorString());
@@ -104,17 +118,20 @@ MoveResult copyOver(const QString& source, const QString& target, const FileStam
     return MoveResult::Moved;
 }
 
-MoveResult moveFile(const QString& source, const QString& target, const FileStamp* stamp, QString* error)
+MoveResult moveFile(const QString& source, const QString& target, const TakenFile* taken, QString* error,
+                    const MoveStageHook& onStage)
 {
     if (isSameFile(source, target))
         return moveFailed(error, TxtTheSourceAndTheTargetAreTheSameFile());
-    FileStamp copied;
-    const MoveResult result = copyOver(source, target, stamp, &copied, error);
+    TakenFile copied;
+    const MoveResult result = copyOver(source, target, taken, &copied, error, onStage);
     if (result != MoveResult::Moved)
         return result;
+    if (onStage)
+        onStage(MoveStage::Committed);
     // The last look before the delete: a write since the copy was checked
     // makes the copy a part of the file only.
-    if (FileStamp::Of(source) != copied) {
+    if (!copied.IsAt(source)) {
         QFile::remove(target);
         return sourceChanged(error);
     }
@@ -234,13 +251,21 @@ QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList*
 
 bool MoveFileByCopy(const QString& source, const QString& target, QString* error)
 {
-    return moveFile(source, target, nullptr, error) == MoveResult::Moved;
+    return moveFile(source, target, nullptr, error, {}) == MoveResult::Moved;
 }
 
 MoveResult MoveFileIfUnchanged(const QString& source, const QString& target, const FileStamp& stamp,
                                QString* error)
 {
-    return moveFile(source, target, &stamp, error);
+    TakenFile taken;
+    taken.Stamp = stamp;
+    return moveFile(source, target, &taken, error, {});
+}
+
+MoveResult MoveFileIfUnchanged(const QString& source, const QString& target, const TakenFile& taken,
+                               QString* error, const MoveStageHook& onStage)
+{
+    return moveFile(source, target, &taken, error, onStage);
 }
 
 bool EnsureFolder(const QString& path, bool raiseOnFailure)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "FileStamp.h"
+#include "TakenFile.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // A path in folder that names no existing entry: folder + "/" + name + a
 // letter suffix + "." + extension. Every result has a suffix: a, b, ... y,
@@ -54,6 +57,20 @@ enum class MoveResult { Moved, SourceChanged, Failed };
 // after a copy of a part of it.
 MoveResult MoveFileIfUnchanged(const QString& source, const QString& target, const FileStamp& stamp,
                                QString* error = nullptr);
+
+// Where a move stands when it calls its hook: the copy is written but not
+// yet checked, or it is checked and in place and the source is about to be
+// deleted.
+enum class MoveStage { Copied, Committed };
+using MoveStageHook = std::function<void(MoveStage)>;
+
+// Moves as above, but the source may also be a file whose bytes are still
+// the taken ones (when they are known) though its stamp moved: what is
+// copied must be those bytes, and the source must still hold them when the
+// copy is made and just before it is deleted. The hook (tests change the
+// source there) is called at each stage.
+MoveResult MoveFileIfUnchanged(const QString& source, const QString& target, const TakenFile& taken,
+                               QString* error = nullptr, const MoveStageHook& onStage = {});
 
 // True when the folder exists or could be made with its missing parents. On
 // failure raises BronticaError ("Could not create" + " " + path) when

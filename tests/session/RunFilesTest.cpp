@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -325,15 +326,13 @@ TEST_F(RunFilesTest, SavingWhileTypingWritesTheTypedValuesOrNothing)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
     const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-    EXPECT_TRUE(text.contains(QStringLiteral("=1|1|"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("|0.666"))) << text.toStdString();
+    // The well's line: column 1, row 1, its tile, the typed value.
+    const QRegularExpression wellLine(QStringLiteral("^Point\\d+=1\\|1\\|\\d+\\|0\\.666\r?$"),
+                                      QRegularExpression::MultilineOption);
+    EXPECT_TRUE(text.contains(wellLine)) << text.toStdString();
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('|')).toStdString();
 }
 
-// A format is laid on typed values only once the data set has read them:
-// values Complete refuses refuse the load and change nothing; others are
-// taken as Complete takes them, and the new format's width is checked on
-// them.
 // Typing that leaves the wells as the file has them leaves the run as saved
 // as it was (Complete with nothing typed, Cancel after Clear All Values); a
 // plate emptied by Clear All Values is saved empty, never with the values
@@ -383,6 +382,10 @@ TEST_F(RunFilesTest, TypingChangesTheSavedRunOnlyByWhatItChanged)
     }
 }
 
+// A format is laid on typed values only once the data set has read them:
+// values Complete refuses refuse the load and change nothing; others are
+// taken as Complete takes them, and the new format's width is checked on
+// them.
 TEST_F(RunFilesTest, LoadingAFormatWhileTypingTakesTheTypedValuesOrChangesNothing)
 {
     CalculatedRun();

@@ -524,6 +524,83 @@ TEST_F(MoveFileByCopyTest, AFileChangedSinceItWasStampedStays)
     EXPECT_EQ(FolderFixture::read(target), QByteArray("DATA"));
 }
 
+// The move looks at the source again once the copy is written and just
+// before the source is deleted. A change at either point (a write, or
+// another file of the same size and time put at its name) leaves the source
+// as it is, no copy anywhere and an old file at the target's name whole
+// (that name is free when the change comes after the copy is in place). A
+// touch that moves only the time moves the file when its taken bytes are
+// known, and leaves it when only its stamp is.
+TEST_F(MoveFileByCopyTest, AChangeDuringTheMoveIsCaughtAtEachLook)
+{
+    folder.add({QStringLiteral("backup"), Kind::Folder});
+    const QString source = folder.path(QStringLiteral("in.tdf"));
+    const QString target = folder.path(QStringLiteral("backup/in.tdf"));
+    enum class Change { Appended, Replaced, Touched };
+    const auto setTime = [](const QString& path, time_t seconds) {
+        const timespec times[2] = {{0, UTIME_OMIT}, {seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    };
+    const auto apply = [&](Change change) {
+        switch (change) {
+        case Change::Appended: {
+            QFile file(source);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write("more");
+            break;
+        }
+        case Change::Replaced:
+            folder.write(QStringLiteral("other.tdf"), "DATA");
+            setTime(folder.path(QStringLiteral("other.tdf")), 1700000000);
+            ASSERT_TRUE(::rename(QFile::encodeName(folder.path(QStringLiteral("other.tdf"))).constData(),
+                                 QFile::encodeName(source).constData()) == 0);
+            break;
+        case Change::Touched:
+            setTime(source, 1700000060);
+            break;
+        }
+    };
+    for (const MoveStage stage : {MoveStage::Copied, MoveStage::Committed}) {
+        for (const Change change : {Change::Appended, Change::Replaced, Change::Touched}) {
+            for (const bool bytesKnown : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "stage " << int(stage) << ", change " << int(change)
+                                                << ", bytes known " << bytesKnown);
+                folder.write(QStringLiteral("in.tdf"), "data");
+                setTime(source, 1700000000);
+                QFile::remove(target);
+                const bool oldTarget = stage == MoveStage::Copied;
+                if (oldTarget)
+                    folder.write(QStringLiteral("backup/in.tdf"), "old");
+                const TakenFile taken = TakenFile::Read(source, bytesKnown ? 1024 : 0);
+                ASSERT_EQ(taken.HasBytes, bytesKnown);
+                int calls = 0;
+                const MoveResult result = MoveFileIfUnchanged(source, target, taken, nullptr, [&](MoveStage now) {
+                    ++calls;
+                    if (now == stage)
+                        apply(change);
+                });
+                if (change == Change::Touched && bytesKnown) {
+                    EXPECT_EQ(result, MoveResult::Moved);
+                    EXPECT_FALSE(QFileInfo::exists(source));
+                    EXPECT_EQ(FolderFixture::read(target), QByteArray("data"));
+                    EXPECT_EQ(calls, 2);
+                    continue;
+                }
+                EXPECT_EQ(result, MoveResult::SourceChanged);
+                EXPECT_EQ(FolderFixture::read(source), change == Change::Appended ? QByteArray("datamore")
+                                                       : change == Change::Replaced ? QByteArray("DATA")
+                                                                                    : QByteArray("data"));
+                EXPECT_EQ(QFileInfo::exists(target), oldTarget);
+                if (oldTarget) {
+                    EXPECT_EQ(FolderFixture::read(target), QByteArray("old"));
+                }
+                EXPECT_EQ(QDir(folder.path(QStringLiteral("backup"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                          oldTarget ? QStringList{QStringLiteral("in.tdf")} : QStringList());
+            }
+        }
+    }
+}
+
 TEST(EnsureFolder, MakesMissingParents)
 {
     const FolderFixture folder;

@@ -1,5 +1,7 @@
 #include "TAutomationFileSystem.h"
 
+#include "TWideLineList.h"
+
 #include <QFileInfo>
 
 QString TAutomationFileSystem::FindFirstFile(const QString& folder, const QSet<QString>& skipped,
@@ -18,10 +20,15 @@ FileStamp TAutomationFileSystem::StampOf(const QString& path)
     return FileStamp::Of(path);
 }
 
-MoveResult TAutomationFileSystem::MoveFile(const QString& source, const QString& target, const FileStamp& stamp,
+TakenFile TAutomationFileSystem::Read(const QString& path)
+{
+    return TakenFile::Read(path, TWideLineList::kMaxFileBytes);
+}
+
+MoveResult TAutomationFileSystem::MoveFile(const QString& source, const QString& target, const TakenFile& taken,
                                            QString* error)
 {
-    return MoveFileIfUnchanged(source, target, stamp, error);
+    return MoveFileIfUnchanged(source, target, taken, error);
 }
 
 QString TAutomationFileSystem::UniqueFileName(const QString& folder, const QString& name,

@@ -2,6 +2,7 @@
 
 #include "FileOperations.h"
 #include "FileStamp.h"
+#include "TakenFile.h"
 
 #include <QSet>
 #include <QString>
@@ -25,11 +26,14 @@ public:
     virtual bool FileExists(const QString& path);
     // The file's size, time and identity now (empty when it is gone).
     virtual FileStamp StampOf(const QString& path);
+    // The file's stamp now with its bytes, as TakenFile::Read gives them, for
+    // a file no larger than a data file may be.
+    virtual TakenFile Read(const QString& path);
     // Copies source over target, then deletes source, but only while source
-    // is still the file the stamp saw: SourceChanged (the copy dropped, the
-    // source left) when another program wrote to it meanwhile; Failed with
-    // the reason otherwise.
-    virtual MoveResult MoveFile(const QString& source, const QString& target, const FileStamp& stamp,
+    // is still the file that was taken (its stamp, or its bytes):
+    // SourceChanged (the copy dropped, the source left) when another program
+    // wrote to it meanwhile; Failed with the reason otherwise.
+    virtual MoveResult MoveFile(const QString& source, const QString& target, const TakenFile& taken,
                                 QString* error);
     // A name in folder that is free: name + a letter suffix + "." + extension.
     virtual QString UniqueFileName(const QString& folder, const QString& name, const QString& extension);

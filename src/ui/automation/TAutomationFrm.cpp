@@ -34,8 +34,12 @@ QPlainTextEdit* makeView(QWidget* parent, const char* name)
     auto* view = new QPlainTextEdit(parent);
     view->setObjectName(QLatin1String(name));
     view->setReadOnly(true);
-    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // One event is one line, however long: a wrapped line could show a part
+    // of a long name (blanks, then a stamp of its own) as a line of the log.
+    // A long line scrolls sideways.
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QPalette palette = view->palette();
     palette.setColor(QPalette::Text, Qt::black);
     view->setPalette(palette);
@@ -170,7 +174,15 @@ void TAutomationFrm::WriteToLogFile(const QString& line, const QDateTime& now)
 void TAutomationFrm::AppendToView(QPlainTextEdit* view, const QString& line)
 {
     view->appendPlainText(line);
+    ShowLastLine(view);
+}
+
+void TAutomationFrm::ShowLastLine(QPlainTextEdit* view)
+{
+    // The start of the last line, with its time: a long line is not scrolled
+    // to its end.
     view->moveCursor(QTextCursor::End);
+    view->moveCursor(QTextCursor::StartOfBlock);
     view->ensureCursorVisible();
 }
 
@@ -230,9 +242,7 @@ void TAutomationFrm::cbViewErrorsOnlyClick()
     const bool errorsOnly = cbViewErrorsOnly->isChecked();
     reErrorInformation->setVisible(errorsOnly);
     reInformation->setVisible(!errorsOnly);
-    QPlainTextEdit* shown = errorsOnly ? reErrorInformation : reInformation;
-    shown->moveCursor(QTextCursor::End);
-    shown->ensureCursorVisible();
+    ShowLastLine(errorsOnly ? reErrorInformation : reInformation);
     QCoreApplication::processEvents();
 }
 

@@ -99,6 +99,8 @@ private:
     void ShowLine(const QString& text, bool isError, const QDateTime& now);
     // Appends the line to the view and scrolls it into view.
     static void AppendToView(QPlainTextEdit* view, const QString& line);
+    // Scrolls the view to the start of its last line.
+    static void ShowLastLine(QPlainTextEdit* view);
     void WriteToLogFile(const QString& line, const QDateTime& now);
 
     TAutomationProcess& m_process;

@@ -250,6 +250,7 @@ bool TAutomationProcess::FindNextInputFile()
     FileName = FirstSettledFile(first);
     if (FileName.isEmpty())
         return false;
+    KeepTakenBytes();
     if (!m_host)
         throw EInternalError(QStringLiteral("FindNextInputFile(): no main window to work with"));
     if (!m_fileSystem->FileExists(InputPath()))
@@ -296,10 +297,25 @@ bool TAutomationProcess::HasSettled(const QString& name, qint64 now)
     return stamp.Exists && now - sighting->Since >= m_settlingTime;
 }
 
+void TAutomationProcess::KeepTakenBytes()
+{
+    // The bytes about to be loaded, while they are those of the stamp that
+    // settled; without them the stamp alone tells a change.
+    m_taken = m_fileSystem->Read(InputPath());
+    if (m_taken.Stamp != m_takenStamp) {
+        m_taken = TakenFile();
+        m_taken.Stamp = m_takenStamp;
+    }
+}
+
 bool TAutomationProcess::InputChangedSinceTaken()
 {
     const FileStamp now = m_fileSystem->StampOf(InputPath());
-    return now.Exists && now != m_takenStamp;
+    if (!now.Exists || now == m_taken.Stamp)
+        return false;
+    // Its time or identity moved: it changed only when its bytes did.
+    const TakenFile current = m_fileSystem->Read(InputPath());
+    return !(m_taken.HasBytes && current.HasBytes && current.Bytes == m_taken.Bytes);
 }
 
 void TAutomationProcess::KeepChangedInput()
@@ -433,7 +449,7 @@ MoveResult TAutomationProcess::BackupInputFile(QString* error)
     QString target = backupFolder + FileName;
     if (entryExists(target))
         target = m_fileSystem->UniqueFileName(backupFolder, RemoveFileExt(FileName), GetFileExtNoDot(FileName));
-    return m_fileSystem->MoveFile(InputPath(), target, m_takenStamp, error);
+    return m_fileSystem->MoveFile(InputPath(), target, m_taken, error);
 }
 
 void TAutomationProcess::PauseAutomation(std::uint8_t state)

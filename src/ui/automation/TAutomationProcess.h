@@ -2,6 +2,7 @@
 
 #include "FileOperations.h"
 #include "FileStamp.h"
+#include "TakenFile.h"
 #include "TAutomationPrintOptions.h"
 
 #include <QHash>
@@ -34,7 +35,10 @@ class TAutomationPrintScreen;
 // or over a network share: a file is taken only once its size and time have
 // stayed the same for the settling time, and it is deleted after its copy to
 // the backup folder only while it is still the file that was taken. A file
-// written to meanwhile stays in the input folder and is taken again later.
+// written to meanwhile stays in the input folder and is taken again later;
+// one whose time moved but whose bytes are still those loaded (a virus
+// scanner or a backup tool touched it) is still the file taken, and is
+// finished once.
 class TAutomationProcess : public QObject
 {
     Q_OBJECT
@@ -103,8 +107,8 @@ public:
     // The print screen's choices from the print options.
     void SetupPrinting();
     // Moves the input file to the backup folder (under a unique name when
-    // its own is taken), unless it changed since it was taken (then it stays:
-    // SourceChanged). Failed, with the reason in *error, when it failed.
+    // its own is taken), unless its bytes changed since it was taken (then it
+    // stays: SourceChanged). Failed, with the reason in *error, when it failed.
     MoveResult BackupInputFile(QString* error);
     // Waits for the user: state 1 (data formatting, after the format was
     // cleared) or 2 (subject IDs). The process stops, its window hides, Calc
@@ -143,7 +147,10 @@ private:
     // Whether the file has kept its stamp for the settling time; the stamp
     // seen now is remembered, with the time it was first seen.
     bool HasSettled(const QString& name, qint64 now);
-    // The file in hand is there, and is not the file that was taken.
+    // Keeps the bytes of the file in hand as it is taken (see TakenFile).
+    void KeepTakenBytes();
+    // The file in hand is there, and is not the file that was taken: its
+    // stamp moved and its bytes are not those taken.
     bool InputChangedSinceTaken();
     // The file in hand was written to since it was taken: it stays for a
     // later tick, and the log says so.
@@ -177,6 +184,8 @@ private:
     };
     QHash<QString, Sighting> m_sightings;
     FileStamp m_takenStamp;
+    // The file in hand as it was loaded: its stamp, and its bytes.
+    TakenFile m_taken;
     int m_settlingTime = kSettlingTime;
     std::function<qint64()> m_settlingClock;
 };

@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -345,6 +346,63 @@ TEST_F(AutomationTest, AFileWrittenToWhileItIsProcessedStaysForALaterTick)
     }
     // No copy of a changed file was left in the backup folder.
     EXPECT_EQ(Listing(Folder("Backup")), QStringList({"calculated.tdf", "damaged.tdf", "loaded.tdf"}));
+}
+
+// Another program touches a file while it is processed without changing a
+// byte of it (a virus scanner, a backup tool, a share that renews the files'
+// identities): it is still the file that was taken, and is finished once, at
+// the first take: one output, moved, counted once; a damaged one fails once.
+TEST_F(AutomationTest, AFileTouchedWhileItIsProcessedIsFinishedOnce)
+{
+    enum When { DuringLoad = 1, DuringCalc = 2, BeforeMove = 4 };
+    struct Case { const char* name; QByteArray bytes; int when; bool replaced; bool succeeds; };
+    const Case cases[] = {
+        {"load.tdf", kGood, DuringLoad, false, true},
+        {"calc.tdf", kGood, DuringCalc, false, true},
+        {"move.tdf", kGood, BeforeMove, false, true},
+        {"always.tdf", kGood, DuringLoad | DuringCalc | BeforeMove, false, true},
+        {"renewed.tdf", kGood, DuringCalc | BeforeMove, true, true},
+        {"damaged.tdf", "damaged bytes", DuringLoad | BeforeMove, false, false},
+    };
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Folder("Input") + QLatin1String(c.name);
+        WriteTextFile(path, c.bytes);
+        int touches = 0;
+        // A new time each touch; renewed: the same bytes in a file of its own.
+        const auto touch = [&](int when) {
+            if (!(c.when & when))
+                return;
+            ++touches;
+            if (c.replaced) {
+                WriteTextFile(path + QStringLiteral(".new"), c.bytes);
+                ASSERT_TRUE(QFile::remove(path));
+                ASSERT_TRUE(QFile::rename(path + QStringLiteral(".new"), path));
+            }
+            const timespec times[2] = {{0, UTIME_OMIT}, {1700000000 + 60 * touches, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        };
+        m_host.BeforeLoad = [&](const QString&) { touch(DuringLoad); };
+        m_host.DuringCalc = [&] { touch(DuringCalc); };
+        m_fileSystem->BeforeMove = [&](const QString&) { touch(BeforeMove); };
+        const int succeeded = Window().SucceededCount();
+        const int failed = Window().FailedCount();
+
+        Process().TimerTick();
+        EXPECT_GT(touches, 0);
+        EXPECT_EQ(Listing(Folder("Input")), QStringList());
+        EXPECT_EQ(ReadTextFile(Folder("Backup") + QLatin1String(c.name)), c.bytes);
+        EXPECT_EQ(Window().SucceededCount(), succeeded + (c.succeeds ? 1 : 0));
+        EXPECT_EQ(Window().FailedCount(), failed + (c.succeeds ? 0 : 1));
+        EXPECT_EQ(Texts("reErrorInformation").filter(QStringLiteral("was changed")), QStringList());
+    }
+    // One output a good file, under its own name.
+    EXPECT_EQ(Listing(Folder("PDF")), QStringList({"13Dec26_always.tdf.tdf", "13Dec26_calc.tdf.tdf",
+                                                   "13Dec26_load.tdf.tdf", "13Dec26_move.tdf.tdf",
+                                                   "13Dec26_renewed.tdf.tdf"}));
+    EXPECT_EQ(Listing(Folder("Backup")), QStringList({"always.tdf", "calc.tdf", "damaged.tdf", "load.tdf",
+                                                      "move.tdf", "renewed.tdf"}));
 }
 
 // A file taken away between the listing and the load is logged and counted

@@ -167,19 +167,22 @@ public:
 class FailingFileSystem : public TAutomationFileSystem
 {
 public:
-    MoveResult MoveFile(const QString& source, const QString& target, const FileStamp& stamp,
+    MoveResult MoveFile(const QString& source, const QString& target, const TakenFile& taken,
                         QString* error) override
     {
         ++MoveAttempts[QFileInfo(source).fileName()];
+        if (BeforeMove)
+            BeforeMove(source);
         if (FailingMoves.contains(QFileInfo(source).fileName())) {
             *error = QStringLiteral("Input/output error");
             return MoveResult::Failed;
         }
-        return TAutomationFileSystem::MoveFile(source, target, stamp, error);
+        return TAutomationFileSystem::MoveFile(source, target, taken, error);
     }
 
     QSet<QString> FailingMoves;
     QHash<QString, int> MoveAttempts;
+    std::function<void(const QString&)> BeforeMove;
 };
 
 class AutomationTest : public UiTest

@@ -5,8 +5,13 @@
 #include "AutomationLogFile.h"
 #include "ChildProcess.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <cerrno>
 #include <functional>
@@ -75,6 +80,44 @@ TEST_F(AutomationTest, ControlCharactersOfANameAreShownAsOneMark)
     // Two lines an event, nothing more.
     EXPECT_EQ(Lines("reInformation").size(), 2 * int(std::size(cases)));
     EXPECT_EQ(QString::fromUtf8(ReadTextFile(log)).count(QLatin1Char('\n')), 2 * int(std::size(cases)));
+}
+
+// A name padded with blanks cannot forge a line either: one event is one
+// line in both views, as in the log file, however long the name; the views
+// scroll sideways instead of wrapping it.
+TEST_F(AutomationTest, ALongNameIsOneLineInTheWindow)
+{
+    const QString padding = QString(150, QLatin1Char(' ')) + QStringLiteral("2026-Dec-13 00:00:00 : forged-pad.tdf ");
+    WriteTextFile(Folder("Input") + QStringLiteral("x") + padding + QStringLiteral("successfully processed..tdf"),
+                  "[GeneralInfo]\n");
+    WriteTextFile(Folder("Input") + QStringLiteral("y") + padding + QStringLiteral("unsuccessfully processed..tdf"),
+                  "damaged");
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    TickUntilIdle();
+    ASSERT_EQ(Window().SucceededCount(), 1);
+    ASSERT_EQ(Window().FailedCount(), 1);
+    const QString log = QString::fromUtf8(ReadTextFile(Window().LogFileName()));
+    for (const bool errorsOnly : {true, false}) {
+        SCOPED_TRACE(errorsOnly ? "errors" : "all");
+        auto* box = Control<QCheckBox>(Window(), "cbViewErrorsOnly");
+        if (box->isChecked() != errorsOnly)
+            box->click();
+        auto* view = Control<QPlainTextEdit>(Window(), errorsOnly ? "reErrorInformation" : "reInformation");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+        ASSERT_TRUE(view->isVisible());
+        const int events = errorsOnly ? 1 : log.count(QLatin1Char('\n'));
+        EXPECT_EQ(view->blockCount(), events);
+        // The lines the view shows, as it lays them out in its width.
+        int shown = 0;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            view->document()->documentLayout()->blockBoundingRect(block);
+            shown += block.layout()->lineCount();
+        }
+        EXPECT_EQ(shown, events);
+        // Sideways, at the start of the lines, where their times are.
+        EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+    }
 }
 
 // The window opens on the errors view; unchecking the box shows the full one.

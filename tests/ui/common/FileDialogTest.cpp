@@ -31,7 +31,13 @@ class QtFileDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-    void TearDown() override { SetModalRunner({}); }
+    // A test that changes the language and fails half way leaves English
+    // behind all the same.
+    void TearDown() override
+    {
+        SetModalRunner({});
+        LoadOfferedLocale(kEnglishLocale);
+    }
 
     QTemporaryDir folder;
 };
@@ -153,7 +159,6 @@ TEST_F(QtFileDialogTest, OpenAndSaveDialogsSayEverythingInTheLanguageInUse)
                                     TxtDateModifiedColumn(), TxtShowColumn().arg(TxtTypeColumn())})
             EXPECT_TRUE(shown.contains(text)) << qPrintable(text);
     }
-    LoadOfferedLocale(kEnglishLocale);
 }
 
 // A save dialog that asks before replacing asks in the catalogue's words,
@@ -201,7 +206,6 @@ TEST_F(QtFileDialogTest, ReplacingAnExistingFileIsAskedInTheLanguageInUse)
     }});
     EXPECT_EQ(ExecuteFileDialog(nullptr, FileDialog::SaveFile, state), existing.fileName());
     EXPECT_EQ(once.Shown(), std::vector<std::string>{"QFileDialog"});
-    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
 }
 
 TEST(ScriptedFileDialogTest, AnswersInOrderAndCountsUnexpectedQuestions)

@@ -18,8 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -83,6 +85,10 @@ TEST_F(AutomationScreenshots, WindowAtWorkInEachLanguage)
             maker->Session().SaveDataFile(input
                                           + QStringLiteral("0412_evil\n2026-Dec-13 00:00:00 : forged.tdf "
                                                            "successfully processed.\n.tdf"));
+            // One padded with blanks that a wrapping view would break there.
+            maker->Session().SaveDataFile(input + QStringLiteral("0412_pad") + QString(150, QLatin1Char(' '))
+                                          + QStringLiteral("2026-Dec-13 00:00:00 : forged-pad.tdf successfully "
+                                                           "processed..tdf"));
         }
         // A folder among the inputs: told once, left where it is.
         QDir().mkpath(input + QStringLiteral("0412_archive"));
@@ -99,11 +105,15 @@ TEST_F(AutomationScreenshots, WindowAtWorkInEachLanguage)
         ASSERT_TRUE(form->btnStartAutomationClick(options));
         TAutomationFrm& window = GetAutomationProcess()->Window();
         window.move(120, 60);
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 7; ++i)
             GetAutomationProcess()->TimerTick();
         Take(window, language + QStringLiteral("_automation_errors_only"));
         Control<QCheckBox>(window, "cbViewErrorsOnly")->click();
         Take(window, language + QStringLiteral("_automation_full_log"));
+        // Long lines go on sideways, each one line: the padded name's end.
+        auto* full = Control<QPlainTextEdit>(window, "reInformation");
+        full->horizontalScrollBar()->setValue(full->fontMetrics().horizontalAdvance(QString(170, QLatin1Char(' '))));
+        Take(window, language + QStringLiteral("_automation_full_log_scrolled"));
         Control<QPushButton>(window, "btnStopAutomation")->click();
         Take(window, language + QStringLiteral("_automation_stopped"));
         window.close();
