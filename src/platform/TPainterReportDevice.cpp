@@ -51,6 +51,8 @@ int TPainterReportDevice::PageHeight() const
 
 int TPainterReportDevice::HorzRes() const
 {
+    if (m_horzRes > 0)
+        return m_horzRes;
     return m_painter.device()->width();
 }
 

@@ -19,7 +19,10 @@ public:
 
     int LogPixelsX() const override;
     int LogPixelsY() const override;
+    // The device's width, unless set otherwise: a preview draws a page of
+    // its own width on a surface of any width.
     int HorzRes() const override;
+    void SetHorzRes(int pixels) { m_horzRes = pixels; }
     int PhysicalOffsetX() const override { return m_physicalOffsetX; }
     // A printer's unprintable left margin in device pixels (0 otherwise); the
     // print code knows it, this layer does not.
@@ -65,6 +68,7 @@ private:
     QFont m_font;
     int m_textAlign = TextAlignLeft | TextAlignTop;
     int m_physicalOffsetX = 0;
+    int m_horzRes = 0;
     int m_pageHeight = 0;
     quint32 m_penColor = 0x000000;
     TPenStyle m_penStyle = psSolid;

@@ -36,6 +36,8 @@
 
 #include <QPrinter>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -44,6 +46,10 @@ constexpr int kPreviewExtraHeight = 100;
 // The window's size at design.
 constexpr int kDesignWidth = 774;
 constexpr int kDesignHeight = 547;
+// The paint box's least width: the design window's, less its frame.
+constexpr int kLeastPaintBoxWidth = kDesignWidth - 8;
+// The preview's page: A4's width.
+constexpr int kPageWidthMm = 210;
 // The print button's caption while a job prints.
 constexpr int kPrintingFontSize = 10;
 
@@ -145,9 +151,13 @@ void TScreenPrintForm::BuildControls()
     ScrollBox1->setPalette(white);
     PaintBox1 = new TReportPaintBox(ScrollBox1);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->resize(kDesignWidth - 8, kDesignHeight);
+    PaintBox1->resize(kLeastPaintBoxWidth, kDesignHeight);
     ScrollBox1->setWidget(PaintBox1);
     ScrollBox1->setWidgetResizable(false);
+    // The viewport settles its size only once the window is laid out and
+    // shown, and changes it with every scroll bar shown or hidden: the paint
+    // box follows it there rather than the window's own resizes.
+    ScrollBox1->viewport()->installEventFilter(this);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -198,17 +208,37 @@ void TScreenPrintForm::RedrawPreview()
 {
     if (!m_session)
         return;
-    // The report's height measured on an image with the paint box's width
-    // and resolution; the drawing itself is clipped away.
-    QImage measure(std::max(PaintBox1->width(), 1), 1, QImage::Format_RGB32);
+    // The report's height measured on an image with the page's width and
+    // the paint box's resolution; the drawing itself is clipped away.
+    QImage measure(PreviewPageWidth(), 1, QImage::Format_RGB32);
     TPainterReportDevice::SetPageResolution(measure, PaintBox1->logicalDpiX());
-    int height = 0;
     {
         QPainter painter(&measure);
-        height = DrawPreview(painter);
+        m_reportHeight = DrawPreviewPage(painter);
     }
-    PaintBox1->resize(PaintBox1->width(), height + kPreviewExtraHeight);
+    FitPaintBoxHeight();
     PaintBox1->update();
+}
+
+void TScreenPrintForm::FitPaintBoxHeight()
+{
+    if (!m_session)
+        return;
+    const int height = int(std::ceil(m_reportHeight * PreviewScale()));
+    PaintBox1->resize(PaintBox1->width(), height + kPreviewExtraHeight);
+}
+
+int TScreenPrintForm::PreviewPageWidth() const
+{
+    // The report's millimetre: dpi / 25.4 pixels, to the nearest, as the
+    // report's canvas counts it.
+    const int pxPerMm = std::max(1, int(std::llrint(PaintBox1->logicalDpiX() / 25.4)));
+    return kPageWidthMm * pxPerMm;
+}
+
+double TScreenPrintForm::PreviewScale() const
+{
+    return std::min(1.0, double(PaintBox1->width()) / PreviewPageWidth());
 }
 
 void TScreenPrintForm::PaintBox1Paint(QPainter& painter)
@@ -225,6 +255,15 @@ void TScreenPrintForm::PaintBox1Paint(QPainter& painter)
 
 int TScreenPrintForm::DrawPreview(QPainter& painter)
 {
+    const double scale = PreviewScale();
+    painter.save();
+    const auto restore = qScopeGuard([&painter] { painter.restore(); });
+    painter.scale(scale, scale);
+    return int(std::ceil(DrawPreviewPage(painter) * scale));
+}
+
+int TScreenPrintForm::DrawPreviewPage(QPainter& painter)
+{
     const int first = GetSubjectRange(true);
     const int last = GetSubjectRange(false);
     const bool assay = IsAssayReport();
@@ -234,6 +273,9 @@ int TScreenPrintForm::DrawPreview(QPainter& painter)
     const bool ownGuidePage = ReportPdfPageCount(*m_session, {first, last, assay}, m_columnStep) >
                               TReportComposer::PageCount(first, last, assay);
     TPainterReportDevice device(painter);
+    // The page is A4 whatever the paint box's width: the report lays out its
+    // results table and page numbers for it as on paper.
+    device.SetHorzRes(PreviewPageWidth());
     device.SetPageHeight(ownGuidePage ? 1 : std::numeric_limits<int>::max());
     return DrawReport(device, *m_session, m_columnStep, first, last, assay, nullptr);
 }
@@ -284,15 +326,20 @@ void TScreenPrintForm::singleSubjCboxChange()
 void TScreenPrintForm::TntFormResize()
 {
     // The scroll box fills the window under the panel (the layout keeps it
-    // so); the paint box takes the scroll box's width, and its height stays
-    // the report's.
-    PaintBox1->resize(std::max(ScrollBox1->viewport()->width(), kDesignWidth - 8), PaintBox1->height());
+    // so); the paint box takes its viewport's width, and its height is the
+    // report's at the scale that width gives.
+    const int width = std::max(ScrollBox1->viewport()->width(), kLeastPaintBoxWidth);
+    if (width == PaintBox1->width())
+        return;
+    PaintBox1->resize(width, PaintBox1->height());
+    FitPaintBoxHeight();
 }
 
-void TScreenPrintForm::resizeEvent(QResizeEvent* event)
+bool TScreenPrintForm::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(event);
-    GuardExceptions([this] { TntFormResize(); });
+    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Resize)
+        GuardExceptions([this] { TntFormResize(); });
+    return QDialog::eventFilter(watched, event);
 }
 
 void TScreenPrintForm::btnCloseWindowClick()

@@ -47,11 +47,19 @@ public:
     void btnCloseWindowClick();
     // Esc while a job prints: asks to cancel it; otherwise nothing.
     void FormKeyDown(int key);
-    // Fits the scroll box and the paint box to the window.
+    // The paint box takes the width of the scroll box's viewport (never
+    // less than the window's design width: a narrower window scrolls).
     void TntFormResize();
     void PaintBox1Paint(QPainter& painter);
-    // The report the radios choose on the preview; returns its height.
+    // The report the radios choose on the preview, as an A4 page shrunk to
+    // the paint box's width when it is narrower; returns its height on the
+    // paint box.
     int DrawPreview(QPainter& painter);
+    // The A4 page's width in the report's pixels at the paint box's
+    // resolution, and the preview's scale: at most 1, the page's width fitted
+    // into the paint box.
+    int PreviewPageWidth() const;
+    double PreviewScale() const;
 
     // ---- Printing ----
     // A print job of the subjects: the report drawn on the printer. Returns
@@ -103,7 +111,9 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    // The viewport's resizes, however they come (the window's, the layout's
+    // first settling, a scroll bar coming or going).
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
     // The report the radios choose is the whole run's.
@@ -114,10 +124,17 @@ protected:
 private:
     void BuildControls();
     void ConnectHandlers();
+    // The paint box as tall as the last measured report at today's scale,
+    // and 100 pixels.
+    void FitPaintBoxHeight();
+    // The report on the painter at the page's own size; returns its height.
+    int DrawPreviewPage(QPainter& painter);
     QString PdfFailureText(const QString& fileName, const QString& reason) const;
 
     RunSession* m_session = nullptr;
     int m_columnStep = 12;
+    // The report's height in the page's pixels at the last redraw.
+    int m_reportHeight = 0;
     // The job printing now, for Esc.
     TDefaultPrinter* m_job = nullptr;
 };

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +54,22 @@ QStringList Entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// The smallest rectangle that holds everything in the picture that is not
+// white; an empty one when it is blank.
+QRect InkBounds(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) != 0xFFFFFF)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
 }
 
 class PrintScreenTest : public ReportTest::ReportFixture
@@ -203,6 +220,50 @@ TEST_F(PrintScreenTest, ReportRadiosAndTheSubjectCombo)
     form->singleSubjRb->click();
     form->singleSubjCbox->setCurrentIndex(-1);
     EXPECT_EQ(form->GetSubjectRange(true), 0);
+}
+
+// The preview shows its pages whole at the window's size, in English and in
+// German: once the window is shown and laid out, and after every resize, the
+// paint box is as wide as the scroll box's viewport, and the report drawn on
+// it (the standards, the raw data, the long paragraphs of the guide and the
+// "New Page" rules of page 2, the chart-and-plate page) leaves the paint
+// box's last columns white. A window narrower than the page shows it
+// smaller, and the paint box as tall as the smaller report.
+TEST_F(PrintScreenTest, PreviewShowsThePagesWholeAtTheWindowsWidth)
+{
+    constexpr int kBlankColumns = 4;
+    constexpr int kBlankRows = 10;
+    for (const char* language : {"LOCALE_ENGLISH", "LOCALE_GERMAN"}) {
+        SCOPED_TRACE(language);
+        GetTranslationFrm()->LoadLocale(QString::fromLatin1(language));
+        session = ReportTest::CalculatedRun(ReportTest::MarkedPlate());
+        ModalAnswers answers({[&](QDialog& dialog) {
+            auto& screen = DialogAs<TScreenPrintFormCombinedOrrinPlus>(dialog);
+            screen.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&screen));
+            screen.cbPrintStdCurveAndPlateFormat->click();
+            // As shown, then wider, narrower than the page, and back.
+            for (const int width : {0, 1100, 790, 860}) {
+                SCOPED_TRACE(width);
+                if (width > 0)
+                    screen.resize(width, screen.height());
+                QApplication::processEvents();
+                EXPECT_EQ(screen.PaintBox1->width(), screen.ScrollBox1->viewport()->width());
+                const QImage shown = screen.PaintBox1->grab().toImage();
+                const QRect ink = InkBounds(shown);
+                EXPECT_GT(ink.right(), shown.width() / 2);
+                EXPECT_LT(ink.right(), shown.width() - kBlankColumns);
+                // Its height follows the scale: the report's foot a little
+                // above the box's, no more than the 100 pixels below it.
+                EXPECT_LT(ink.bottom(), shown.height() - kBlankRows);
+                EXPECT_GE(ink.bottom(), shown.height() - 100);
+            }
+            return int(QDialog::Rejected);
+        }});
+        EXPECT_EQ(ShowPrintScreen(nullptr, *session, 12, true, {}), nullptr);
+        EXPECT_TRUE(answers.AllGiven());
+        GetPrintingInfo()->PrintStdCurveAndPlate = false;
+    }
 }
 
 // No sample type: 260; with one subject, "Print All Reports" checked and
