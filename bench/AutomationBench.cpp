@@ -1,7 +1,7 @@
 // One file of the batch automation through the real main window, beside its
 // 2000 ms tick: the whole step (find the file, load it, calculate, save the
 // data file, with argument 1 also the report as PDF, move the input file,
-// log lines) and each step alone.
+// log lines) and each step alone; and the tick over a backlog of files.
 //
 // The data file is a full plate (the four-tube default layout) saved by the
 // program. Files are on a memory file system where there is one.
@@ -104,6 +104,9 @@ void BM_AutomationStep(benchmark::State& state)
     }
     TAutomationProcess& process = *GetAutomationProcess();
     process.SaveToPdf = state.range(0) == 1;
+    // No settling time here: each file is taken on the tick that first sees
+    // it, so the tick times the whole step, not a first sighting.
+    process.SetSettlingTime(0);
     for (auto _ : state) {
         state.PauseTiming();
         setup.EmptyOutputs();
@@ -113,9 +116,38 @@ void BM_AutomationStep(benchmark::State& state)
     }
     if (process.Window().FailedCount() != 0)
         state.SkipWithError("a file failed");
+    else if (process.Window().SucceededCount() != state.iterations())
+        state.SkipWithError("a tick did not take its file");
     state.counters["tick_ms"] = TAutomationProcess::kInterval;
 }
 BENCHMARK(BM_AutomationStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One tick over a backlog of waiting files, none of which has settled yet
+// (the settling clock stands still): the tick that sights every file of the
+// input folder, as the first ticks after a start over a full folder do. The
+// window does not answer while it runs; it should grow with the number of
+// files, not with its square.
+void BM_AutomationBacklogTick(benchmark::State& state)
+{
+    AutomationSetup setup;
+    const int files = int(state.range(0));
+    for (int i = 0; i < files; ++i)
+        QFile::copy(setup.source, setup.Folder("Input") + QStringLiteral("run%1.tdf").arg(i, 5, 10, QLatin1Char('0')));
+    TAutomationStartOptions options{setup.Folder("Input"), setup.Folder("PDF"), setup.Folder("Backup"),
+                                    setup.Folder("Errors"), setup.Folder("Logs"), false};
+    if (!setup.form->btnStartAutomationClick(options)) {
+        state.SkipWithError("the automation did not start");
+        return;
+    }
+    TAutomationProcess& process = *GetAutomationProcess();
+    process.SetSettlingClock([] { return qint64(0); });
+    for (auto _ : state)
+        process.TimerTick();
+    if (process.Window().SucceededCount() + process.Window().FailedCount() != 0)
+        state.SkipWithError("a file was taken");
+    state.counters["files"] = files;
+}
+BENCHMARK(BM_AutomationBacklogTick)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDataFile(benchmark::State& state)
 {

@@ -2,6 +2,7 @@
 
 #include "BronticaError.h"
 #include "CatalogueGetters.h"
+#include "FileHeldForWriting.h"
 #include "FileNameLength.h"
 #include "PathDelimiter.h"
 #include "RegularFileReader.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <dirent.h>
@@ -112,6 +114,9 @@ MoveResult copyOver(const QString& source, const QString& target, const TakenFil
                            && expected.IsAt(source);
     if (!sameStamp && !sameBytes)
         return sourceChanged(error);
+    // A writer that still has it open may add to it yet: the file stays.
+    if (IsFileHeldForWriting(source))
+        return sourceChanged(error);
     if (!out.Commit())
         return moveFailed(error, out.ErrorString());
     *copied = expected;
@@ -132,6 +137,11 @@ MoveResult moveFile(const QString& source, const QString& target, const TakenFil
     // The last look before the delete: a write since the copy was checked
     // makes the copy a part of the file only.
     if (!copied.IsAt(source)) {
+        QFile::remove(target);
+        return sourceChanged(error);
+    }
+    // Nor may a writer have opened it since.
+    if (IsFileHeldForWriting(source)) {
         QFile::remove(target);
         return sourceChanged(error);
     }
@@ -211,14 +221,21 @@ QString UniqueFileName(const QString& folder, const QString& name, const QString
 QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList* unreadableNames,
                         const QSet<QString>* skipped, QStringList* otherEntries)
 {
+    const QStringList files = PlainFilesIn(folder, mask, unreadableNames, skipped, otherEntries);
+    return files.isEmpty() ? QString() : files.first();
+}
+
+QStringList PlainFilesIn(const QString& folder, const QString& mask, QStringList* unreadableNames,
+                         const QSet<QString>* skipped, QStringList* otherEntries)
+{
     // "*.*" means every name, with or without a dot.
     const QString pattern = mask == QLatin1String("*.*") ? QStringLiteral("*") : mask;
     const QRegularExpression matcher(QRegularExpression::wildcardToRegularExpression(pattern));
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
-        return QString();
+        return QStringList();
     const int dirFd = ::dirfd(dir);
-    QString first;
+    QStringList files;
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray bytes(entry->d_name);
         if (bytes == "." || bytes == "..")
@@ -236,8 +253,8 @@ QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList*
         // Plain files and links to them; no folders, pipes, sockets, devices
         // or links to nowhere.
         const EntryKind kind = kindOf(dirFd, entry->d_name);
-        if (kind == EntryKind::PlainFile && (first.isEmpty() || name < first))
-            first = name;
+        if (kind == EntryKind::PlainFile)
+            files.append(name);
         else if (kind == EntryKind::Other && otherEntries)
             otherEntries->append(name);
     }
@@ -246,7 +263,8 @@ QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList*
         unreadableNames->sort();
     if (otherEntries)
         otherEntries->sort();
-    return first;
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 bool MoveFileByCopy(const QString& source, const QString& target, QString* error)

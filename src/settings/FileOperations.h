@@ -36,6 +36,12 @@ QString FitFileName(const QString& folder, const QString& name, const QString& t
 QString FindFirstFileIn(const QString& folder, const QString& mask, QStringList* unreadableNames = nullptr,
                         const QSet<QString>* skipped = nullptr, QStringList* otherEntries = nullptr);
 
+// Every name FindFirstFileIn could return, in its order (the first is the
+// one it returns), from one listing of the folder; unreadableNames,
+// skipped and otherEntries as there.
+QStringList PlainFilesIn(const QString& folder, const QString& mask, QStringList* unreadableNames = nullptr,
+                         const QSet<QString>* skipped = nullptr, QStringList* otherEntries = nullptr);
+
 // Moves a file by copying it over target (an existing plain file there is
 // replaced) and then deleting the source. False, with the reason in words in
 // *error when given, when source and target are the same file, when the
@@ -54,7 +60,8 @@ enum class MoveResult { Moved, SourceChanged, Failed };
 // the source is deleted (another program wrote to it, or put another file
 // in its place), the copy is dropped, the source stays as it is and the
 // result is SourceChanged. A file still being written is so never deleted
-// after a copy of a part of it.
+// after a copy of a part of it, nor one that a program on this computer
+// still holds open for writing when it is about to be deleted.
 MoveResult MoveFileIfUnchanged(const QString& source, const QString& target, const FileStamp& stamp,
                                QString* error = nullptr);
 

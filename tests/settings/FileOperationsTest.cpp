@@ -214,6 +214,7 @@ TEST_P(FindFirstFileInTest, FirstRegularFileByName)
     QStringList others;
     EXPECT_EQ(FindFirstFileIn(folder.path(), GetParam().mask, nullptr, nullptr, &others), GetParam().expected);
     EXPECT_EQ(others, GetParam().others);
+    EXPECT_EQ(PlainFilesIn(folder.path(), GetParam().mask).value(0), GetParam().expected);
 }
 
 const QString all = QStringLiteral("*.*");
@@ -265,6 +266,21 @@ TEST(FindFirstFileIn, MissingFolderGivesNothing)
 {
     const FolderFixture folder;
     EXPECT_EQ(FindFirstFileIn(folder.path(QStringLiteral("missing")), all), QString());
+}
+
+// Every plain file of one listing, in the order FindFirstFileIn takes them
+// (capitals first), without the skipped names and the entries of other kinds.
+TEST(PlainFilesIn, EveryPlainFileByName)
+{
+    const FolderFixture folder;
+    folder.add({{QStringLiteral("b.tdf")}, {QStringLiteral("B.tdf")}, {QStringLiteral("a.tdf")},
+                {QStringLiteral("c.tdf")}, {QStringLiteral("sub"), Kind::Folder}, {QStringLiteral("fifo"), Kind::Pipe}});
+    const QSet<QString> skipped{QStringLiteral("c.tdf")};
+    QStringList others;
+    EXPECT_EQ(PlainFilesIn(folder.path(), all, nullptr, &skipped, &others),
+              QStringList({"B.tdf", "a.tdf", "b.tdf"}));
+    EXPECT_EQ(others, QStringList({"fifo", "sub"}));
+    EXPECT_EQ(PlainFilesIn(folder.path(QStringLiteral("missing")), all), QStringList());
 }
 
 class MoveFileByCopyTest : public ::testing::Test
@@ -424,6 +440,32 @@ TEST_F(MoveFileByCopyTest, APipeOrDeviceIsRefusedWithoutWaiting)
         EXPECT_TRUE(QFileInfo(source).isSymLink() || QFileInfo::exists(source)) << name.toStdString();
         EXPECT_FALSE(QFileInfo::exists(target)) << name.toStdString();
     }
+}
+
+// A file that a program still holds open for writing may grow yet: it is
+// not moved, whether its stamp is given or not. It stays whole, so does the
+// file at the target's name, and no copy is left; closed, it is moved.
+TEST_F(MoveFileByCopyTest, AFileStillOpenForWritingStays)
+{
+    folder.add({QStringLiteral("backup"), Kind::Folder});
+    folder.write(QStringLiteral("in.tdf"), "data");
+    folder.write(QStringLiteral("backup/in.tdf"), "old");
+    const QString source = folder.path(QStringLiteral("in.tdf"));
+    const QString target = folder.path(QStringLiteral("backup/in.tdf"));
+    QFile writer(source);
+    ASSERT_TRUE(writer.open(QIODevice::Append));
+    const FileStamp stamp = FileStamp::Of(source);
+    EXPECT_EQ(MoveFileIfUnchanged(source, target, stamp), MoveResult::SourceChanged);
+    EXPECT_FALSE(MoveFileByCopy(source, target));
+    EXPECT_EQ(FolderFixture::read(source), QByteArray("data"));
+    EXPECT_EQ(FolderFixture::read(target), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path(QStringLiteral("backup"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("in.tdf")});
+
+    writer.close();
+    EXPECT_EQ(MoveFileIfUnchanged(source, target, stamp), MoveResult::Moved);
+    EXPECT_FALSE(QFileInfo::exists(source));
+    EXPECT_EQ(FolderFixture::read(target), QByteArray("data"));
 }
 
 // A link at the target's name, to a file or to nowhere, is a name in use:

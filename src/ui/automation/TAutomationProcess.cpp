@@ -14,8 +14,6 @@
 
 #include <QFileInfo>
 
-#include <chrono>
-
 namespace {
 std::unique_ptr<TAutomationProcess>& instance()
 {
@@ -76,14 +74,6 @@ QString TAutomationProcess::InputPath() const
     return m_inputFolder + FileName;
 }
 
-qint64 TAutomationProcess::SettlingNow() const
-{
-    if (m_settlingClock)
-        return m_settlingClock();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 QString TAutomationProcess::FolderProblem()
 {
     if (!m_host)
@@ -111,7 +101,7 @@ bool TAutomationProcess::StartAutomation(int interval)
         m_skipped.clear();
         m_toldUnreadable.clear();
         m_toldNotFiles.clear();
-        m_sightings.clear();
+        m_chooser.Forget();
     }
     m_starting = true;
     m_timer.setInterval(interval);
@@ -242,12 +232,11 @@ void TAutomationProcess::HandleFileFailure(const std::exception_ptr& error)
 bool TAutomationProcess::FindNextInputFile()
 {
     m_inputFolder = GetConfigManager()->GetAutomationDirInputFiles();
-    QStringList unreadable;
-    QStringList notFiles;
-    const QString first = m_fileSystem->FindFirstFile(m_inputFolder, m_skipped, &unreadable, &notFiles);
-    LogUnreadableNames(unreadable);
-    LogNotFiles(notFiles);
-    FileName = FirstSettledFile(first);
+    const InputFileChoice choice = m_chooser.Next(*m_fileSystem, m_inputFolder, m_skipped);
+    LogUnreadableNames(choice.UnreadableNames);
+    LogNotFiles(choice.NotFiles);
+    FileName = choice.Name;
+    m_takenStamp = choice.Stamp;
     if (FileName.isEmpty())
         return false;
     KeepTakenBytes();
@@ -265,36 +254,6 @@ bool TAutomationProcess::FindNextInputFile()
     // The saved data file, the PDF and the report carry the input file's name.
     m_host->SetRunNumber(FileName);
     return true;
-}
-
-QString TAutomationProcess::FirstSettledFile(QString name)
-{
-    const qint64 now = SettlingNow();
-    QSet<QString> passedOver = m_skipped;
-    QSet<QString> seen;
-    while (!name.isEmpty()) {
-        seen.insert(name);
-        if (HasSettled(name, now)) {
-            m_takenStamp = m_sightings.value(name).Stamp;
-            return name;
-        }
-        // Still being written, perhaps: the files after it may go first.
-        passedOver.insert(name);
-        name = m_fileSystem->FindFirstFile(m_inputFolder, passedOver, nullptr, nullptr);
-    }
-    // Every file was looked at: those no longer there are forgotten.
-    for (auto it = m_sightings.begin(); it != m_sightings.end();)
-        it = seen.contains(it.key()) ? std::next(it) : m_sightings.erase(it);
-    return QString();
-}
-
-bool TAutomationProcess::HasSettled(const QString& name, qint64 now)
-{
-    const FileStamp stamp = m_fileSystem->StampOf(m_inputFolder + name);
-    auto sighting = m_sightings.find(name);
-    if (sighting == m_sightings.end() || sighting->Stamp != stamp)
-        sighting = m_sightings.insert(name, {stamp, now});
-    return stamp.Exists && now - sighting->Since >= m_settlingTime;
 }
 
 void TAutomationProcess::KeepTakenBytes()

@@ -2,10 +2,10 @@
 
 #include "FileOperations.h"
 #include "FileStamp.h"
+#include "InputFileChooser.h"
 #include "TakenFile.h"
 #include "TAutomationPrintOptions.h"
 
-#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -33,12 +33,13 @@ class TAutomationPrintScreen;
 //
 // Another program may still be writing a file into the input folder, slowly
 // or over a network share: a file is taken only once its size and time have
-// stayed the same for the settling time, and it is deleted after its copy to
-// the backup folder only while it is still the file that was taken. A file
-// written to meanwhile stays in the input folder and is taken again later;
-// one whose time moved but whose bytes are still those loaded (a virus
-// scanner or a backup tool touched it) is still the file taken, and is
-// finished once.
+// stayed the same for the settling time and no program on this computer
+// holds it open for writing (InputFileChooser), and it is deleted after its
+// copy to the backup folder only while it is still the file that was taken
+// and no writer holds it. A file written to meanwhile stays in the input
+// folder and is taken again later; one whose time moved but whose bytes are
+// still those loaded (a virus scanner or a backup tool touched it) is still
+// the file taken, and is finished once.
 class TAutomationProcess : public QObject
 {
     Q_OBJECT
@@ -46,7 +47,7 @@ class TAutomationProcess : public QObject
 public:
     static constexpr int kInterval = 2000;
     // How long (ms) a file must stay unchanged before it is taken.
-    static constexpr int kSettlingTime = 2000;
+    static constexpr int kSettlingTime = InputFileChooser::kSettlingTime;
     // WaitState: not waiting, waiting for data formatting, waiting for
     // subject IDs. Flags: the user applies data formatting, subject IDs.
     enum : std::uint8_t { NotWaiting = 0, WaitingForFormatting = 1, WaitingForSubjectIds = 2 };
@@ -64,8 +65,8 @@ public:
     void SetFileSystem(std::unique_ptr<TAutomationFileSystem> fileSystem);
     // The settling time and the clock it is measured with (ms of a clock
     // that never goes back); tests set their own.
-    void SetSettlingTime(int milliseconds) { m_settlingTime = milliseconds; }
-    void SetSettlingClock(std::function<qint64()> clock) { m_settlingClock = std::move(clock); }
+    void SetSettlingTime(int milliseconds) { m_chooser.SetSettlingTime(milliseconds); }
+    void SetSettlingClock(std::function<qint64()> clock) { m_chooser.SetClock(std::move(clock)); }
 
     TAutomationFrm& Window() { return *m_window; }
     QTimer& Timer() { return m_timer; }
@@ -140,13 +141,6 @@ private:
     // Why the automation may not start with these folders; empty when it may.
     QString FolderProblem();
     QString InputPath() const;
-    qint64 SettlingNow() const;
-    // From name (the first file), the first file that has settled, by name;
-    // empty when none has.
-    QString FirstSettledFile(QString name);
-    // Whether the file has kept its stamp for the settling time; the stamp
-    // seen now is remembered, with the time it was first seen.
-    bool HasSettled(const QString& name, qint64 now);
     // Keeps the bytes of the file in hand as it is taken (see TakenFile).
     void KeepTakenBytes();
     // The file in hand is there, and is not the file that was taken: its
@@ -175,19 +169,12 @@ private:
     QSet<QString> m_skipped;
     QSet<QString> m_toldUnreadable;
     QSet<QString> m_toldNotFiles;
-    // Each input file as last seen, and since when (settling clock) it has
-    // looked so; the stamp of the file in hand when it was taken.
-    struct Sighting
-    {
-        FileStamp Stamp;
-        qint64 Since = 0;
-    };
-    QHash<QString, Sighting> m_sightings;
+    // Which input file is next, each tick; the stamp of the file in hand
+    // when it was taken.
+    InputFileChooser m_chooser;
     FileStamp m_takenStamp;
     // The file in hand as it was loaded: its stamp, and its bytes.
     TakenFile m_taken;
-    int m_settlingTime = kSettlingTime;
-    std::function<qint64()> m_settlingClock;
 };
 
 // The single instance, made on first use with its window (and given the

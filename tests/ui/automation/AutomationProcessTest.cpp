@@ -259,8 +259,8 @@ TEST_F(AutomationTest, AFileNameCannotForgeALogLine)
 
 // Another program writes a file into the input folder in pieces, keeping it
 // open, while the automation ticks on a short timer: the file is left alone
-// until it has stayed the same for the settling time, the file beside it
-// goes first meanwhile, and what reaches the backup folder is the whole file.
+// while it changes and while it is open for writing, the file beside it goes
+// first meanwhile, and what reaches the backup folder is the whole file.
 TEST_F(AutomationTest, AFileStillBeingWrittenIsTakenOnlyOnceItHasSettled)
 {
     Process().SetSettlingTime(TAutomationProcess::kSettlingTime);
@@ -285,19 +285,89 @@ TEST_F(AutomationTest, AFileStillBeingWrittenIsTakenOnlyOnceItHasSettled)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_host.Calls.filter(QStringLiteral("load")).isEmpty(); }, 5000));
     EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")), QStringList({"load whole.tdf"}));
 
-    // The writer is done but keeps the file open: taken once it has settled.
-    m_settlingNow += TAutomationProcess::kSettlingTime - 400 - 1;
+    // The writer is done but keeps the file open: settled, it stays all the
+    // same; closed, it is taken.
+    m_settlingNow += TAutomationProcess::kSettlingTime;
     QTest::qWait(40);
     EXPECT_TRUE(QFileInfo::exists(slow));
-    m_settlingNow += 1;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(slow); }, 5000));
     writer.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(slow); }, 5000));
 
     EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")), QStringList({"load whole.tdf", "load slow.tdf"}));
     EXPECT_EQ(Window().SucceededCount(), 2);
     EXPECT_EQ(Window().FailedCount(), 0);
     EXPECT_EQ(ReadTextFile(Folder("Backup") + QStringLiteral("slow.tdf")), written);
     EXPECT_EQ(ReadTextFile(Folder("PDF") + QStringLiteral("13Dec26_slow.tdf.tdf")), written);
+}
+
+// A writer that pauses 3 s past the settling time, the file half written
+// and open: the file is neither taken nor deleted meanwhile; once the writer
+// has closed it, it is processed once, whole. Opened for writing again while
+// it is processed, it is not deleted: it stays, and goes whole later.
+TEST_F(AutomationSettlingTest, AFileOpenForWritingIsNeitherTakenNorDeleted)
+{
+    const QString path = Folder("Input") + QStringLiteral("pause.tdf");
+    const QByteArray first = "[GeneralInfo]\nfirst half\n";
+    const QByteArray second = "second half\n";
+    QFile writer(path);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+    ASSERT_EQ(writer.write(first), first.size());
+    ASSERT_TRUE(writer.flush());
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    for (; m_settlingNow <= TAutomationProcess::kSettlingTime + 3000; m_settlingNow += 1000)
+        Process().TimerTick();
+    EXPECT_EQ(m_host.Calls, QStringList());
+    EXPECT_EQ(Listing(Folder("Input")), QStringList({"pause.tdf"}));
+    ASSERT_EQ(writer.write(second), second.size());
+    writer.close();
+    for (int tick = 0; tick < 3; ++tick, m_settlingNow += TAutomationProcess::kInterval)
+        Process().TimerTick();
+    EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")), QStringList({"load pause.tdf"}));
+    EXPECT_EQ(Listing(Folder("Input")), QStringList());
+    EXPECT_EQ(ReadTextFile(Folder("Backup") + QStringLiteral("pause.tdf")), first + second);
+    EXPECT_EQ(ReadTextFile(Folder("PDF") + QStringLiteral("13Dec26_pause.tdf.tdf")), first + second);
+
+    // Opened for writing while it is calculated, and held.
+    WriteTextFile(path, first);
+    QFile late(path);
+    m_host.DuringCalc = [&] { ASSERT_TRUE(late.isOpen() || late.open(QIODevice::Append)); };
+    for (int tick = 0; tick < 3; ++tick, m_settlingNow += TAutomationProcess::kInterval)
+        Process().TimerTick();
+    EXPECT_EQ(Listing(Folder("Input")), QStringList({"pause.tdf"}));
+    EXPECT_EQ(Texts("reErrorInformation"),
+              QStringList({"pause.tdf was changed while it was being processed; it stays in the input folder and "
+                           "is taken again once it has stopped changing."}));
+    m_host.DuringCalc = nullptr;
+    ASSERT_EQ(late.write(second), second.size());
+    late.close();
+    for (int tick = 0; tick < 3; ++tick, m_settlingNow += TAutomationProcess::kInterval)
+        Process().TimerTick();
+    EXPECT_EQ(Listing(Folder("Input")), QStringList());
+    EXPECT_EQ(ReadTextFile(Folder("Backup") + QStringLiteral("pausea.tdf")), first + second);
+    EXPECT_EQ(Window().SucceededCount(), 2);
+    EXPECT_EQ(Window().FailedCount(), 0);
+    EXPECT_EQ(Listing(Folder("Errors")), QStringList());
+}
+
+// On the program's own settling time, a file waiting at the start is not
+// taken before 2 s (less 50 ms for a timer that fires early), and is taken
+// on the next tick, 1,990 ms on; then a file a tick. Each tick lists the
+// input folder once, however many files wait.
+TEST_F(AutomationSettlingTest, AWaitingFileIsTakenOnTheNextTickAndNotBefore)
+{
+    for (int i = 0; i < 20; ++i)
+        WriteTextFile(Folder("Input") + QStringLiteral("run%1.tdf").arg(i, 2, 10, QLatin1Char('0')), kGood);
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    for (const qint64 at : {0, 1000, 1949}) {
+        m_settlingNow = at;
+        Process().TimerTick();
+    }
+    EXPECT_EQ(m_host.Calls, QStringList());
+    EXPECT_EQ(m_fileSystem->Listings, 3);
+    for (m_settlingNow = 1990; m_settlingNow < 4 * 1990; m_settlingNow += 1990)
+        Process().TimerTick();
+    EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")), QStringList({"load run00.tdf", "load run01.tdf", "load run02.tdf"}));
+    EXPECT_EQ(m_fileSystem->Listings, 6);
 }
 
 // A file written to after it was taken (while it is loaded, or while it is

@@ -164,9 +164,15 @@ public:
 
 // Moves as the program does, except the files named in FailingMoves, whose
 // move fails as a full disk or a lost network share would make it fail.
+// Counts the listings of a folder.
 class FailingFileSystem : public TAutomationFileSystem
 {
 public:
+    QStringList ListFiles(const QString& folder, QStringList* unreadableNames, QStringList* notFiles) override
+    {
+        ++Listings;
+        return TAutomationFileSystem::ListFiles(folder, unreadableNames, notFiles);
+    }
     MoveResult MoveFile(const QString& source, const QString& target, const TakenFile& taken,
                         QString* error) override
     {
@@ -183,6 +189,7 @@ public:
     QSet<QString> FailingMoves;
     QHash<QString, int> MoveAttempts;
     std::function<void(const QString&)> BeforeMove;
+    int Listings = 0;
 };
 
 class AutomationTest : public UiTest
@@ -204,7 +211,8 @@ protected:
         Process().SetFileSystem(std::move(fileSystem));
         Process().SetHost(&m_host);
         // The files the tests write are whole at once: taken on first sight.
-        Process().SetSettlingTime(0);
+        if (m_settleAtOnce)
+            Process().SetSettlingTime(0);
         Process().SetSettlingClock([this] { return m_settlingNow; });
         Window().SetLogFolder(Folder("Logs"));
         Window().SetClock([this] { return m_now; });
@@ -251,4 +259,13 @@ protected:
     QDateTime m_now = QDateTime(QDate(2026, 12, 13), QTime(10, 20, 30));
     // The settling clock, in ms.
     qint64 m_settlingNow = 0;
+    // False: the program's own settling time.
+    bool m_settleAtOnce = true;
+};
+
+// The automation on the program's own settling time.
+class AutomationSettlingTest : public AutomationTest
+{
+protected:
+    AutomationSettlingTest() { m_settleAtOnce = false; }
 };

@@ -1,13 +1,14 @@
 #include "TAutomationFileSystem.h"
 
+#include "FileHeldForWriting.h"
 #include "TWideLineList.h"
 
 #include <QFileInfo>
 
-QString TAutomationFileSystem::FindFirstFile(const QString& folder, const QSet<QString>& skipped,
-                                             QStringList* unreadableNames, QStringList* notFiles)
+QStringList TAutomationFileSystem::ListFiles(const QString& folder, QStringList* unreadableNames,
+                                             QStringList* notFiles)
 {
-    return FindFirstFileIn(folder, QStringLiteral("*.*"), unreadableNames, &skipped, notFiles);
+    return PlainFilesIn(folder, QStringLiteral("*.*"), unreadableNames, nullptr, notFiles);
 }
 
 bool TAutomationFileSystem::FileExists(const QString& path)
@@ -18,6 +19,11 @@ bool TAutomationFileSystem::FileExists(const QString& path)
 FileStamp TAutomationFileSystem::StampOf(const QString& path)
 {
     return FileStamp::Of(path);
+}
+
+bool TAutomationFileSystem::IsHeldForWriting(const QString& path)
+{
+    return IsFileHeldForWriting(path);
 }
 
 TakenFile TAutomationFileSystem::Read(const QString& path)

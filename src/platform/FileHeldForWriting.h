@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Whether a program on this computer, this one included, has the plain file
+// open for writing now: a read lease on the file is refused (EAGAIN) while
+// any descriptor of it is open for writing. The lease is taken on a
+// read-only descriptor and given back at once, so no writer waits on it.
+// False when that cannot be told: no plain file at the path, or a file
+// system or an owner that refuses leases (EINVAL, EACCES: some network
+// shares, another user's file). A writer on another computer is never seen.
+bool IsFileHeldForWriting(const QString& path);

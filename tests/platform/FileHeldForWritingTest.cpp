@@ -1,0 +1,92 @@
+// Whether a program on this computer has a file open for writing: this one
+// or another, with the file opened in any way that writes; nothing else.
+#include "FileHeldForWriting.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class FileHeldForWritingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("plate");
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.tdf"));
+};
+
+TEST_F(FileHeldForWritingTest, HeldWhileThisProgramHasItOpenForWriting)
+{
+    EXPECT_FALSE(IsFileHeldForWriting(path));
+    const QIODevice::OpenMode modes[] = {QIODevice::WriteOnly | QIODevice::Append, QIODevice::ReadWrite};
+    for (const QIODevice::OpenMode mode : modes) {
+        QFile writer(path);
+        ASSERT_TRUE(writer.open(mode));
+        // Readers beside it change nothing.
+        QFile reader(path);
+        ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(IsFileHeldForWriting(path)) << int(mode);
+        writer.close();
+        EXPECT_FALSE(IsFileHeldForWriting(path)) << int(mode);
+    }
+    // Through a link to it too.
+    ASSERT_TRUE(QFile::link(path, dir.filePath(QStringLiteral("link.tdf"))));
+    QFile writer(path);
+    ASSERT_TRUE(writer.open(QIODevice::Append));
+    EXPECT_TRUE(IsFileHeldForWriting(dir.filePath(QStringLiteral("link.tdf"))));
+}
+
+// Another process holds the file open for writing until told to end.
+TEST_F(FileHeldForWritingTest, HeldWhileAnotherProcessHasItOpenForWriting)
+{
+    int opened[2];
+    int release[2];
+    ASSERT_EQ(::pipe(opened), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const QByteArray name = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_APPEND);
+        char byte = fd >= 0 ? '1' : '0';
+        (void)!::write(opened[1], &byte, 1);
+        (void)!::read(release[0], &byte, 1);
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(opened[0], &byte, 1), 1);
+    EXPECT_EQ(byte, '1');
+    EXPECT_TRUE(IsFileHeldForWriting(path));
+    ASSERT_EQ(::write(release[1], "x", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_FALSE(IsFileHeldForWriting(path));
+    for (const int fd : {opened[0], opened[1], release[0], release[1]})
+        ::close(fd);
+}
+
+// Nothing to hold, or nothing a lease can be taken on: false at once (a pipe
+// without a writer is never waited on).
+TEST_F(FileHeldForWritingTest, NoPlainFileIsNeverHeld)
+{
+    const QString pipe = dir.filePath(QStringLiteral("pipe.tdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& other : {dir.filePath(QStringLiteral("missing.tdf")), dir.path(), pipe})
+        EXPECT_FALSE(IsFileHeldForWriting(other)) << other.toStdString();
+}
+
+} // namespace
