@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 #include <fcntl.h>
@@ -568,7 +569,8 @@ TEST_F(MoveFileByCopyTest, AFileChangedSinceItWasStampedStays)
 
 // The move looks at the source again once the copy is written and just
 // before the source is deleted. A change at either point (a write, or
-// another file of the same size and time put at its name) leaves the source
+// another file of the same size and time put at its name, a writer that
+// opens it and keeps it open) leaves the source
 // as it is, no copy anywhere and an old file at the target's name whole
 // (that name is free when the change comes after the copy is in place). A
 // touch that moves only the time moves the file when its taken bytes are
@@ -578,7 +580,9 @@ TEST_F(MoveFileByCopyTest, AChangeDuringTheMoveIsCaughtAtEachLook)
     folder.add({QStringLiteral("backup"), Kind::Folder});
     const QString source = folder.path(QStringLiteral("in.tdf"));
     const QString target = folder.path(QStringLiteral("backup/in.tdf"));
-    enum class Change { Appended, Replaced, Touched };
+    enum class Change { Appended, Replaced, Touched, OpenedForWriting };
+    // A writer that opens the file during the move and still holds it.
+    std::unique_ptr<QFile> writer;
     const auto setTime = [](const QString& path, time_t seconds) {
         const timespec times[2] = {{0, UTIME_OMIT}, {seconds, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
@@ -600,10 +604,15 @@ TEST_F(MoveFileByCopyTest, AChangeDuringTheMoveIsCaughtAtEachLook)
         case Change::Touched:
             setTime(source, 1700000060);
             break;
+        case Change::OpenedForWriting:
+            writer = std::make_unique<QFile>(source);
+            ASSERT_TRUE(writer->open(QIODevice::Append));
+            break;
         }
     };
     for (const MoveStage stage : {MoveStage::Copied, MoveStage::Committed}) {
-        for (const Change change : {Change::Appended, Change::Replaced, Change::Touched}) {
+        for (const Change change :
+             {Change::Appended, Change::Replaced, Change::Touched, Change::OpenedForWriting}) {
             for (const bool bytesKnown : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "stage " << int(stage) << ", change " << int(change)
                                                 << ", bytes known " << bytesKnown);
@@ -621,6 +630,7 @@ TEST_F(MoveFileByCopyTest, AChangeDuringTheMoveIsCaughtAtEachLook)
                     if (now == stage)
                         apply(change);
                 });
+                writer.reset();
                 if (change == Change::Touched && bytesKnown) {
                     EXPECT_EQ(result, MoveResult::Moved);
                     EXPECT_FALSE(QFileInfo::exists(source));
