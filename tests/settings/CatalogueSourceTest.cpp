@@ -44,13 +44,15 @@ const std::vector<int> kRequestedIds = {
     407, 408, 409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 419, 420, 421, 422, 423, 424,
     450, 470, 500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516,
     517, 518, 519, 520, 521, 522, 523, 530, 531, 532, 533, 534, 535, 536, 537, 538, 540, 541,
-    542, 543, 544, 545, 546, 547, 560, 561, 562, 563, 564, 565};
+    542, 543, 544, 545, 546, 547, 560, 561, 562, 563, 564, 565, 650, 651, 652, 653, 654, 655,
+    656, 657, 658, 659, 660, 661, 662, 663, 664, 665, 666, 667, 668, 669, 670, 671, 672, 673,
+    674, 675, 676, 677, 678, 679, 680, 681, 682, 683, 684, 685, 686};
 
 // The words results are made of; the program shows them upper-cased.
 const std::vector<int> kUpperCasedIds = {96, 97, 98, 130, 157};
 
-// Captions with accelerators that share a window. The main window also shows
-// the fixed English "C&lear Results", which takes the letter L.
+// Captions with accelerators that share a window or a menu. The main window
+// also shows the fixed English "C&lear Results", which takes the letter L.
 struct AcceleratorWindow {
     const char* name;
     std::vector<int> ids;
@@ -59,6 +61,11 @@ struct AcceleratorWindow {
 const std::vector<AcceleratorWindow> kAcceleratorWindows = {
     {"main window", {9, 10, 153, 145, 13, 14, 15, 16, 158, 154, 155, 59, 60, 61, 62, 63}, "l"},
     {"base main window", {9, 10, 12, 11, 13, 14, 15, 16, 59, 60, 61, 62, 63}, "l"},
+    // The toolkit's menus of a spin box (a line edit's but its Select All)
+    // and of a text view, and the file dialog's delete question.
+    {"spin box menu", {650, 651, 652, 653, 654, 658, 659, 660}, ""},
+    {"text view menu", {650, 651, 652, 653, 657, 654}, ""},
+    {"delete question", {685, 686}, ""},
 };
 
 const QStringList kProductNames = {"Tarsivel", "Orrin", "Dava", "Vialon",
@@ -260,6 +267,8 @@ TEST_P(CatalogueSourceTest, AcceleratorsMatchEnglishAndDoNotClash)
     for (const AcceleratorWindow& window : kAcceleratorWindows) {
         QString used = window.reserved;
         for (const int id : window.ids) {
+            if (id > GetParam().highestRequestedId)
+                continue;
             const QChar key = acceleratorKey(catalogue.entries.value(id));
             EXPECT_FALSE(used.contains(key))
                 << window.name << ": accelerator of id " << id << " clashes";

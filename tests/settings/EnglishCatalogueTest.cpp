@@ -422,6 +422,43 @@ const std::map<int, const char*> kEnglish = {
     {631, "Date Modified"},
     {632, "Show %1"},
     {633, "Computer"},
+    {650, "&Undo"},
+    {651, "&Redo"},
+    {652, "Cu&t"},
+    {653, "&Copy"},
+    {654, "&Paste"},
+    {655, "Delete"},
+    {656, "Select All"},
+    {657, "Copy &Link Location"},
+    {658, "&Select All"},
+    {659, "&Step up"},
+    {660, "Step &down"},
+    {661, "New Folder"},
+    {662, "Are you sure you want to delete '%1'?"},
+    {663, "'%1' is write protected.\\nDo you want to delete it anyway?"},
+    {664, "Could not delete directory."},
+    {665, "%1\\nFile not found.\\nPlease verify the correct file name was given."},
+    {666, "Recent Places"},
+    {667, "Remove"},
+    {668, "Folder"},
+    {669, "Drive"},
+    {670, "Shortcut"},
+    {671, "Unknown"},
+    {672, "Scroll here"},
+    {673, "Top"},
+    {674, "Bottom"},
+    {675, "Left edge"},
+    {676, "Right edge"},
+    {677, "Page up"},
+    {678, "Page down"},
+    {679, "Page left"},
+    {680, "Page right"},
+    {681, "Scroll up"},
+    {682, "Scroll down"},
+    {683, "Scroll left"},
+    {684, "Scroll right"},
+    {685, "&Yes"},
+    {686, "&No"},
 };
 
 TEST(EnglishCatalogue, EveryIdHoldsItsText)
@@ -429,7 +466,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 410u);
+    ASSERT_EQ(kEnglish.size(), 447u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);

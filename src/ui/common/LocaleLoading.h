@@ -13,13 +13,15 @@ void LoadOfferedLocale(const QString& name);
 // is loaded again (so that texts do not go blank) and the failure is raised.
 void LoadLocaleOrKeepCurrent(const QString& name);
 
-// The toolkit's own texts (a line edit's menu, what the file dialog says
-// beyond the texts the catalogue gives it) in the language, where the system
-// has the toolkit's translation of it (qtbase_<language>.qm in the toolkit's
+// The toolkit's own texts in the language, where the system has the
+// toolkit's translation of it (qtbase_<language>.qm in the toolkit's
 // translations folder): installed on the application in place of the one
 // installed before, which goes also when the language has none (English).
-// True when one is installed. The few toolkit texts of the file dialog that
-// it cannot be given come from the catalogue in every language.
+// True when one is installed. The toolkit's words that its widgets show in
+// this program (the menus of line edits, spin boxes, text views and scroll
+// bars; what the file dialog says beyond the texts it is given, its
+// questions and their buttons; a folder's type) come from the catalogue in
+// every language, asked before that translation.
 bool LoadToolkitTranslation(const QString& name);
 
 // The catalogue name of English, the language every fallback goes to.
