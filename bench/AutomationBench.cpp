@@ -72,6 +72,17 @@ struct AutomationSetup
         SystemLocale::clearOverride();
     }
 
+    // Starts the automation over the set-up's folders; the benchmark is
+    // skipped when it does not start.
+    bool Start(benchmark::State& state)
+    {
+        TAutomationStartOptions options{Folder("Input"), Folder("PDF"), Folder("Backup"), Folder("Errors"),
+                                        Folder("Logs"), false};
+        if (form->btnStartAutomationClick(options))
+            return true;
+        state.SkipWithError("the automation did not start");
+        return false;
+    }
     QString Folder(const char* name) const { return root.path() + QLatin1Char('/') + QLatin1String(name) + QLatin1Char('/'); }
     void PutInput() { QFile::copy(source, Folder("Input") + QStringLiteral("run.tdf")); }
     void EmptyOutputs()
@@ -96,12 +107,8 @@ struct AutomationSetup
 void BM_AutomationStep(benchmark::State& state)
 {
     AutomationSetup setup;
-    TAutomationStartOptions options{setup.Folder("Input"), setup.Folder("PDF"), setup.Folder("Backup"),
-                                    setup.Folder("Errors"), setup.Folder("Logs"), false};
-    if (!setup.form->btnStartAutomationClick(options)) {
-        state.SkipWithError("the automation did not start");
+    if (!setup.Start(state))
         return;
-    }
     TAutomationProcess& process = *GetAutomationProcess();
     process.SaveToPdf = state.range(0) == 1;
     // No settling time here: each file is taken on the tick that first sees
@@ -133,12 +140,8 @@ void BM_AutomationBacklogTick(benchmark::State& state)
     const int files = int(state.range(0));
     for (int i = 0; i < files; ++i)
         QFile::copy(setup.source, setup.Folder("Input") + QStringLiteral("run%1.tdf").arg(i, 5, 10, QLatin1Char('0')));
-    TAutomationStartOptions options{setup.Folder("Input"), setup.Folder("PDF"), setup.Folder("Backup"),
-                                    setup.Folder("Errors"), setup.Folder("Logs"), false};
-    if (!setup.form->btnStartAutomationClick(options)) {
-        state.SkipWithError("the automation did not start");
+    if (!setup.Start(state))
         return;
-    }
     TAutomationProcess& process = *GetAutomationProcess();
     process.SetSettlingClock([] { return qint64(0); });
     for (auto _ : state)
