@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,7 +21,10 @@ bool IsFileHeldForWriting(const QString& path)
         return false;
     struct stat opened {};
     bool held = false;
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+    // A writer that opens the file while the lease is held breaks it, and
+    // the kernel tells the holder with a signal: SIGIO, whose default ends
+    // the program. SIGURG is told instead, which is ignored by default.
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::fcntl(fd, F_SETSIG, SIGURG) == 0) {
         if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0)
             ::fcntl(fd, F_SETLEASE, F_UNLCK);
         else

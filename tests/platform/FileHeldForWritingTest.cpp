@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -77,6 +81,31 @@ TEST_F(FileHeldForWritingTest, HeldWhileAnotherProcessHasItOpenForWriting)
     EXPECT_FALSE(IsFileHeldForWriting(path));
     for (const int fd : {opened[0], opened[1], release[0], release[1]})
         ::close(fd);
+}
+
+// A writer that opens the file in the instant the lease is held breaks it:
+// the kernel then signals the lease's holder, and the program, looking
+// only, must go on (the signal's default would end it).
+TEST_F(FileHeldForWritingTest, AWriterOpeningItWhileTheLeaseIsHeldEndsNothing)
+{
+    const QByteArray name = QFile::encodeName(path);
+    EXPECT_EXIT(
+        {
+            std::atomic<bool> done{false};
+            std::thread writer([&] {
+                while (!done) {
+                    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0)
+                        ::close(fd);
+                }
+            });
+            for (int i = 0; i < 10000; ++i)
+                IsFileHeldForWriting(path);
+            done = true;
+            writer.join();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Nothing to hold, or nothing a lease can be taken on: false at once (a pipe
