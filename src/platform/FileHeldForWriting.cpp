@@ -17,8 +17,10 @@ bool IsFileHeldForWriting(const QString& path)
     if (::stat(name.constData(), &named) != 0 || !S_ISREG(named.st_mode))
         return false;
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Refused at once (O_NONBLOCK) while another program holds a write lease
+    // on it: that program has it open and may write to it.
     if (fd < 0)
-        return false;
+        return errno == EWOULDBLOCK;
     struct stat opened {};
     bool held = false;
     // A writer that opens the file while the lease is held breaks it, and
