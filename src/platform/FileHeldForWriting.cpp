@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,11 +17,16 @@ bool IsFileHeldForWriting(const QString& path)
     if (::stat(name.constData(), &named) != 0 || !S_ISREG(named.st_mode))
         return false;
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Refused at once (O_NONBLOCK) while another program holds a write lease
+    // on it: that program has it open and may write to it.
     if (fd < 0)
-        return false;
+        return errno == EWOULDBLOCK;
     struct stat opened {};
     bool held = false;
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+    // A writer that opens the file while the lease is held breaks it, and
+    // the kernel tells the holder with a signal: SIGIO, whose default ends
+    // the program. SIGURG is told instead, which is ignored by default.
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::fcntl(fd, F_SETSIG, SIGURG) == 0) {
         if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0)
             ::fcntl(fd, F_SETLEASE, F_UNLCK);
         else

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -77,6 +82,63 @@ TEST_F(FileHeldForWritingTest, HeldWhileAnotherProcessHasItOpenForWriting)
     EXPECT_FALSE(IsFileHeldForWriting(path));
     for (const int fd : {opened[0], opened[1], release[0], release[1]})
         ::close(fd);
+}
+
+// A program that holds a write lease on the file (a file server for a
+// writer elsewhere, say) has it open and may write: a look at it finds the
+// file held, without waiting for that program to give the lease up.
+TEST_F(FileHeldForWritingTest, HeldWhileAnotherProcessHasAWriteLeaseOnIt)
+{
+    int leased[2];
+    int release[2];
+    ASSERT_EQ(::pipe(leased), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const QByteArray name = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGIO, SIG_IGN);
+        const int fd = ::open(name.constData(), O_RDONLY);
+        char byte = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? '1' : '0';
+        (void)!::write(leased[1], &byte, 1);
+        (void)!::read(release[0], &byte, 1);
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(leased[0], &byte, 1), 1);
+    EXPECT_EQ(byte, '1');
+    EXPECT_TRUE(IsFileHeldForWriting(path));
+    ASSERT_EQ(::write(release[1], "x", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_FALSE(IsFileHeldForWriting(path));
+    for (const int fd : {leased[0], leased[1], release[0], release[1]})
+        ::close(fd);
+}
+
+// A writer that opens the file in the instant the lease is held breaks it:
+// the kernel then signals the lease's holder, and the program, looking
+// only, must go on (the signal's default would end it).
+TEST_F(FileHeldForWritingTest, AWriterOpeningItWhileTheLeaseIsHeldEndsNothing)
+{
+    const QByteArray name = QFile::encodeName(path);
+    EXPECT_EXIT(
+        {
+            std::atomic<bool> done{false};
+            std::thread writer([&] {
+                while (!done) {
+                    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0)
+                        ::close(fd);
+                }
+            });
+            for (int i = 0; i < 10000; ++i)
+                IsFileHeldForWriting(path);
+            done = true;
+            writer.join();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Nothing to hold, or nothing a lease can be taken on: false at once (a pipe
