@@ -83,13 +83,20 @@ TStringGridData wellLines(const TGridCells& grid, int lastCol)
     return lines;
 }
 
-// Fails when any well of columns 1 to lastCol holds a value separator: the
-// parse would cut it into two values and move the rest of its row.
-void requireOneValuePerWell(const TGridCells& grid, int lastCol)
+// Fails when a well of columns 1 to lastCol was given a value separator
+// while typing: a comma typed under a decimal point is a slip, never a
+// value. A well's text from before the typing (a run loaded from a file
+// keeps a text that is no number as written, a comma in it included) is
+// taken whole, as the data set reads each well.
+void requireOneValuePerWell(RunSession& session, int lastCol)
 {
     for (int row = 1; row <= kWellRows; ++row) {
         for (int col = 1; col <= lastCol; ++col) {
-            const QString text = grid.Cell(col, row);
+            const QString text = session.PlateGrid().Cell(col, row);
+            const bool keptFromBefore = session.ManualEntryActive && text == session.RawGridCopy.Cell(col, row);
+            // A tab would end the well in the lines the data set reads.
+            if (keptFromBefore && !text.contains(QLatin1Char('\t')))
+                continue;
             if (TBronticaData::SplitPlateLine(text).size() > 1)
                 throw EPlateDataRefused(TxtIllegalCharacter());
         }
@@ -108,7 +115,7 @@ void requireFormatWithinData(RunSession& session, int lastDataCol)
 TStringGridData checkedWellLines(RunSession& session, int lastCol)
 {
     const TTextGrid& plate = session.PlateGrid();
-    requireOneValuePerWell(plate, lastCol);
+    requireOneValuePerWell(session, lastCol);
     TStringGridData lines = wellLines(plate, lastCol);
     std::unique_ptr<TBronticaCombinedData> trial = trialDataSet(session);
     if (!trial->LoadFromStringGridData(lines))

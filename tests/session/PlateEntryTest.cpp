@@ -315,7 +315,7 @@ TEST_F(PlateEntryTest, CompleteRefusesWhatCannotBeAPlate)
     } cases[] = {
         {"format wider than the typed data", 3, QStringLiteral("0.5"), true, TxtTheFormatSelectedContainsMore()},
         {"negative value", 12, QStringLiteral("-0.2"), false, TxtDataContainsNegativeODValues()},
-        // A comma separates values here: "0,5" would become two wells.
+        // A comma typed under a decimal point is a slip, not a value.
         {"value separator in a well", 12, QStringLiteral("0,5"), false, TxtIllegalCharacter()},
     };
     for (const auto& test : cases) {
@@ -333,6 +333,30 @@ TEST_F(PlateEntryTest, CompleteRefusesWhatCannotBeAPlate)
         EXPECT_TRUE(session->ManualEntryActive);
         EXPECT_TRUE(StateOf(*session) == before);
     }
+}
+
+// A well whose text held a comma before typing began (a run loaded from a
+// file written under a decimal comma keeps it as written) does not block
+// the typing: the data set takes each well whole. A comma typed now is
+// still refused.
+TEST_F(PlateEntryTest, CompleteKeepsACommaTextFromBeforeTyping)
+{
+    Type(12);
+    session->PlateGrid().SetCell(3, 3, QStringLiteral("1,234,5"));
+    BeginManualEntry(*session);
+    session->PlateGrid().SetCell(1, 1, QStringLiteral("0.7"));
+
+    EXPECT_EQ(Refusal([&] { CompleteManualEntry(*session); }), QString());
+
+    EXPECT_FALSE(session->ManualEntryActive);
+    EXPECT_EQ(session->PlateGrid().Cell(1, 1), QStringLiteral("0.700"));
+    EXPECT_EQ(session->PlateGrid().Cell(3, 3), QStringLiteral("1,234,5"));
+    EXPECT_EQ(session->Data().RawData(2, 2), QStringLiteral("1,234,5"));
+
+    BeginManualEntry(*session);
+    session->PlateGrid().SetCell(2, 2, QStringLiteral("0,5"));
+    EXPECT_EQ(Refusal([&] { CompleteManualEntry(*session); }), TxtIllegalCharacter());
+    EXPECT_TRUE(session->ManualEntryActive);
 }
 
 TEST_F(PlateEntryTest, CancelBringsBackThePlateAsBeforeTyping)
