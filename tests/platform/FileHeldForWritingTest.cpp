@@ -55,8 +55,9 @@ TEST_F(FileHeldForWritingTest, HeldWhileThisProgramHasItOpenForWriting)
     EXPECT_TRUE(IsFileHeldForWriting(dir.filePath(QStringLiteral("link.tdf"))));
 }
 
-// Another process holds the file open for writing until told to end.
-TEST_F(FileHeldForWritingTest, HeldWhileAnotherProcessHasItOpenForWriting)
+// A child process holds the file as hold (run in it) opens it, until told to
+// end: the file looks held while it does, and free once it ended.
+void ExpectHeldOnlyWhileAChildHoldsIt(const QString& path, bool (*hold)(const QByteArray& name))
 {
     int opened[2];
     int release[2];
@@ -66,8 +67,7 @@ TEST_F(FileHeldForWritingTest, HeldWhileAnotherProcessHasItOpenForWriting)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const int fd = ::open(name.constData(), O_WRONLY | O_APPEND);
-        char byte = fd >= 0 ? '1' : '0';
+        char byte = hold(name) ? '1' : '0';
         (void)!::write(opened[1], &byte, 1);
         (void)!::read(release[0], &byte, 1);
         ::_exit(0);
@@ -84,36 +84,24 @@ TEST_F(FileHeldForWritingTest, HeldWhileAnotherProcessHasItOpenForWriting)
         ::close(fd);
 }
 
+// Another process holds the file open for writing.
+TEST_F(FileHeldForWritingTest, HeldWhileAnotherProcessHasItOpenForWriting)
+{
+    ExpectHeldOnlyWhileAChildHoldsIt(path, [](const QByteArray& name) {
+        return ::open(name.constData(), O_WRONLY | O_APPEND) >= 0;
+    });
+}
+
 // A program that holds a write lease on the file (a file server for a
 // writer elsewhere, say) has it open and may write: a look at it finds the
 // file held, without waiting for that program to give the lease up.
 TEST_F(FileHeldForWritingTest, HeldWhileAnotherProcessHasAWriteLeaseOnIt)
 {
-    int leased[2];
-    int release[2];
-    ASSERT_EQ(::pipe(leased), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const QByteArray name = QFile::encodeName(path);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ExpectHeldOnlyWhileAChildHoldsIt(path, [](const QByteArray& name) {
         ::signal(SIGIO, SIG_IGN);
         const int fd = ::open(name.constData(), O_RDONLY);
-        char byte = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? '1' : '0';
-        (void)!::write(leased[1], &byte, 1);
-        (void)!::read(release[0], &byte, 1);
-        ::_exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(::read(leased[0], &byte, 1), 1);
-    EXPECT_EQ(byte, '1');
-    EXPECT_TRUE(IsFileHeldForWriting(path));
-    ASSERT_EQ(::write(release[1], "x", 1), 1);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_FALSE(IsFileHeldForWriting(path));
-    for (const int fd : {leased[0], leased[1], release[0], release[1]})
-        ::close(fd);
+        return fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+    });
 }
 
 // A writer that opens the file in the instant the lease is held breaks it:
