@@ -24,13 +24,11 @@ int PxToMm(int pixels, int pxPerMm)
 {
     return int(std::llrint(double(pixels) / pxPerMm));
 }
+}
 
-// Device pixels per millimetre of a resolution in dots per inch, to the
-// nearest (ties to even), at least 1.
-int PxPerMm(int dotsPerInch)
+int BronticaCanvas::PxPerMm(int dotsPerInch)
 {
     return std::max(1, int(std::llrint(dotsPerInch / 25.4)));
-}
 }
 
 BronticaCanvas::BronticaCanvas(TReportDevice& device) : m_device(&device)

@@ -24,6 +24,10 @@ public:
     static constexpr int RightLimitMm = 165;
     static constexpr int DefaultFontSize = 14;
 
+    // Device pixels per millimetre of a resolution in dots per inch, to the
+    // nearest (ties to even), at least 1: the canvas's millimetre.
+    static int PxPerMm(int dotsPerInch);
+
     // Draws on the device, which must outlive the canvas.
     explicit BronticaCanvas(TReportDevice& device);
     // Draws on an active painter (widget, page image or printer).

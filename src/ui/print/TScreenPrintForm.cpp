@@ -1,5 +1,6 @@
 #include "TScreenPrintForm.h"
 
+#include "BronticaCanvas.h"
 #include "CatalogueGetters.h"
 #include "ControlDump.h"
 #include "ControlTranslation.h"
@@ -230,10 +231,7 @@ void TScreenPrintForm::FitPaintBoxHeight()
 
 int TScreenPrintForm::PreviewPageWidth() const
 {
-    // The report's millimetre: dpi / 25.4 pixels, to the nearest, as the
-    // report's canvas counts it.
-    const int pxPerMm = std::max(1, int(std::llrint(PaintBox1->logicalDpiX() / 25.4)));
-    return kPageWidthMm * pxPerMm;
+    return kPageWidthMm * BronticaCanvas::PxPerMm(PaintBox1->logicalDpiX());
 }
 
 double TScreenPrintForm::PreviewScale() const
