@@ -236,10 +236,9 @@ bool TAutomationProcess::FindNextInputFile()
     LogUnreadableNames(choice.UnreadableNames);
     LogNotFiles(choice.NotFiles);
     FileName = choice.Name;
-    m_takenStamp = choice.Stamp;
     if (FileName.isEmpty())
         return false;
-    KeepTakenBytes();
+    KeepTakenBytes(choice.Stamp);
     if (!m_host)
         throw EInternalError(QStringLiteral("FindNextInputFile(): no main window to work with"));
     if (!m_fileSystem->FileExists(InputPath()))
@@ -256,14 +255,14 @@ bool TAutomationProcess::FindNextInputFile()
     return true;
 }
 
-void TAutomationProcess::KeepTakenBytes()
+void TAutomationProcess::KeepTakenBytes(const FileStamp& settled)
 {
     // The bytes about to be loaded, while they are those of the stamp that
     // settled; without them the stamp alone tells a change.
     m_taken = m_fileSystem->Read(InputPath());
-    if (m_taken.Stamp != m_takenStamp) {
+    if (m_taken.Stamp != settled) {
         m_taken = TakenFile();
-        m_taken.Stamp = m_takenStamp;
+        m_taken.Stamp = settled;
     }
 }
 

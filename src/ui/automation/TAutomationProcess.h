@@ -141,8 +141,9 @@ private:
     // Why the automation may not start with these folders; empty when it may.
     QString FolderProblem();
     QString InputPath() const;
-    // Keeps the bytes of the file in hand as it is taken (see TakenFile).
-    void KeepTakenBytes();
+    // Keeps the file in hand as it is taken (see TakenFile): its stamp when
+    // it settled, and its bytes while it still has that stamp.
+    void KeepTakenBytes(const FileStamp& settled);
     // The file in hand is there, and is not the file that was taken: its
     // stamp moved and its bytes are not those taken.
     bool InputChangedSinceTaken();
@@ -169,10 +170,8 @@ private:
     QSet<QString> m_skipped;
     QSet<QString> m_toldUnreadable;
     QSet<QString> m_toldNotFiles;
-    // Which input file is next, each tick; the stamp of the file in hand
-    // when it was taken.
+    // Which input file is next, each tick.
     InputFileChooser m_chooser;
-    FileStamp m_takenStamp;
     // The file in hand as it was loaded: its stamp, and its bytes.
     TakenFile m_taken;
 };
