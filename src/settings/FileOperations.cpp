@@ -135,13 +135,9 @@ MoveResult moveFile(const QString& source, const QString& target, const TakenFil
     if (onStage)
         onStage(MoveStage::Committed);
     // The last look before the delete: a write since the copy was checked
-    // makes the copy a part of the file only.
-    if (!copied.IsAt(source)) {
-        QFile::remove(target);
-        return sourceChanged(error);
-    }
-    // Nor may a writer have opened it since.
-    if (IsFileHeldForWriting(source)) {
+    // makes the copy a part of the file only, and a writer that opened it
+    // since may add to it yet.
+    if (!copied.IsAt(source) || IsFileHeldForWriting(source)) {
         QFile::remove(target);
         return sourceChanged(error);
     }
