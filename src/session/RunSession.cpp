@@ -9,6 +9,7 @@
 #include "KTCellBlockRect.h"
 #include "PlateEntry.h"
 #include "PlateNumberText.h"
+#include "PlateWellName.h"
 #include "ResultColumnLayout.h"
 #include "SystemLocale.h"
 #include "TBronticaCombinedData.h"
@@ -521,7 +522,7 @@ bool RunSession::LoadFormatFile(const QString& fileName, bool fromFile, bool ren
             m_subjectResults.SetCell(0, i + 1, rowCaptions.at(i));
         if (m_data->HasSamples()) {
             for (int row = 1; row < m_plate.RowCount(); ++row)
-                m_plate.SetCell(0, row, QString(QChar(u'A' + (row - 1))));
+                m_plate.SetCell(0, row, PlateRowLetter(row));
         }
     }
     NotifyPlateChanged();

@@ -731,7 +731,12 @@ INSTANTIATE_TEST_SUITE_P(
         refused("FixedIdNotANumber", "FixedID=1", "FixedID=one", "[Cell0] FixedID \"one\""),
         refused("BlockWithoutWells", "Point0=2|1|1|0.2", "Pt0=2|1|1|0.2", "[Cell0] is a block without wells"),
         refused("RunDateNotADate", "RunDate=05/03/2024", "RunDate=31/02/2024", "RunDate \"31/02/2024\""),
-        refused("TextWithATab", "Point0=2|5|-1|abc", "Point0=2|5|-1|a\tb", "[Cell6] Point0 holds the text \"a\tb\", whose tab")),
+        // A tab is refused naming the well as the plate grid heads it (row
+        // letter, column number), not the file's section and point.
+        refused("TextWithATab", "Point0=2|5|-1|abc", "Point0=2|5|-1|a\tb",
+                "the well E2 holds the text \"a\tb\", whose tab"),
+        refused("TextWithATabInABlock", "Point2=2|3|3|0.04", "Point2=2|3|3|x\ty",
+                "the well C2 holds the text \"x\ty\", whose tab")),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileHandlerTest, AFileWithoutTheGeneralSectionIsNoFormat)

@@ -359,6 +359,23 @@ TEST_F(PlateEntryTest, CompleteKeepsACommaTextFromBeforeTyping)
     EXPECT_TRUE(session->ManualEntryActive);
 }
 
+// A tab in a well from before typing is refused all the same, unlike a comma:
+// it would end the well in the lines the data set reads, and the text after
+// it would fall into the next well.
+TEST_F(PlateEntryTest, CompleteRefusesATabTextFromBeforeTyping)
+{
+    Type(12);
+    session->PlateGrid().SetCell(3, 3, QStringLiteral("1\t2"));
+    BeginManualEntry(*session);
+    session->PlateGrid().SetCell(1, 1, QStringLiteral("0.7"));
+    const PlateState before = StateOf(*session);
+
+    EXPECT_EQ(Refusal([&] { CompleteManualEntry(*session); }), TxtIllegalCharacter());
+
+    EXPECT_TRUE(session->ManualEntryActive);
+    EXPECT_TRUE(StateOf(*session) == before);
+}
+
 TEST_F(PlateEntryTest, CancelBringsBackThePlateAsBeforeTyping)
 {
     LayDefaultFormat();

@@ -365,7 +365,7 @@ const std::map<int, const char*> kEnglish = {
     {516, "the 4-point standard curve"},
     {517, "the 8-point standard curve"},
     {518, "criteria type %1"},
-    {519, "%1 holds the text \"%2\", whose tab would split it across two wells."},
+    {519, "the well %1 holds the text \"%2\", whose tab would split it across two wells."},
     {520, "%1 \"%2\" is not a whole number."},
     {521, "column"},
     {522, "row"},

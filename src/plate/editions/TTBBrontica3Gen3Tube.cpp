@@ -2,6 +2,7 @@
 
 #include "BronticaPanels.h"
 #include "CatalogueGetters.h"
+#include "PlateWellName.h"
 #include "ProgramStrings.h"
 #include "TBronticaWarningTable.h"
 
@@ -99,7 +100,7 @@ void TTBBrontica3Gen3Tube::ResultGridSize(int& columns, int& rows)
 
 QString TTBBrontica3Gen3Tube::InputColumnHeader(int i)
 {
-    return QString(QChar(QLatin1Char('A').unicode() + i));
+    return PlateRowLetter(i + 1);
 }
 
 QString TTBBrontica3Gen3Tube::ResultColumnHeader(int i)

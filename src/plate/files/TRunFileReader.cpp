@@ -6,6 +6,7 @@
 #include "CommaText.h"
 #include "NumberText.h"
 #include "PlateNumberText.h"
+#include "PlateWellName.h"
 #include "SystemLocale.h"
 #include "TBronticaData.h"
 #include "TSystemInfo.h"
@@ -266,7 +267,7 @@ private:
         claimWell(well, tiles != nullptr);
         well.Text = items.at(3);
         if (m_options.DataFile)
-            well.Text = convertedText(well.Text);
+            well.Text = convertedText(well.Text, well);
         return well;
     }
 
@@ -326,7 +327,9 @@ private:
     // that is no number stays as written, in a block or not: the raw data
     // take each well's text whole, so its commas cut nothing. A tab is
     // refused: the exports and the raw data read it as the end of a well.
-    QString convertedText(QString text) const
+    // The refusal names the well as the plate grid shows it, where the user
+    // can find it.
+    QString convertedText(QString text, const TRunFileWell& well) const
     {
         const QChar fileSeparator = m_content.DecimalSeparator;
         double value = 0.0;
@@ -335,7 +338,7 @@ private:
             text.replace(fileSeparator, m_readerSeparator);
         text = NumberTextWithSeparator(text, m_readerSeparator);
         if (text.contains(QLatin1Char('\t')))
-            fail(TxtHoldsTheTextWhoseTabWouldSplit().arg(where(), text));
+            fail(TxtTheWellHoldsTheTextWhoseTabWouldSplit().arg(PlateWellName(well.Col, well.Row), text));
         return text;
     }
 

@@ -1,8 +1,9 @@
 // The words the toolkit's own widgets show in this program (the menus of a
 // line edit, a date edit, a text view and the scroll bars; the file dialog's
-// new folder, its questions and a folder's type) are in the language loaded,
-// in every language offered, whether or not the system has the toolkit's
-// translation of it.
+// new folder, its questions and a folder's type) are the catalogue's, in the
+// language loaded, in every language offered, whether or not the system has
+// the toolkit's translation of it.
+#include "CatalogueGetters.h"
 #include "FileDialog.h"
 #include "LocaleLoading.h"
 #include "ModalRunner.h"
@@ -225,20 +226,57 @@ std::vector<Word> ToolkitWords(const QString& path)
     return words;
 }
 
-// The toolkit's English words, in the order ToolkitWords gives them.
-const QStringList kEnglish = {
-    "&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All",
-    "&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "&Select All", "&Step up", "Step &down",
-    "&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All",
-    "Scroll here", "Top", "Bottom", "Page up", "Page down", "Scroll up", "Scroll down",
-    "Scroll here", "Left edge", "Right edge", "Page left", "Page right", "Scroll left", "Scroll right",
-    "Folder",
-    "Folder", "New Folder", "Delete", "Are you sure you want to delete 'sub'?", "&Yes", "&No",
-    "nothere.tdf\nFile not found.\nPlease verify the correct file name was given.",
-    "Copy &Link Location", "Remove", "Recent Places",
-    "'%1' is write protected.\nDo you want to delete it anyway?", "Could not delete directory.",
-    "Drive", "Shortcut", "Unknown",
+// Each word ToolkitWords gives, in its order: the toolkit's English and the
+// catalogue text the program answers it with (with the argument the toolkit
+// puts in for "%1", where it does).
+struct ExpectedWord
+{
+    const char* english;
+    QString (*catalogue)();
+    const char* argument = nullptr;
 };
+
+const std::vector<ExpectedWord> kExpected = {
+    {"&Undo", TxtUndoMenu}, {"&Redo", TxtRedoMenu}, {"Cu&t", TxtCutMenu}, {"&Copy", TxtCopyMenu},
+    {"&Paste", TxtPasteMenu}, {"Delete", TxtDeleteWord}, {"Select All", TxtSelectAllMenu},
+
+    {"&Undo", TxtUndoMenu}, {"&Redo", TxtRedoMenu}, {"Cu&t", TxtCutMenu}, {"&Copy", TxtCopyMenu},
+    {"&Paste", TxtPasteMenu}, {"Delete", TxtDeleteWord}, {"&Select All", TxtSelectAllStepMenu},
+    {"&Step up", TxtStepUpMenu}, {"Step &down", TxtStepDownMenu},
+
+    {"&Undo", TxtUndoMenu}, {"&Redo", TxtRedoMenu}, {"Cu&t", TxtCutMenu}, {"&Copy", TxtCopyMenu},
+    {"&Paste", TxtPasteMenu}, {"Delete", TxtDeleteWord}, {"Select All", TxtSelectAllMenu},
+
+    {"Scroll here", TxtScrollHere}, {"Top", TxtScrollTop}, {"Bottom", TxtScrollBottom},
+    {"Page up", TxtScrollPageUp}, {"Page down", TxtScrollPageDown}, {"Scroll up", TxtScrollUp},
+    {"Scroll down", TxtScrollDown},
+
+    {"Scroll here", TxtScrollHere}, {"Left edge", TxtScrollLeftEdge}, {"Right edge", TxtScrollRightEdge},
+    {"Page left", TxtScrollPageLeft}, {"Page right", TxtScrollPageRight}, {"Scroll left", TxtScrollLeft},
+    {"Scroll right", TxtScrollRight},
+
+    {"Folder", TxtFolderType},
+
+    {"Folder", TxtFolderType}, {"New Folder", TxtNewFolderName}, {"Delete", TxtDeleteWord},
+    {"Are you sure you want to delete 'sub'?", TxtAreYouSureYouWantToDelete, "sub"}, {"&Yes", TxtYesButton},
+    {"&No", TxtNoButton},
+    {"nothere.tdf\nFile not found.\nPlease verify the correct file name was given.", TxtFileNotFoundVerifyTheName,
+     "nothere.tdf"},
+
+    {"Copy &Link Location", TxtCopyLinkLocationMenu}, {"Remove", TxtRemoveFromSideBar},
+    {"Recent Places", TxtRecentPlaces},
+    {"'%1' is write protected.\nDo you want to delete it anyway?", TxtIsWriteProtectedDeleteAnyway},
+    {"Could not delete directory.", TxtCouldNotDeleteFolder}, {"Drive", TxtDriveType},
+    {"Shortcut", TxtShortcutType}, {"Unknown", TxtUnknownType},
+};
+
+// The catalogue's text of the word in the language loaded, as the toolkit
+// shows it: lines broken by LF alone, the toolkit's argument put in.
+QString CatalogueWord(const ExpectedWord& word)
+{
+    QString text = word.catalogue().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return word.argument ? text.arg(QLatin1String(word.argument)) : text;
+}
 
 QString WithoutAccelerator(QString text)
 {
@@ -279,17 +317,21 @@ TEST_P(ToolkitWordsTest, NoneIsLeftInEnglish)
     const LanguageCase& language = GetParam();
     LoadOfferedLocale(QString::fromLatin1(language.name));
     const std::vector<Word> words = ToolkitWords(folder.path());
-    ASSERT_EQ(int(words.size()), kEnglish.size());
+    ASSERT_EQ(words.size(), kExpected.size());
     for (size_t i = 0; i < words.size(); ++i) {
         const Word& word = words[i];
-        const QString& english = kEnglish.at(int(i));
+        const QString english = QString::fromUtf8(kExpected[i].english);
         SCOPED_TRACE(std::string(word.where) + ": " + english.toStdString());
+        // The catalogue's word, not the system's translation of the toolkit,
+        // which says another where it has one.
+        const QString catalogue = CatalogueWord(kExpected[i]);
+        EXPECT_FALSE(catalogue.isEmpty());
+        EXPECT_EQ(word.shown, catalogue);
         if (QLatin1String(language.name) == kEnglishLocale) {
             // The toolkit's own words, as this program answers them.
             EXPECT_EQ(word.shown, english);
             continue;
         }
-        EXPECT_FALSE(word.shown.isEmpty());
         if (!language.sameAsEnglish.contains(WithoutAccelerator(english))) {
             EXPECT_NE(WithoutAccelerator(word.shown), WithoutAccelerator(english)) << word.shown.toStdString();
         }
