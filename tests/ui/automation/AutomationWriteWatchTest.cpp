@@ -207,7 +207,7 @@ TEST_F(AutomationWriteWatchTest, AWatchRefusedIsToldOnceAndTheLeaseStillHolds)
     m_files->LeaseCannotTell = false;
     const QString refused = QStringLiteral(
         "The input folder cannot be watched for programs writing into it (Too many open files). A file is taken "
-        "once it has stopped changing and no program of this user has it open for writing.");
+        "once it has stopped changing and, if it is this user's file, no program has it open.");
     QFile writer(Folder("Input") + QStringLiteral("open.tdf"));
     ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
     ASSERT_EQ(writer.write(kFirstHalf), kFirstHalf.size());
@@ -238,9 +238,9 @@ TEST_F(AutomationWriteWatchTest, AWatchRefusedIsToldOnceAndTheLeaseStillHolds)
 TEST_F(AutomationWriteWatchTest, LostEventsAreToldOnceAndWhatWasSeenBeforeStaysHeld)
 {
     const QString lost = QStringLiteral(
-        "Events of the input folder were lost. A file written meanwhile is taken once it has stopped changing and "
-        "no program of this user has it open for writing; a file seen being written before stays until its "
-        "writer closes it or Auto Calc is started again.");
+        "Events of the input folder were lost. A file written meanwhile is taken once it has stopped changing and, "
+        "if it is this user's file, no program has it open; one seen being written before stays until its writer "
+        "closes it or Auto Calc is started again.");
     ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
     ChildWriter writer(Folder("Input") + QStringLiteral("held.tdf"));
     ASSERT_TRUE(writer.Opened());
