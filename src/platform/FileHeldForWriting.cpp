@@ -14,7 +14,9 @@ WriteHold FileWriteHold(const QString& path)
     const QByteArray name = QFile::encodeName(path);
     // A device is not even opened (opening some has effects of their own).
     struct stat named {};
-    if (::stat(name.constData(), &named) != 0 || !S_ISREG(named.st_mode))
+    if (::stat(name.constData(), &named) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? WriteHold::Free : WriteHold::Unknown;
+    if (!S_ISREG(named.st_mode))
         return WriteHold::Free;
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     // Refused at once (O_NONBLOCK) while another program holds a write lease

@@ -110,7 +110,7 @@ void InputFolderWriteWatch::TakeEvent(std::uint32_t mask, const QString& name)
         m_eventsLost = true;
         return;
     }
-    if (mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) {
+    if (mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
         // The folder went or moved away: nothing more is heard of its path.
         m_eventsLost = true;
         if (m_fd >= 0)

@@ -26,7 +26,8 @@ struct InputFileChoice
 
 // Chooses the automation's next input file: the first plain file of the
 // input folder by name that is not skipped, has kept the same stamp for the
-// settling time and is open for writing in no program on this computer.
+// settling time and that no writer on this computer still holds (the file
+// system's IsHeldForWriting: the lease, or the watch of the folder).
 // Another program may still be writing a file, slowly or over a network
 // share: a file that changed, or that a writer still holds, waits, and the
 // files after it may go first.
