@@ -39,12 +39,6 @@ const QSet<QString> kEnglishInEveryLanguage = {
     QStringLiteral(" successfully processed."),
     QStringLiteral(" started ..."),
     QStringLiteral(" stopped ..."),
-    QStringLiteral("The input folder cannot be watched for programs writing into it (%1)."),
-    QStringLiteral(" A file is taken once it has stopped changing and, if it is this user's file, no program"),
-    QStringLiteral(" has it open."),
-    QStringLiteral("Events of the input folder were lost. A file written meanwhile is taken once it has stopped"),
-    QStringLiteral(" changing and, if it is this user's file, no program has it open; one seen being written"),
-    QStringLiteral(" before stays until its writer closes it or Auto Calc is started again."),
     // faults of the program and of loading the catalogue itself
     QStringLiteral("RemovePoint method not implemented for KTCellBlockRect."),
     QStringLiteral("MovePoint method not implemented for KTCellBlockRect."),

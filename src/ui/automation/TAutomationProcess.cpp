@@ -249,10 +249,7 @@ void TAutomationProcess::WatchInputFolder()
     if (m_fileSystem->WatchForWriters(m_inputFolder, &reason) || m_toldWatchRefused)
         return;
     m_toldWatchRefused = true;
-    m_window->LogError(
-        QStringLiteral("The input folder cannot be watched for programs writing into it (%1).").arg(reason)
-        + QStringLiteral(" A file is taken once it has stopped changing and, if it is this user's file, no program")
-        + QStringLiteral(" has it open."));
+    m_window->LogError(TxtTheInputFolderCannotBeWatched().arg(reason));
 }
 
 void TAutomationProcess::TellLostWriterEvents()
@@ -260,10 +257,7 @@ void TAutomationProcess::TellLostWriterEvents()
     if (!m_fileSystem->WriterEventsLost() || m_toldEventsLost)
         return;
     m_toldEventsLost = true;
-    m_window->LogError(
-        QStringLiteral("Events of the input folder were lost. A file written meanwhile is taken once it has stopped")
-        + QStringLiteral(" changing and, if it is this user's file, no program has it open; one seen being written")
-        + QStringLiteral(" before stays until its writer closes it or Auto Calc is started again."));
+    m_window->LogError(TxtEventsOfTheInputFolderWereLost().arg(TxtAutoCalc()));
 }
 
 bool TAutomationProcess::FindNextInputFile()

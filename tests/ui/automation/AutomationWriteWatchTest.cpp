@@ -5,7 +5,9 @@
 // decide for the files it does not know.
 #include "AutomationTestSupport.h"
 
+#include "CatalogueGetters.h"
 #include "InotifyFlood.h"
+#include "TTranslationFrm.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -205,9 +207,7 @@ TEST_F(AutomationWriteWatchTest, AWatchRefusedIsToldOnceAndTheLeaseStillHolds)
 {
     m_files->RefuseWatch = true;
     m_files->LeaseCannotTell = false;
-    const QString refused = QStringLiteral(
-        "The input folder cannot be watched for programs writing into it (Too many open files). A file is taken "
-        "once it has stopped changing and, if it is this user's file, no program has it open.");
+    const QString refused = TxtTheInputFolderCannotBeWatched().arg(QStringLiteral("Too many open files"));
     QFile writer(Folder("Input") + QStringLiteral("open.tdf"));
     ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
     ASSERT_EQ(writer.write(kFirstHalf), kFirstHalf.size());
@@ -228,6 +228,16 @@ TEST_F(AutomationWriteWatchTest, AWatchRefusedIsToldOnceAndTheLeaseStillHolds)
     ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
     TickFor(TAutomationProcess::kInterval);
     EXPECT_EQ(Texts("reErrorInformation"), QStringList({refused, refused}));
+
+    // The line is said in the language in use.
+    GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_GERMAN"));
+    Window().StopAndForgetLog();
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    TickFor(TAutomationProcess::kInterval);
+    EXPECT_EQ(Texts("reErrorInformation").last(),
+              QStringLiteral(u"Der Eingabeordner kann nicht auf Programme überwacht werden, die in ihn schreiben "
+                             u"(Too many open files). Eine Datei wird übernommen, sobald sie sich nicht mehr ändert "
+                             u"und, falls sie diesem Benutzer gehört, kein Programm sie geöffnet hat."));
 }
 
 // The watch's events are lost (the kernel's queue overflowed) while another
@@ -237,10 +247,7 @@ TEST_F(AutomationWriteWatchTest, AWatchRefusedIsToldOnceAndTheLeaseStillHolds)
 // and the settling time.
 TEST_F(AutomationWriteWatchTest, LostEventsAreToldOnceAndWhatWasSeenBeforeStaysHeld)
 {
-    const QString lost = QStringLiteral(
-        "Events of the input folder were lost. A file written meanwhile is taken once it has stopped changing and, "
-        "if it is this user's file, no program has it open; one seen being written before stays until its writer "
-        "closes it or Auto Calc is started again.");
+    const QString lost = TxtEventsOfTheInputFolderWereLost().arg(TxtAutoCalc());
     ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
     ChildWriter writer(Folder("Input") + QStringLiteral("held.tdf"));
     ASSERT_TRUE(writer.Opened());
