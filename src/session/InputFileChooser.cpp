@@ -34,12 +34,23 @@ InputFileChoice InputFileChooser::Next(TAutomationFileSystem& fileSystem, const 
     return choice;
 }
 
+void InputFileChooser::Sight(TAutomationFileSystem& fileSystem, const QString& folder)
+{
+    const QStringList names = fileSystem.ListFiles(folder, nullptr, nullptr);
+    forgetAllBut(names);
+    const qint64 now = Now();
+    for (const QString& name : names)
+        hasSettled(name, fileSystem.StampOf(folder + name), now);
+}
+
 bool InputFileChooser::hasSettled(const QString& name, const FileStamp& stamp, qint64 now)
 {
     auto sighting = m_sightings.find(name);
     if (sighting == m_sightings.end() || sighting->Stamp != stamp)
         sighting = m_sightings.insert(name, {stamp, now});
-    return stamp.Exists && now - sighting->Since >= m_settlingTime - kSettlingTolerance;
+    // The settling time less what an early tick may lack of it.
+    const qint64 enough = m_settlingTime - qint64(m_settlingTime) * kSettlingTolerancePercent / 100;
+    return stamp.Exists && now - sighting->Since >= enough;
 }
 
 void InputFileChooser::forgetAllBut(const QStringList& names)

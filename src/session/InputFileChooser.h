@@ -26,7 +26,8 @@ struct InputFileChoice
 
 // Chooses the automation's next input file: the first plain file of the
 // input folder by name that is not skipped, has kept the same stamp for the
-// settling time and is open for writing in no program on this computer.
+// settling time and that no writer on this computer still holds (the file
+// system's IsHeldForWriting: the lease, or the watch of the folder).
 // Another program may still be writing a file, slowly or over a network
 // share: a file that changed, or that a writer still holds, waits, and the
 // files after it may go first.
@@ -38,9 +39,11 @@ class InputFileChooser
 public:
     // How long (ms) a file must stay unchanged before it is taken.
     static constexpr int kSettlingTime = 2000;
-    // A timer may fire a little early: a file seen one tick of the settling
-    // time ago counts as settled when the tick came up to this many ms early.
-    static constexpr int kSettlingTolerance = 50;
+    // A timer may fire a little early (a coarse timer up to 5 % of its
+    // interval): a file seen one tick of the settling time ago counts as
+    // settled when the tick came up to this share of the settling time
+    // early.
+    static constexpr int kSettlingTolerancePercent = 5;
 
     void SetSettlingTime(int milliseconds) { m_settlingTime = milliseconds; }
     int SettlingTime() const { return m_settlingTime; }
@@ -51,6 +54,9 @@ public:
 
     // Every file seen is forgotten: each must settle anew.
     void Forget() { m_sightings.clear(); }
+    // Stamps every file of folder now, as a tick would, without choosing one:
+    // a file that keeps its stamp is then settled one settling time later.
+    void Sight(TAutomationFileSystem& fileSystem, const QString& folder);
     // One tick's choice among the files of folder (with its trailing
     // delimiter), the names in skipped passed over.
     InputFileChoice Next(TAutomationFileSystem& fileSystem, const QString& folder, const QSet<QString>& skipped);

@@ -23,7 +23,36 @@ FileStamp TAutomationFileSystem::StampOf(const QString& path)
 
 bool TAutomationFileSystem::IsHeldForWriting(const QString& path)
 {
-    return IsFileHeldForWriting(path);
+    const WriteHold lease = LeaseHold(path);
+    if (lease != WriteHold::Unknown)
+        return lease == WriteHold::Held;
+    const QString& folder = m_watch.Folder();
+    const QString name = path.mid(folder.size());
+    return !folder.isEmpty() && path.startsWith(folder) && !name.contains(QLatin1Char('/'))
+           && m_watch.IsBeingWritten(name);
+}
+
+WriteHold TAutomationFileSystem::LeaseHold(const QString& path)
+{
+    return FileWriteHold(path);
+}
+
+bool TAutomationFileSystem::WatchForWriters(const QString& folder, QString* reason)
+{
+    // A watch that heard everything since it began knows the writers of
+    // that time; one that lost events begins anew, so that a file whose
+    // writer's close was lost is held no longer than this run.
+    if (m_watch.IsWatching() && m_watch.Folder() == folder && !m_lostSinceWatch && !m_watch.TakeEventsLost())
+        return true;
+    m_lostSinceWatch = false;
+    return m_watch.Watch(folder, reason);
+}
+
+bool TAutomationFileSystem::WriterEventsLost()
+{
+    const bool lost = m_watch.TakeEventsLost();
+    m_lostSinceWatch = m_lostSinceWatch || lost;
+    return lost;
 }
 
 TakenFile TAutomationFileSystem::Read(const QString& path)
@@ -34,7 +63,9 @@ TakenFile TAutomationFileSystem::Read(const QString& path)
 MoveResult TAutomationFileSystem::MoveFile(const QString& source, const QString& target, const TakenFile& taken,
                                            QString* error)
 {
-    return MoveFileIfUnchanged(source, target, taken, error);
+    // The last looks before the delete ask what the choice asked.
+    return MoveFileIfUnchanged(source, target, taken, error, {},
+                               [this](const QString& path) { return IsHeldForWriting(path); });
 }
 
 QString TAutomationFileSystem::UniqueFileName(const QString& folder, const QString& name,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "FileHeldForWriting.h"
 #include "FileOperations.h"
 #include "FileStamp.h"
+#include "InputFolderWriteWatch.h"
 #include "TakenFile.h"
 
 #include <QString>
@@ -24,9 +26,27 @@ public:
     virtual bool FileExists(const QString& path);
     // The file's size, time and identity now (empty when it is gone).
     virtual FileStamp StampOf(const QString& path);
-    // A program on this computer has the file open for writing (false when
-    // that cannot be told).
+    // A writer on this computer still holds the file: the lease finds it open
+    // for writing, or, where the lease cannot tell, the watch of the input
+    // folder saw a process create it or write to it since the watch began
+    // and not close it since. (Where the lease finds no writer, none has it
+    // open, whatever the watch saw: a time set without a write tells the
+    // watch of a write.) The choice of the next file and the move's last
+    // looks ask this.
     virtual bool IsHeldForWriting(const QString& path);
+    // The lease alone (FileWriteHold): a writer here has the file open, none
+    // has, or that cannot be told (another user's file, some network
+    // shares).
+    virtual WriteHold LeaseHold(const QString& path);
+    // Watches folder (the input folder, with its trailing delimiter) for
+    // writers, afresh unless it is watched already. False, with the
+    // system's reason in *reason, when the watch cannot be had: the lease
+    // and the settling time then decide alone.
+    virtual bool WatchForWriters(const QString& folder, QString* reason);
+    // The watch's events were lost since the last call (files written
+    // meanwhile are known to the lease and the settling time only), or the
+    // watch ended (the folder went away).
+    virtual bool WriterEventsLost();
     // The file's stamp now with its bytes, as TakenFile::Read gives them, for
     // a file no larger than a data file may be.
     virtual TakenFile Read(const QString& path);
@@ -39,4 +59,8 @@ public:
                                 QString* error);
     // A name in folder that is free: name + a letter suffix + "." + extension.
     virtual QString UniqueFileName(const QString& folder, const QString& name, const QString& extension);
+
+private:
+    InputFolderWriteWatch m_watch;
+    bool m_lostSinceWatch = false;
 };

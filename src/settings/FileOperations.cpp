@@ -65,7 +65,7 @@ MoveResult moveFailed(QString* error, const QString& reason)
 // it holds the whole file as taken (the file as opened when nothing was
 // taken) and the source is still that file; *copied is then what was taken.
 MoveResult copyOver(const QString& source, const QString& target, const TakenFile* taken, TakenFile* copied,
-                    QString* error, const MoveStageHook& onStage)
+                    QString* error, const MoveStageHook& onStage, const HeldForWritingCheck& isHeld)
 {
     RegularFileReader in;
     switch (in.Open(source)) {
@@ -115,7 +115,7 @@ MoveResult copyOver(const QString& source, const QString& target, const TakenFil
     if (!sameStamp && !sameBytes)
         return sourceChanged(error);
     // A writer that still has it open may add to it yet: the file stays.
-    if (IsFileHeldForWriting(source))
+    if (isHeld(source))
         return sourceChanged(error);
     if (!out.Commit())
         return moveFailed(error, out.ErrorString());
@@ -124,12 +124,13 @@ MoveResult copyOver(const QString& source, const QString& target, const TakenFil
 }
 
 MoveResult moveFile(const QString& source, const QString& target, const TakenFile* taken, QString* error,
-                    const MoveStageHook& onStage)
+                    const MoveStageHook& onStage, const HeldForWritingCheck& heldCheck = {})
 {
     if (isSameFile(source, target))
         return moveFailed(error, TxtTheSourceAndTheTargetAreTheSameFile());
+    const HeldForWritingCheck isHeld = heldCheck ? heldCheck : HeldForWritingCheck(IsFileHeldForWriting);
     TakenFile copied;
-    const MoveResult result = copyOver(source, target, taken, &copied, error, onStage);
+    const MoveResult result = copyOver(source, target, taken, &copied, error, onStage, isHeld);
     if (result != MoveResult::Moved)
         return result;
     if (onStage)
@@ -137,7 +138,7 @@ MoveResult moveFile(const QString& source, const QString& target, const TakenFil
     // The last look before the delete: a write since the copy was checked
     // makes the copy a part of the file only, and a writer that opened it
     // since may add to it yet.
-    if (!copied.IsAt(source) || IsFileHeldForWriting(source)) {
+    if (!copied.IsAt(source) || isHeld(source)) {
         QFile::remove(target);
         return sourceChanged(error);
     }
@@ -277,9 +278,9 @@ MoveResult MoveFileIfUnchanged(const QString& source, const QString& target, con
 }
 
 MoveResult MoveFileIfUnchanged(const QString& source, const QString& target, const TakenFile& taken,
-                               QString* error, const MoveStageHook& onStage)
+                               QString* error, const MoveStageHook& onStage, const HeldForWritingCheck& isHeld)
 {
-    return moveFile(source, target, &taken, error, onStage);
+    return moveFile(source, target, &taken, error, onStage, isHeld);
 }
 
 bool EnsureFolder(const QString& path, bool raiseOnFailure)

@@ -71,13 +71,18 @@ MoveResult MoveFileIfUnchanged(const QString& source, const QString& target, con
 enum class MoveStage { Copied, Committed };
 using MoveStageHook = std::function<void(MoveStage)>;
 
+// Whether a writer still holds the file at the path.
+using HeldForWritingCheck = std::function<bool(const QString&)>;
+
 // Moves as above, but the source may also be a file whose bytes are still
 // the taken ones (when they are known) though its stamp moved: what is
 // copied must be those bytes, and the source must still hold them when the
 // copy is made and just before it is deleted. The hook (tests change the
-// source there) is called at each stage.
+// source there) is called at each stage. isHeld, when given, answers in
+// place of IsFileHeldForWriting whether a writer still holds the source.
 MoveResult MoveFileIfUnchanged(const QString& source, const QString& target, const TakenFile& taken,
-                               QString* error = nullptr, const MoveStageHook& onStage = {});
+                               QString* error = nullptr, const MoveStageHook& onStage = {},
+                               const HeldForWritingCheck& isHeld = {});
 
 // True when the folder exists or could be made with its missing parents. On
 // failure raises BronticaError ("Could not create" + " " + path) when

@@ -2,6 +2,8 @@
 // or another, with the file opened in any way that writes; nothing else.
 #include "FileHeldForWriting.h"
 
+#include "ChildProcess.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -37,6 +39,7 @@ protected:
 TEST_F(FileHeldForWritingTest, HeldWhileThisProgramHasItOpenForWriting)
 {
     EXPECT_FALSE(IsFileHeldForWriting(path));
+    EXPECT_EQ(FileWriteHold(path), WriteHold::Free);
     const QIODevice::OpenMode modes[] = {QIODevice::WriteOnly | QIODevice::Append, QIODevice::ReadWrite};
     for (const QIODevice::OpenMode mode : modes) {
         QFile writer(path);
@@ -45,6 +48,7 @@ TEST_F(FileHeldForWritingTest, HeldWhileThisProgramHasItOpenForWriting)
         QFile reader(path);
         ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
         EXPECT_TRUE(IsFileHeldForWriting(path)) << int(mode);
+        EXPECT_EQ(FileWriteHold(path), WriteHold::Held) << int(mode);
         writer.close();
         EXPECT_FALSE(IsFileHeldForWriting(path)) << int(mode);
     }
@@ -129,14 +133,36 @@ TEST_F(FileHeldForWritingTest, AWriterOpeningItWhileTheLeaseIsHeldEndsNothing)
         ::testing::ExitedWithCode(0), "");
 }
 
+// A look by a user whom the kernel refuses a lease on the file (not its
+// owner) cannot tell whether a writer has it, nor can one that may not read
+// the file: neither says it is free.
+TEST_F(FileHeldForWritingTest, AnotherUsersFileCannotBeTold)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "looking as another user needs root";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QByteArray name = QFile::encodeName(path);
+    for (const mode_t mode : {mode_t(0644), mode_t(0600)}) {
+        ASSERT_EQ(::chmod(name.constData(), mode), 0);
+        const ChildProcess::Outcome outcome = ChildProcess::Run([&] {
+            if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+                return QStringLiteral("no other user");
+            return FileWriteHold(path) == WriteHold::Unknown ? QString() : QStringLiteral("told");
+        });
+        EXPECT_EQ(outcome.Report, QString()) << mode;
+    }
+}
+
 // Nothing to hold, or nothing a lease can be taken on: false at once (a pipe
 // without a writer is never waited on).
 TEST_F(FileHeldForWritingTest, NoPlainFileIsNeverHeld)
 {
     const QString pipe = dir.filePath(QStringLiteral("pipe.tdf"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    for (const QString& other : {dir.filePath(QStringLiteral("missing.tdf")), dir.path(), pipe})
+    for (const QString& other : {dir.filePath(QStringLiteral("missing.tdf")), dir.path(), pipe}) {
         EXPECT_FALSE(IsFileHeldForWriting(other)) << other.toStdString();
+        EXPECT_EQ(FileWriteHold(other), WriteHold::Free) << other.toStdString();
+    }
 }
 
 } // namespace

@@ -132,22 +132,30 @@ TEST_F(InputFileChooserTest, TakesTheFirstSettledFileThatNoWriterHolds)
 }
 
 // On the default settling time a file is not taken before it has kept its
-// stamp for 2 s, save a timer's tick that comes up to 50 ms early: a file
-// seen on one tick goes on the next, 2000 ms on, even when that tick fires
-// at 1990 ms.
-TEST_F(InputFileChooserTest, AFileIsTakenTwoSecondsAfterItWasFirstSeenOrAFewMsEarlier)
+// stamp for 2 s, save a timer's tick that comes up to 5 % early (as a coarse
+// timer may): a file seen on one tick goes on the next, 2000 ms on, even
+// when that tick fires at 1900 ms. A file sighted without a choice (at the
+// start) counts as seen then, each stamped once.
+TEST_F(InputFileChooserTest, AFileIsTakenTwoSecondsAfterItWasFirstSeenOrUpToFivePercentEarlier)
 {
     struct Case { qint64 later; bool taken; };
-    const Case cases[] = {{1000, false}, {1949, false}, {1950, true}, {1990, true}, {2000, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.later);
-        InputFileChooser fresh;
-        fresh.SetClock([this] { return now; });
-        files.Sizes = {{QStringLiteral("run.tdf"), 10}};
-        now = 5000;
-        EXPECT_EQ(fresh.Next(files, kFolder, {}).Name, QString());
-        now += c.later;
-        EXPECT_EQ(fresh.Next(files, kFolder, {}).Name, c.taken ? QStringLiteral("run.tdf") : QString());
+    const Case cases[] = {{1000, false}, {1899, false}, {1900, true}, {1990, true}, {2000, true}};
+    for (const bool sighted : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.later << (sighted ? " sighted" : " chosen"));
+            InputFileChooser fresh;
+            fresh.SetClock([this] { return now; });
+            files.Sizes = {{QStringLiteral("run.tdf"), 10}, {QStringLiteral("two.tdf"), 10}};
+            files.Stamped.clear();
+            now = 5000;
+            if (sighted)
+                fresh.Sight(files, kFolder);
+            else
+                EXPECT_EQ(fresh.Next(files, kFolder, {}).Name, QString());
+            EXPECT_EQ(files.Stamped, (QHash<QString, int>{{"run.tdf", 1}, {"two.tdf", 1}}));
+            now += c.later;
+            EXPECT_EQ(fresh.Next(files, kFolder, {}).Name, c.taken ? QStringLiteral("run.tdf") : QString());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "BronticaError.h"
 #include "CatalogueGetters.h"
 #include "ChildProcess.h"
+#include "FileHeldForWriting.h"
 #include "TTranslationFrm.h"
 
 #include <QDir>
@@ -570,8 +571,8 @@ TEST_F(MoveFileByCopyTest, AFileChangedSinceItWasStampedStays)
 // The move looks at the source again once the copy is written and just
 // before the source is deleted. A change at either point (a write, or
 // another file of the same size and time put at its name, a writer that
-// opens it and keeps it open) leaves the source
-// as it is, no copy anywhere and an old file at the target's name whole
+// opens it and keeps it open, a writer that the caller's own check finds
+// still holding it) leaves the source as it is, no copy anywhere and an old file at the target's name whole
 // (that name is free when the change comes after the copy is in place). A
 // touch that moves only the time moves the file when its taken bytes are
 // known, and leaves it when only its stamp is.
@@ -580,9 +581,12 @@ TEST_F(MoveFileByCopyTest, AChangeDuringTheMoveIsCaughtAtEachLook)
     folder.add({QStringLiteral("backup"), Kind::Folder});
     const QString source = folder.path(QStringLiteral("in.tdf"));
     const QString target = folder.path(QStringLiteral("backup/in.tdf"));
-    enum class Change { Appended, Replaced, Touched, OpenedForWriting };
+    enum class Change { Appended, Replaced, Touched, OpenedForWriting, HeldByTheCheck };
     // A writer that opens the file during the move and still holds it.
     std::unique_ptr<QFile> writer;
+    // A writer that only the caller's check sees.
+    bool heldByTheCheck = false;
+    const auto isHeld = [&](const QString& path) { return heldByTheCheck || IsFileHeldForWriting(path); };
     const auto setTime = [](const QString& path, time_t seconds) {
         const timespec times[2] = {{0, UTIME_OMIT}, {seconds, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
@@ -608,11 +612,14 @@ TEST_F(MoveFileByCopyTest, AChangeDuringTheMoveIsCaughtAtEachLook)
             writer = std::make_unique<QFile>(source);
             ASSERT_TRUE(writer->open(QIODevice::Append));
             break;
+        case Change::HeldByTheCheck:
+            heldByTheCheck = true;
+            break;
         }
     };
     for (const MoveStage stage : {MoveStage::Copied, MoveStage::Committed}) {
         for (const Change change :
-             {Change::Appended, Change::Replaced, Change::Touched, Change::OpenedForWriting}) {
+             {Change::Appended, Change::Replaced, Change::Touched, Change::OpenedForWriting, Change::HeldByTheCheck}) {
             for (const bool bytesKnown : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "stage " << int(stage) << ", change " << int(change)
                                                 << ", bytes known " << bytesKnown);
@@ -629,8 +636,9 @@ TEST_F(MoveFileByCopyTest, AChangeDuringTheMoveIsCaughtAtEachLook)
                     ++calls;
                     if (now == stage)
                         apply(change);
-                });
+                }, isHeld);
                 writer.reset();
+                heldByTheCheck = false;
                 if (change == Change::Touched && bytesKnown) {
                     EXPECT_EQ(result, MoveResult::Moved);
                     EXPECT_FALSE(QFileInfo::exists(source));

@@ -46,6 +46,9 @@ TAutomationProcess::TAutomationProcess()
     , m_window(TAutomationFrm::Create(*this))
 {
     m_timer.setInterval(kInterval);
+    // A coarse timer may fire 5 % early; the settling time allows for it,
+    // but a tick on time takes a settled file at the first chance.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] { TimerTick(); });
     m_window->OnLogWriteFailed = [this](const QString& message) { LogWriteFailed(message); };
     // The program's messages while the automation runs.
@@ -102,6 +105,8 @@ bool TAutomationProcess::StartAutomation(int interval)
         m_toldUnreadable.clear();
         m_toldNotFiles.clear();
         m_chooser.Forget();
+        m_toldWatchRefused = false;
+        m_toldEventsLost = false;
     }
     m_starting = true;
     m_timer.setInterval(interval);
@@ -111,6 +116,14 @@ bool TAutomationProcess::StartAutomation(int interval)
     GetConfigManager()->AutomationActive = 1;
     m_window->show();
     m_window->AddLog(TxtAutoCalc() + QStringLiteral(" started ..."), false);
+    // The writers from now on are watched, and every file waiting now is
+    // seen now: one that keeps its stamp goes on the first tick.
+    m_inputFolder = GetConfigManager()->GetAutomationDirInputFiles();
+    WatchInputFolder();
+    m_chooser.Sight(*m_fileSystem, m_inputFolder);
+    // The first tick comes one interval after that sighting.
+    if (m_running)
+        m_timer.start();
     SetMainWindowEnabled(false);
     m_starting = false;
     HandlePendingLogFailure();
@@ -229,9 +242,30 @@ void TAutomationProcess::HandleFileFailure(const std::exception_ptr& error)
     FileName.clear();
 }
 
+void TAutomationProcess::WatchInputFolder()
+{
+    m_watchedFolder = m_inputFolder;
+    QString reason;
+    if (m_fileSystem->WatchForWriters(m_inputFolder, &reason) || m_toldWatchRefused)
+        return;
+    m_toldWatchRefused = true;
+    m_window->LogError(TxtTheInputFolderCannotBeWatched().arg(reason));
+}
+
+void TAutomationProcess::TellLostWriterEvents()
+{
+    if (!m_fileSystem->WriterEventsLost() || m_toldEventsLost)
+        return;
+    m_toldEventsLost = true;
+    m_window->LogError(TxtEventsOfTheInputFolderWereLost().arg(TxtAutoCalc()));
+}
+
 bool TAutomationProcess::FindNextInputFile()
 {
     m_inputFolder = GetConfigManager()->GetAutomationDirInputFiles();
+    if (m_inputFolder != m_watchedFolder)
+        WatchInputFolder();
+    TellLostWriterEvents();
     const InputFileChoice choice = m_chooser.Next(*m_fileSystem, m_inputFolder, m_skipped);
     LogUnreadableNames(choice.UnreadableNames);
     LogNotFiles(choice.NotFiles);

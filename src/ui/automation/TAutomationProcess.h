@@ -33,10 +33,12 @@ class TAutomationPrintScreen;
 //
 // Another program may still be writing a file into the input folder, slowly
 // or over a network share: a file is taken only once its size and time have
-// stayed the same for the settling time and no program on this computer
-// holds it open for writing (InputFileChooser), and it is deleted after its
-// copy to the backup folder only while it is still the file that was taken
-// and no writer holds it. A file written to meanwhile stays in the input
+// stayed the same for the settling time and no writer on this computer
+// still holds it (InputFileChooser; a writer is seen by the watch of the
+// input folder from the start on, whoever owns the file, and by the lease),
+// and it is deleted after its copy to the backup folder only while it is
+// still the file that was taken and no writer holds it. The folder is seen
+// at the start, so a file that waited then goes on the first tick. A file written to meanwhile stays in the input
 // folder and is taken again later; one whose time moved but whose bytes are
 // still those loaded (a virus scanner or a backup tool touched it) is still
 // the file taken, and is finished once.
@@ -141,6 +143,11 @@ private:
     // Why the automation may not start with these folders; empty when it may.
     QString FolderProblem();
     QString InputPath() const;
+    // Watches the input folder for writers; a watch refused is told once a
+    // run, and the lease and the settling time then decide alone.
+    void WatchInputFolder();
+    // Lost events of the watch are told once a run.
+    void TellLostWriterEvents();
     // Keeps the file in hand as it is taken (see TakenFile): its stamp when
     // it settled, and its bytes while it still has that stamp.
     void KeepTakenBytes(const FileStamp& settled);
@@ -157,6 +164,10 @@ private:
     QTimer m_timer;
     TAutomationPrintScreen* m_printScreen = nullptr;
     QString m_inputFolder;
+    // The folder the watch for writers was asked for.
+    QString m_watchedFolder;
+    bool m_toldWatchRefused = false;
+    bool m_toldEventsLost = false;
     bool m_running = false;
     bool m_inStep = false;
     bool m_starting = false;

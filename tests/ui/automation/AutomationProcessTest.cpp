@@ -349,25 +349,55 @@ TEST_F(AutomationSettlingTest, AFileOpenForWritingIsNeitherTakenNorDeleted)
     EXPECT_EQ(Listing(Folder("Errors")), QStringList());
 }
 
-// On the program's own settling time, a file waiting at the start is not
-// taken before 2 s (less 50 ms for a timer that fires early), and is taken
-// on the next tick, 1,990 ms on; then a file a tick. Each tick lists the
-// input folder once, however many files wait.
-TEST_F(AutomationSettlingTest, AWaitingFileIsTakenOnTheNextTickAndNotBefore)
+// On the program's own settling time, the files waiting at the start are
+// seen then: the first goes on the first tick, 2 s on, also when that tick
+// fires 5 % early (1,900 ms), and not on a tick earlier still; then a file a
+// tick. A file that comes later settles from when a tick first sees it. Each
+// tick lists the input folder once, however many files wait.
+TEST_F(AutomationSettlingTest, AFileWaitingAtTheStartGoesOnTheFirstTick)
 {
+    struct Case { qint64 firstTick; bool taken; };
+    const Case cases[] = {{2000, true}, {1900, true}, {1899, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstTick);
+        m_host.Calls.clear();
+        Input("waiting.tdf", kGood);
+        ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+        m_settlingNow += c.firstTick;
+        Process().TimerTick();
+        EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")),
+                  c.taken ? QStringList({"load waiting.tdf"}) : QStringList());
+        Window().StopAndForgetLog();
+        QFile::remove(Folder("Input") + QStringLiteral("waiting.tdf"));
+        m_settlingNow += 10000;
+    }
+
+    m_host.Calls.clear();
     for (int i = 0; i < 20; ++i)
         WriteTextFile(Folder("Input") + QStringLiteral("run%1.tdf").arg(i, 2, 10, QLatin1Char('0')), kGood);
+    m_fileSystem->Listings = 0;
     ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
-    for (const qint64 at : {0, 1000, 1949}) {
-        m_settlingNow = at;
+    EXPECT_EQ(m_fileSystem->Listings, 1);
+    for (int tick = 0; tick < 3; ++tick) {
+        m_settlingNow += 1900;
         Process().TimerTick();
     }
-    EXPECT_EQ(m_host.Calls, QStringList());
-    EXPECT_EQ(m_fileSystem->Listings, 3);
-    for (m_settlingNow = 1990; m_settlingNow < 4 * 1990; m_settlingNow += 1990)
-        Process().TimerTick();
     EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")), QStringList({"load run00.tdf", "load run01.tdf", "load run02.tdf"}));
-    EXPECT_EQ(m_fileSystem->Listings, 6);
+    EXPECT_EQ(m_fileSystem->Listings, 4);
+
+    Window().StopAndForgetLog();
+    for (int i = 3; i < 20; ++i)
+        QFile::remove(Folder("Input") + QStringLiteral("run%1.tdf").arg(i, 2, 10, QLatin1Char('0')));
+    m_host.Calls.clear();
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    Input("later.tdf", kGood);
+    for (const qint64 step : {2000, 1899, 1}) {
+        m_settlingNow += step;
+        Process().TimerTick();
+    }
+    // Seen first by the tick at 2000, settled 1,900 ms after.
+    EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")), QStringList({"load later.tdf"}));
+    EXPECT_EQ(Window().SucceededCount(), 6);
 }
 
 // A file written to after it was taken (while it is loaded, or while it is
