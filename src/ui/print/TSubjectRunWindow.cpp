@@ -41,7 +41,7 @@ SubjectRunProgress TSubjectRunWindow::Progress()
 
 bool TSubjectRunWindow::Step(int subject, int count)
 {
-    if (m_stopRequested)
+    if (m_stopRequested || m_dialog->wasCanceled())
         return false;
     m_dialog->setMaximum(count);
     m_dialog->setLabelText(m_label(subject, count));
@@ -53,7 +53,7 @@ bool TSubjectRunWindow::Step(int subject, int count)
     // wait for the work to begin, as they always have.
     if (subject > 1)
         QApplication::processEvents();
-    return !m_stopRequested;
+    return !m_stopRequested && !m_dialog->wasCanceled();
 }
 
 void TSubjectRunWindow::RequestStop()
@@ -77,9 +77,15 @@ void TSubjectRunWindow::Finish()
 bool TSubjectRunWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Esc is the print screen's key while a job prints, else the Stop
-    // button's; the dialog itself would take it as a cancel.
-    if (watched == m_dialog.get() && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    // button's. The progress dialog has a shortcut of its own for it, which
+    // would only hide the window: claimed here, Esc comes as a key press.
+    const bool escape = (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (watched == m_dialog.get() && escape && event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (watched == m_dialog.get() && escape) {
         GuardExceptions([this] {
             if (OnEscape)
                 OnEscape();
@@ -87,6 +93,12 @@ bool TSubjectRunWindow::eventFilter(QObject* watched, QEvent* event)
                 RequestStop();
         });
         return true;
+    }
+    // Shown, it takes the keyboard, so that Esc reaches it: the print
+    // screen under it is blocked while it is up.
+    if (watched == m_dialog.get() && event->type() == QEvent::Show) {
+        m_dialog->raise();
+        m_dialog->activateWindow();
     }
     // Closing the window by its frame is a stop, as the button.
     if (watched == m_dialog.get() && event->type() == QEvent::Close) {

@@ -687,8 +687,11 @@ TEST_F(PrintScreenTest, ClosingThePrintScreenStopsTheSaveSafely)
 // hand with a message counting the subjects printed.
 TEST_F(PrintScreenTest, PrintingEverySubjectShowsProgressAndStops)
 {
+    // Two pages a job: the run surely outlasts the second after which the
+    // progress window shows.
     Make();
     form->allSubjRb->click();
+    GetPrintingInfo()->PrintStdCurveAndPlate = true;
     int shownSubject = 0;
     WhileRunning([&](TSubjectRunWindow& run) {
         if (!run.Dialog()->isVisible())
@@ -702,7 +705,7 @@ TEST_F(PrintScreenTest, PrintingEverySubjectShowsProgressAndStops)
     EXPECT_GE(Jobs, 1);
     EXPECT_LT(Jobs, Subjects());
     for (int job = 1; job <= Jobs; ++job)
-        EXPECT_EQ(PdfPages(dir.filePath(QStringLiteral("job%1.pdf").arg(job))), 1) << job;
+        EXPECT_EQ(PdfPages(dir.filePath(QStringLiteral("job%1.pdf").arg(job))), 2) << job;
     EXPECT_EQ(Messages, QStringList{TxtPrintingStopped(Jobs, Subjects())});
     EXPECT_EQ(form->printPb->text(), QStringLiteral("Print"));
     EXPECT_TRUE(form->Panel1->isEnabled());
