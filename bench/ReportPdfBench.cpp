@@ -152,9 +152,9 @@ void BM_SaveEverySubjectPdf(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["files"] = subjects;
-    state.counters["per_file_ms"] =
-        benchmark::Counter(double(subjects) * state.iterations() / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds a file.
+    state.counters["per_file"] = benchmark::Counter(
+        subjects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SaveEverySubjectPdf)->Arg(1)->Arg(22)->Unit(benchmark::kMillisecond)->UseRealTime();
 
