@@ -11,6 +11,12 @@
 namespace {
 // A run shorter than this shows no window.
 constexpr int kShowAfterMs = 1000;
+int s_showAfterMs = kShowAfterMs;
+}
+
+void TSubjectRunWindow::SetShowAfterMs(int ms)
+{
+    s_showAfterMs = ms;
 }
 
 TSubjectRunWindow::TSubjectRunWindow(QWidget* owner, LabelText label)
@@ -23,7 +29,7 @@ TSubjectRunWindow::TSubjectRunWindow(QWidget* owner, LabelText label)
     // takes it away.
     m_dialog->setAutoReset(false);
     m_dialog->setAutoClose(false);
-    m_dialog->setMinimumDuration(kShowAfterMs);
+    m_dialog->setMinimumDuration(s_showAfterMs);
     auto* stop = new QPushButton(TxtStopButton());
     stop->setObjectName(QStringLiteral("btnStopRun"));
     m_dialog->setCancelButton(stop);

@@ -44,6 +44,10 @@ public:
     // Takes the progress window away.
     void Finish();
 
+    // How long a run goes before its window shows: a second. Tests make it
+    // show with the second subject, however fast the machine.
+    static void SetShowAfterMs(int ms);
+
     // The progress window (tests press its button).
     QProgressDialog* Dialog() const { return m_dialog.get(); }
     // Esc on the progress window goes there (the print screen's Esc);

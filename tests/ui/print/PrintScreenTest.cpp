@@ -119,6 +119,8 @@ protected:
     }
     void TearDown() override
     {
+        watcher.reset();
+        TSubjectRunWindow::SetShowAfterMs(1000);
         form.reset();
         SetFileDialog(nullptr);
         SetPrinterFactory({});
@@ -156,6 +158,8 @@ protected:
     // through; act returns true once it has done its part.
     void WhileRunning(std::function<bool(TSubjectRunWindow& run)> act)
     {
+        // The window shows with the second subject, however fast the run.
+        TSubjectRunWindow::SetShowAfterMs(0);
         watcher = std::make_unique<QTimer>();
         watcher->setInterval(0);
         QObject::connect(watcher.get(), &QTimer::timeout, [this, act = std::move(act)] {
@@ -610,8 +614,8 @@ TEST_F(PrintScreenTest, PrintedPagesKeepAboveTheFootInEveryLanguage)
 
 }
 
-// Saving every subject shows its progress once it takes longer than a
-// second ("Saving the report of subject n of 22", modal to the print
+// Saving every subject shows its progress ("Saving the report of subject n
+// of 22", modal to the print
 // screen, whose buttons are off meanwhile); Stop ends the run after the file
 // in hand: every file written is whole and the message counts them and
 // names the folder. The same with Esc on the progress window.
@@ -628,14 +632,17 @@ TEST_F(PrintScreenTest, SavingEverySubjectShowsProgressAndStops)
         bool panelOff = false;
         WhileRunning([&](TSubjectRunWindow& run) {
             QProgressDialog* dialog = run.Dialog();
-            if (!dialog->isVisible())
+            // Shown, the progress window takes the keyboard.
+            if (!dialog->isVisible() || !dialog->isActiveWindow())
                 return false;
             shownSubject = SubjectOnProgress(run, QStringLiteral("Saving"));
             panelOff = !form->btnSaveToFile->isEnabled() && !form->printPb->isEnabled() &&
                        !form->btnCloseWindow->isEnabled();
             EXPECT_TRUE(dialog->isModal());
+            // Esc as the screen gives it: through the window, where the
+            // shortcuts are looked at first.
             if (escape)
-                QTest::keyClick(dialog, Qt::Key_Escape);
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
             else
                 dialog->findChild<QPushButton*>(QStringLiteral("btnStopRun"))->click();
             return true;
@@ -687,8 +694,7 @@ TEST_F(PrintScreenTest, ClosingThePrintScreenStopsTheSaveSafely)
 // hand with a message counting the subjects printed.
 TEST_F(PrintScreenTest, PrintingEverySubjectShowsProgressAndStops)
 {
-    // Two pages a job: the run surely outlasts the second after which the
-    // progress window shows.
+    // Two pages a job: the job's own pauses between pages come in the run.
     Make();
     form->allSubjRb->click();
     GetPrintingInfo()->PrintStdCurveAndPlate = true;
