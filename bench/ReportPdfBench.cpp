@@ -3,6 +3,9 @@
 // compressing, writing the file) beside libjpeg alone compressing the same
 // three page images at quality 90, and the drawing alone. The file goes to a
 // memory file system where there is one; its size is the counter "bytes".
+// Then the print screen's "All Subjects (Individual Report)" saved as PDF:
+// 1 and 22 subjects, each in a file of its own, through the run that the
+// progress window follows.
 
 #include "BlockCounters.h"
 #include "JpegEncoder.h"
@@ -10,11 +13,13 @@
 #include "PlateEntry.h"
 #include "ReportPdf.h"
 #include "RunSession.h"
+#include "SubjectReportRun.h"
 #include "SystemLocale.h"
 #include "TBronticaConfigManager.h"
 #include "TBronticaPrintingInfo.h"
 #include "TTranslationFrm.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -123,6 +128,35 @@ void BM_DrawPageImagesOnly(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DrawPageImagesOnly)->Unit(benchmark::kMillisecond);
+
+// Subjects 1 to state.range(0), each report on a PDF of its own, as the
+// print screen saves them (without the chart-and-plate page, as the screen
+// opens). The folder is emptied between rounds, outside the time.
+void BM_SaveEverySubjectPdf(benchmark::State& state)
+{
+    ReportSetup setup;
+    GetPrintingInfo()->PrintStdCurveAndPlate = false;
+    const int subjects = int(state.range(0));
+    const QDate day(2026, 12, 1);
+    QDir folder(setup.dir.path());
+    for (auto _ : state) {
+        const TSubjectPdfsOutcome outcome = SaveEverySubjectReportPdf(
+            *setup.session, folder.path(), day, [subjects](int subject, int) { return subject <= subjects; });
+        if (outcome.Done != subjects) {
+            state.SkipWithError(outcome.Error.toLocal8Bit().constData());
+            return;
+        }
+        state.PauseTiming();
+        for (const QString& file : outcome.Files)
+            QFile::remove(file);
+        state.ResumeTiming();
+    }
+    state.counters["files"] = subjects;
+    // Seconds a file.
+    state.counters["per_file"] = benchmark::Counter(
+        subjects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SaveEverySubjectPdf)->Arg(1)->Arg(22)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

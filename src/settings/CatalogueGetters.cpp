@@ -131,6 +131,29 @@ QString TxtAllFilesSavedTo(const QString& folder)
     return QStringLiteral("All files saved to ") + folder;
 }
 
+// The catalogue marks the numbers' and the folder's places with %1, %2 and
+// %3 (word order differs by language); one pass fills them all, so a folder
+// holding "%1" stays as it is.
+QString TxtSavingTheReportOfSubject(int subject, int count)
+{
+    return text(687).arg(QString::number(subject), QString::number(count));
+}
+
+QString TxtPrintingTheReportOfSubject(int subject, int count)
+{
+    return text(688).arg(QString::number(subject), QString::number(count));
+}
+
+QString TxtSavingStopped(int saved, int count, const QString& folder)
+{
+    return text(690).arg(QString::number(saved), QString::number(count), folder);
+}
+
+QString TxtPrintingStopped(int printed, int count)
+{
+    return text(691).arg(QString::number(printed), QString::number(count));
+}
+
 QString TxtIsNotAFileAndStaysInTheInputFolder(const QString& name)
 {
     // The catalogue marks the name's place: word order differs by language.

@@ -72,6 +72,14 @@ QString TxtAllFilesSavedTo(const QString& folder);
 // "<name> is not a file and stays in the input folder": an entry of the
 // automation's input folder that is a folder, a pipe or a link to nowhere.
 QString TxtIsNotAFileAndStaysInTheInputFolder(const QString& name);
+// The progress of a run through every subject's report: "Saving the report
+// of subject 3 of 22", and the same for printing.
+QString TxtSavingTheReportOfSubject(int subject, int count);
+QString TxtPrintingTheReportOfSubject(int subject, int count);
+// A run through every subject's report stopped by the user: how many were
+// done, of how many, and for saving the folder that holds the files.
+QString TxtSavingStopped(int saved, int count, const QString& folder);
+QString TxtPrintingStopped(int printed, int count);
 
 // The platform layer's own reasons in the language in use (empty when the
 // catalogue lacks the text).

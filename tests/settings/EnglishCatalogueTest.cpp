@@ -459,6 +459,11 @@ const std::map<int, const char*> kEnglish = {
     {684, "Scroll right"},
     {685, "&Yes"},
     {686, "&No"},
+    {687, "Saving the report of subject %1 of %2"},
+    {688, "Printing the report of subject %1 of %2"},
+    {689, "Stop"},
+    {690, "Saving stopped: %1 of %2 files saved to %3"},
+    {691, "Printing stopped: %1 of %2 subjects printed."},
     {694, "The input folder cannot be watched for programs writing into it (%1). A file is taken once it has "
           "stopped changing and, if it is this user's file, no program has it open."},
     {695, "Events of the input folder were lost. A file written meanwhile is taken once it has stopped changing "
@@ -471,7 +476,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 449u);
+    ASSERT_EQ(kEnglish.size(), 454u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);

@@ -20,6 +20,7 @@
 #include "TPainterReportDevice.h"
 #include "TReportComposer.h"
 #include "TReportPaintBox.h"
+#include "TSubjectRunWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -299,15 +300,12 @@ int TScreenPrintForm::GetSubjectRange(bool first) const
 
 int TScreenPrintForm::SubjectCount() const
 {
-    return m_session ? m_session->SubjectResults().RowCount() - 1 : 0;
+    return m_session ? ReportSubjectCount(*m_session) : 0;
 }
 
 QString TScreenPrintForm::SubjectBlockName(int subject) const
 {
-    if (!m_session)
-        return QString();
-    const KTCellBlockBase* block = m_session->Data().GetCurrentCriteria()->Samples().GetItem(subject - 1);
-    return block ? block->GetName() : QString();
+    return m_session ? ReportSubjectName(*m_session, subject) : QString();
 }
 
 void TScreenPrintForm::allSubjRbClick(QRadioButton* sender)
@@ -367,7 +365,11 @@ void TScreenPrintForm::printPbClick()
     printPb->repaint();
 
     if (allSubjRb->isChecked()) {
-        PrintEachSubject();
+        // The sample types' run may have begun it already.
+        if (m_run)
+            PrintEachSubject();
+        else
+            RunWithProgress(SubjectRunKind::Printing, [this] { return PrintEachSubject(); });
         return;
     }
     const int first = GetSubjectRange(true);
@@ -395,25 +397,30 @@ bool TScreenPrintForm::PrintJob(const QString& title, int first, int last)
     return PrintSubjectRange(printer, first, last) != -1;
 }
 
-void TScreenPrintForm::PrintEachSubject()
+bool TScreenPrintForm::PrintEachSubject()
 {
-    for (int subject = 1; subject <= SubjectCount(); ++subject) {
+    auto printOne = [this](int subject) {
         const QString title = LoadProgramString(ProgramString::PrintJobTitlePrefix) + QLatin1Char(' ') +
                               SubjectBlockName(subject) + QLatin1Char('.');
-        if (!PrintJob(title, subject, subject))
-            return;
-    }
+        return PrintJob(title, subject, subject);
+    };
+    const TSubjectRunOutcome outcome = RunEverySubject(SubjectCount(), printOne, RunProgress());
+    if (m_run)
+        m_run->Add(outcome);
+    return outcome.Complete();
 }
 
 int TScreenPrintForm::PrintSubjectRange(TDefaultPrinter& printer, int first, int last)
 {
     PrintingScope printing;
     m_job = &printer;
-    // Only Esc reaches the window while a job prints.
+    // Only Esc reaches the window while a job prints. A run through every
+    // subject keeps the panel off between its jobs too.
+    const bool panelEnabled = Panel1->isEnabled();
     Panel1->setEnabled(false);
-    const auto done = qScopeGuard([this] {
+    const auto done = qScopeGuard([this, panelEnabled] {
         m_job = nullptr;
-        Panel1->setEnabled(true);
+        Panel1->setEnabled(panelEnabled);
     });
     printer.BetweenPages = [] { QApplication::processEvents(); };
     try {
@@ -433,8 +440,13 @@ int TScreenPrintForm::PrintSubjectRange(TDefaultPrinter& printer, int first, int
 
 void TScreenPrintForm::FormKeyDown(int key)
 {
-    if (key != Qt::Key_Escape || !m_job || !m_job->Printing())
+    if (key != Qt::Key_Escape)
         return;
+    if (!m_job || !m_job->Printing()) {
+        if (m_run)
+            m_run->RequestStop();
+        return;
+    }
     if (ShowMessageDlg(QStringLiteral("Cancel Printing?"), mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) == mrNo)
         return;
     m_job->Abort();
@@ -454,6 +466,13 @@ void TScreenPrintForm::keyPressEvent(QKeyEvent* event)
 
 void TScreenPrintForm::reject()
 {
+    // Closing the window during a run through every subject stops it after
+    // the subject in hand; the window closes when it has stopped.
+    if (m_run) {
+        m_run->RequestStop();
+        m_closeAfterRun = true;
+        return;
+    }
     // Closing the window waits for the job printing.
     if (!m_job)
         QDialog::reject();
@@ -461,6 +480,12 @@ void TScreenPrintForm::reject()
 
 void TScreenPrintForm::closeEvent(QCloseEvent* event)
 {
+    if (m_run) {
+        m_run->RequestStop();
+        m_closeAfterRun = true;
+        event->ignore();
+        return;
+    }
     if (m_job) {
         event->ignore();
         return;
@@ -476,11 +501,62 @@ void TScreenPrintForm::btnSaveToFileClick()
         SaveReportPdf(-1);
         return;
     }
-    for (int subject = 1; subject <= SubjectCount(); ++subject) {
-        if (!SaveReportPdf(subject))
-            return;
+    RunWithProgress(SubjectRunKind::Saving, [this] { return SaveEverySubjectPdf(); });
+}
+
+void TScreenPrintForm::RunWithProgress(SubjectRunKind kind, const std::function<bool()>& work)
+{
+    const bool saving = kind == SubjectRunKind::Saving;
+    TSubjectRunWindow run(this, saving ? &TxtSavingTheReportOfSubject : &TxtPrintingTheReportOfSubject);
+    run.OnEscape = [this] { FormKeyDown(Qt::Key_Escape); };
+    // The events let through between subjects must not start another
+    // command of this window.
+    const bool panelEnabled = Panel1->isEnabled();
+    Panel1->setEnabled(false);
+    m_run = &run;
+    m_closeAfterRun = false;
+    bool whole = false;
+    {
+        const auto done = qScopeGuard([this, &run, panelEnabled] {
+            run.Finish();
+            m_run = nullptr;
+            Panel1->setEnabled(panelEnabled);
+        });
+        whole = work();
     }
-    ShowError(TxtAllFilesSavedTo(GetConfigManager()->PdfDir));
+    const TSubjectRunOutcome& outcome = run.Outcome();
+    const QString& folder = GetConfigManager()->PdfDir;
+    if (saving && whole)
+        ShowError(TxtAllFilesSavedTo(folder));
+    else if (outcome.Stopped)
+        ShowError(saving ? TxtSavingStopped(outcome.Done, outcome.Count, folder)
+                         : TxtPrintingStopped(outcome.Done, outcome.Count));
+    if (m_closeAfterRun) {
+        m_closeAfterRun = false;
+        close();
+    }
+}
+
+SubjectRunProgress TScreenPrintForm::RunProgress() const
+{
+    return m_run ? m_run->Progress() : SubjectRunProgress();
+}
+
+bool TScreenPrintForm::SaveEverySubjectPdf()
+{
+    if (!m_session)
+        return true;
+    TBronticaConfigManager& settings = *GetConfigManager();
+    const TSubjectPdfsOutcome outcome =
+        SaveEverySubjectReportPdf(*m_session, settings.PdfDir, QDate::currentDate(), RunProgress(), m_columnStep);
+    if (m_run)
+        m_run->Add(outcome);
+    // Only a folder that took a file becomes the PDF folder.
+    if (!outcome.Files.isEmpty())
+        settings.PdfDir = QFileInfo(outcome.Files.last()).absolutePath() + QLatin1Char('/');
+    if (outcome.Failed)
+        ShowError(PdfFailureText(outcome.FailedFile, outcome.Error));
+    return outcome.Complete();
 }
 
 QString TScreenPrintForm::MakePdfFileName(const QString& folder, int subject) const

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "SubjectReportRun.h"
+
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -12,6 +15,7 @@ class QScrollArea;
 class RunSession;
 class TDefaultPrinter;
 class TReportPaintBox;
+class TSubjectRunWindow;
 
 // The print screen: previews the report of the run on a white paint box in a
 // scroll box, lets the user choose the report (the grouped assay report,
@@ -45,7 +49,8 @@ public:
     virtual void printPbClick();
     virtual void btnSaveToFileClick();
     void btnCloseWindowClick();
-    // Esc while a job prints: asks to cancel it; otherwise nothing.
+    // Esc while a job prints: asks to cancel it; while every subject is
+    // saved or printed, stops after the subject in hand; otherwise nothing.
     void FormKeyDown(int key);
     // The paint box takes the width of the scroll box's viewport (never
     // less than the window's design width: a narrower window scrolls).
@@ -66,8 +71,10 @@ public:
     // the report's height, -1 when the job failed or was aborted (said to
     // the user). The printing state is reset in every case.
     int PrintSubjectRange(TDefaultPrinter& printer, int first, int last);
-    // One job a subject; a failed job ends the run of jobs.
-    virtual void PrintEachSubject();
+    // One job a subject; a failed job ends the run of jobs, and so does
+    // the progress window's Stop, after the job in hand. False when the run
+    // did not print every subject.
+    virtual bool PrintEachSubject();
     // A job with the title, on a new printer: false, when there is none
     // (said to the user) or the job failed.
     bool PrintJob(const QString& title, int first, int last);
@@ -81,6 +88,15 @@ public:
     // The name to propose in the folder for the report of the subject:
     // "ddmmmyy_" and the subject's name or the run number, made unique.
     virtual QString MakePdfFileName(const QString& folder, int subject) const;
+    // Every subject of the shown edition in a PDF of its own in the PDF
+    // folder, as far as the progress window lets it run; a file that fails
+    // is said to the user and ends the run. False when not every subject
+    // was saved.
+    bool SaveEverySubjectPdf();
+
+    // The run through every subject going on now (its progress window),
+    // null when there is none.
+    TSubjectRunWindow* SubjectRun() const { return m_run; }
 
     // The subjects of the shown edition (the combo's list).
     int SubjectCount() const;
@@ -118,6 +134,14 @@ protected:
 
     // The report the radios choose is the whole run's.
     bool IsAssayReport() const;
+    // Runs work (saving or printing every subject) with the progress window,
+    // the panel's controls off meanwhile; then says how a stop ended it
+    // (a failure has been said by the work, a whole save names the folder).
+    enum class SubjectRunKind { Saving, Printing };
+    void RunWithProgress(SubjectRunKind kind, const std::function<bool()>& work);
+    // The progress function of the run going on, or one that never stops.
+    SubjectRunProgress RunProgress() const;
+
     // The buttons' row; subclasses add their controls to it.
     void AddToPanel(QWidget* control, int row, int column, int rowSpan = 1, int columnSpan = 1);
 
@@ -137,4 +161,8 @@ private:
     int m_reportHeight = 0;
     // The job printing now, for Esc.
     TDefaultPrinter* m_job = nullptr;
+    // The run through every subject, and a close asked for meanwhile (the
+    // window closes once the run has stopped).
+    TSubjectRunWindow* m_run = nullptr;
+    bool m_closeAfterRun = false;
 };

@@ -10,6 +10,7 @@
 #include "TBronticaCombinedData.h"
 #include "TBronticaConfigManager.h"
 #include "TBronticaPrintingInfo.h"
+#include "TSubjectRunWindow.h"
 #include "TTextGrid.h"
 
 #include <QCheckBox>
@@ -250,6 +251,19 @@ void TScreenPrintFormCombined::printPbClick()
         TScreenPrintForm::printPbClick();
         return;
     }
+    // Every subject of every sample type in one run: a stop ends it all.
+    if (allSubjRb->isChecked()) {
+        RunWithProgress(SubjectRunKind::Printing, [this, &boxes] {
+            for (QCheckBox* box : boxes) {
+                ActFor(box, true);
+                TScreenPrintForm::printPbClick();
+                if (SubjectRun()->Ended())
+                    return false;
+            }
+            return true;
+        });
+        return;
+    }
     for (QCheckBox* box : boxes) {
         ActFor(box, !singleSubjRb->isChecked());
         TScreenPrintForm::printPbClick();
@@ -270,10 +284,8 @@ bool TScreenPrintFormCombined::SaveReportPdf(int subject)
         ActFor(box, !singleSubjRb->isChecked());
         // Every subject of the edition in a file of its own.
         if (allSubjRb->isChecked() && subject < 0) {
-            for (int s = 1; s <= SubjectCount(); ++s) {
-                if (!TScreenPrintForm::SaveReportPdf(s))
-                    return false;
-            }
+            if (!SaveEverySubjectPdf())
+                return false;
         } else if (!TScreenPrintForm::SaveReportPdf(subject)) {
             return false;
         }
@@ -287,6 +299,5 @@ void TScreenPrintFormCombined::btnSaveToFileClick()
         TScreenPrintForm::btnSaveToFileClick();
         return;
     }
-    if (SaveReportPdf(-1))
-        ShowError(TxtAllFilesSavedTo(GetConfigManager()->PdfDir));
+    RunWithProgress(SubjectRunKind::Saving, [this] { return SaveReportPdf(-1); });
 }

@@ -15,6 +15,7 @@
 #include "TReportComposer.h"
 #include "TReportPaintBox.h"
 #include "TScreenPrintFormCombinedOrrinPlus.h"
+#include "TSubjectRunWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +32,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -116,6 +119,8 @@ protected:
     }
     void TearDown() override
     {
+        watcher.reset();
+        TSubjectRunWindow::SetShowAfterMs(1000);
         form.reset();
         SetFileDialog(nullptr);
         SetPrinterFactory({});
@@ -148,7 +153,33 @@ protected:
     QStringList Proposed;
     QString ChosenFile;
     int Jobs = 0;
+
+    // Looks at the run through every subject whenever it lets events
+    // through; act returns true once it has done its part.
+    void WhileRunning(std::function<bool(TSubjectRunWindow& run)> act)
+    {
+        // The window shows with the second subject, however fast the run.
+        TSubjectRunWindow::SetShowAfterMs(0);
+        watcher = std::make_unique<QTimer>();
+        watcher->setInterval(0);
+        QObject::connect(watcher.get(), &QTimer::timeout, [this, act = std::move(act)] {
+            TSubjectRunWindow* run = form ? form->SubjectRun() : nullptr;
+            if (run && act(*run))
+                watcher->stop();
+        });
+        watcher->start();
+    }
+    std::unique_ptr<QTimer> watcher;
 };
+
+// The progress window's line: the subject about to be saved or printed.
+int SubjectOnProgress(const TSubjectRunWindow& run, const QString& verb)
+{
+    const QRegularExpression line(QStringLiteral("^") + verb +
+                                  QStringLiteral(" the report of subject (\\d+) of 22$"));
+    const QRegularExpressionMatch match = line.match(run.Dialog()->labelText());
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
 
 // What the Print command opens: the four-tube screen, modal, the assay report
 // previewed at its height; without subject blocks the report radios are off.
@@ -581,4 +612,107 @@ TEST_F(PrintScreenTest, PrintedPagesKeepAboveTheFootInEveryLanguage)
     EXPECT_GT(ownGuidePages, 0);
 }
 
+}
+
+// Saving every subject shows its progress ("Saving the report of subject n
+// of 22", modal to the print
+// screen, whose buttons are off meanwhile); Stop ends the run after the file
+// in hand: every file written is whole and the message counts them and
+// names the folder. The same with Esc on the progress window.
+TEST_F(PrintScreenTest, SavingEverySubjectShowsProgressAndStops)
+{
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape);
+        QTemporaryDir folder;
+        GetConfigManager()->PdfDir = folder.path() + QLatin1Char('/');
+        Messages.clear();
+        Make();
+        form->allSubjRb->click();
+        int shownSubject = 0;
+        bool panelOff = false;
+        WhileRunning([&](TSubjectRunWindow& run) {
+            QProgressDialog* dialog = run.Dialog();
+            // Shown, the progress window takes the keyboard.
+            if (!dialog->isVisible() || !dialog->isActiveWindow())
+                return false;
+            shownSubject = SubjectOnProgress(run, QStringLiteral("Saving"));
+            panelOff = !form->btnSaveToFile->isEnabled() && !form->printPb->isEnabled() &&
+                       !form->btnCloseWindow->isEnabled();
+            EXPECT_TRUE(dialog->isModal());
+            // Esc as the screen gives it: through the window, where the
+            // shortcuts are looked at first.
+            if (escape)
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+            else
+                dialog->findChild<QPushButton*>(QStringLiteral("btnStopRun"))->click();
+            return true;
+        });
+        form->btnSaveToFile->click();
+        EXPECT_GE(shownSubject, 2);
+        EXPECT_TRUE(panelOff);
+        const QStringList files = Entries(folder.path());
+        EXPECT_GE(files.size(), 1);
+        EXPECT_LT(files.size(), Subjects());
+        for (const QString& file : files)
+            EXPECT_EQ(PdfPages(QDir(folder.path()).filePath(file)), 1) << qPrintable(file);
+        EXPECT_EQ(Messages,
+                  QStringList{TxtSavingStopped(int(files.size()), Subjects(), GetConfigManager()->PdfDir)});
+        EXPECT_TRUE(Messages.first().startsWith(QStringLiteral("Saving stopped: ")));
+        EXPECT_TRUE(Messages.first().endsWith(folder.path() + QLatin1Char('/'))) << qPrintable(Messages.first());
+        EXPECT_EQ(form->SubjectRun(), nullptr);
+        EXPECT_TRUE(form->btnSaveToFile->isEnabled());
+        EXPECT_TRUE(form->Panel1->isEnabled());
+        EXPECT_FALSE(GetPrintingInfo()->PdfMode);
+    }
+}
+
+// Closing the print screen while every subject is saved stops the run after
+// the file in hand; the window closes once it has stopped, and the files
+// saved are counted.
+TEST_F(PrintScreenTest, ClosingThePrintScreenStopsTheSaveSafely)
+{
+    Make();
+    form->show();
+    form->allSubjRb->click();
+    WhileRunning([&](TSubjectRunWindow&) {
+        if (Entries(dir.path()).size() < 2)
+            return false;
+        form->close();
+        EXPECT_TRUE(form->isVisible());
+        return true;
+    });
+    form->btnSaveToFile->click();
+    const int saved = int(Entries(dir.path()).size());
+    EXPECT_GE(saved, 2);
+    EXPECT_LT(saved, Subjects());
+    EXPECT_EQ(Messages, QStringList{TxtSavingStopped(saved, Subjects(), GetConfigManager()->PdfDir)});
+    EXPECT_FALSE(form->isVisible());
+}
+
+// Printing every subject's report runs the same way: one job a subject,
+// the progress window says which, and Stop ends the run after the job in
+// hand with a message counting the subjects printed.
+TEST_F(PrintScreenTest, PrintingEverySubjectShowsProgressAndStops)
+{
+    // Two pages a job: the job's own pauses between pages come in the run.
+    Make();
+    form->allSubjRb->click();
+    GetPrintingInfo()->PrintStdCurveAndPlate = true;
+    int shownSubject = 0;
+    WhileRunning([&](TSubjectRunWindow& run) {
+        if (!run.Dialog()->isVisible())
+            return false;
+        shownSubject = SubjectOnProgress(run, QStringLiteral("Printing"));
+        run.Dialog()->findChild<QPushButton*>(QStringLiteral("btnStopRun"))->click();
+        return true;
+    });
+    form->printPb->click();
+    EXPECT_GE(shownSubject, 2);
+    EXPECT_GE(Jobs, 1);
+    EXPECT_LT(Jobs, Subjects());
+    for (int job = 1; job <= Jobs; ++job)
+        EXPECT_EQ(PdfPages(dir.filePath(QStringLiteral("job%1.pdf").arg(job))), 2) << job;
+    EXPECT_EQ(Messages, QStringList{TxtPrintingStopped(Jobs, Subjects())});
+    EXPECT_EQ(form->printPb->text(), QStringLiteral("Print"));
+    EXPECT_TRUE(form->Panel1->isEnabled());
 }

@@ -1,0 +1,116 @@
+#include "TSubjectRunWindow.h"
+
+#include "CatalogueGetters.h"
+#include "ExceptionGuard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QProgressDialog>
+#include <QPushButton>
+
+namespace {
+// A run shorter than this shows no window.
+constexpr int kShowAfterMs = 1000;
+int s_showAfterMs = kShowAfterMs;
+}
+
+void TSubjectRunWindow::SetShowAfterMs(int ms)
+{
+    s_showAfterMs = ms;
+}
+
+TSubjectRunWindow::TSubjectRunWindow(QWidget* owner, LabelText label)
+    : m_dialog(std::make_unique<QProgressDialog>(owner)), m_label(std::move(label))
+{
+    m_dialog->setObjectName(QStringLiteral("SubjectRunProgress"));
+    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->setWindowTitle(owner ? owner->windowTitle() : QString());
+    // The bar stays up to the end of the run, whatever its value; the run
+    // takes it away.
+    m_dialog->setAutoReset(false);
+    m_dialog->setAutoClose(false);
+    m_dialog->setMinimumDuration(s_showAfterMs);
+    auto* stop = new QPushButton(TxtStopButton());
+    stop->setObjectName(QStringLiteral("btnStopRun"));
+    m_dialog->setCancelButton(stop);
+    m_dialog->setMinimumWidth(360);
+    connect(m_dialog.get(), &QProgressDialog::canceled, this, [this] { RequestStop(); });
+    m_dialog->installEventFilter(this);
+}
+
+TSubjectRunWindow::~TSubjectRunWindow() = default;
+
+SubjectRunProgress TSubjectRunWindow::Progress()
+{
+    return [this](int subject, int count) { return Step(subject, count); };
+}
+
+bool TSubjectRunWindow::Step(int subject, int count)
+{
+    if (m_stopRequested || m_dialog->wasCanceled())
+        return false;
+    m_dialog->setMaximum(count);
+    m_dialog->setLabelText(m_label(subject, count));
+    // The subjects finished so far; the first value starts the clock of
+    // the second after which the window shows.
+    m_dialog->setValue(subject - 1);
+    // Between two subjects: what came while the last one was in hand (a
+    // click on Stop, Esc, the windows' painting). Before the first, events
+    // wait for the work to begin, as they always have.
+    if (subject > 1)
+        QApplication::processEvents();
+    return !m_stopRequested && !m_dialog->wasCanceled();
+}
+
+void TSubjectRunWindow::RequestStop()
+{
+    m_stopRequested = true;
+}
+
+void TSubjectRunWindow::Add(const TSubjectRunOutcome& part)
+{
+    m_outcome.Count += part.Count;
+    m_outcome.Done += part.Done;
+    m_outcome.Stopped = m_outcome.Stopped || part.Stopped;
+    m_outcome.Failed = m_outcome.Failed || part.Failed;
+}
+
+void TSubjectRunWindow::Finish()
+{
+    m_dialog->hide();
+}
+
+bool TSubjectRunWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Esc is the print screen's key while a job prints, else the Stop
+    // button's. The progress dialog has a shortcut of its own for it, which
+    // would only hide the window: claimed here, Esc comes as a key press.
+    const bool escape = (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (watched == m_dialog.get() && escape && event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (watched == m_dialog.get() && escape) {
+        GuardExceptions([this] {
+            if (OnEscape)
+                OnEscape();
+            else
+                RequestStop();
+        });
+        return true;
+    }
+    // Shown, it takes the keyboard, so that Esc reaches it: the print
+    // screen under it is blocked while it is up.
+    if (watched == m_dialog.get() && event->type() == QEvent::Show) {
+        m_dialog->raise();
+        m_dialog->activateWindow();
+    }
+    // Closing the window by its frame is a stop, as the button.
+    if (watched == m_dialog.get() && event->type() == QEvent::Close) {
+        RequestStop();
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
