@@ -9,8 +9,10 @@
 // whoever owns them: the kernel's inotify tells of every file created in the
 // folder or written to (IN_CREATE, IN_MODIFY) and of every writer that closes
 // one (IN_CLOSE_WRITE). A file created or written to since the watch began
-// and not closed by a writer since is being written. A file renamed into the
-// folder arrives whole; one deleted or renamed away is forgotten.
+// and not closed by a writer since is being written. A file renamed or
+// linked into the folder arrives whole (so does one that holds bytes when
+// it gets its name: a file a writer creates is empty then); one deleted or
+// renamed away is forgotten.
 //
 // The kernel tells a modification time set alone (without both times) as a
 // write: such a file is marked until a writer closes it.
