@@ -20,7 +20,10 @@
 // What the watch cannot see: a writer that opened a file before the watch
 // began and has not written since, and a writer on another computer that
 // writes over a network share (only a program here that writes for it is
-// seen). When events were lost (the kernel's queue overflowed), what
+// seen). A close is not told by writer: when a second program opens a
+// file for writing and closes it, the file is no longer marked though its
+// first writer may still have it open. Writes through a memory map are not
+// told. When events were lost (the kernel's queue overflowed), what
 // happened meanwhile is unknown: files marked before stay marked until their
 // close is seen, files written only meanwhile are not marked.
 //
