@@ -23,14 +23,18 @@ bool failWith(QString* reason)
     return false;
 }
 
-// Made by a call that makes it whole: a symbolic link, or a hard link to a
-// file that has a name elsewhere (a file a writer creates has one name).
+// Made by a call that makes it whole: a symbolic link, a hard link to a
+// file that has a name elsewhere (a file a writer creates has one name), or
+// a file that already holds bytes when it gets its name (a file written
+// unnamed, then linked into the folder, whose writer's close is never told
+// here). A file a writer creates is empty then: what it writes later is
+// told by events after this one.
 bool arrivedWhole(const QString& path)
 {
     struct stat entry {};
     if (::lstat(QFile::encodeName(path).constData(), &entry) != 0)
         return false;
-    return S_ISLNK(entry.st_mode) || (S_ISREG(entry.st_mode) && entry.st_nlink > 1);
+    return S_ISLNK(entry.st_mode) || (S_ISREG(entry.st_mode) && (entry.st_nlink > 1 || entry.st_size > 0));
 }
 }
 

@@ -9,8 +9,10 @@
 // whoever owns them: the kernel's inotify tells of every file created in the
 // folder or written to (IN_CREATE, IN_MODIFY) and of every writer that closes
 // one (IN_CLOSE_WRITE). A file created or written to since the watch began
-// and not closed by a writer since is being written. A file renamed into the
-// folder arrives whole; one deleted or renamed away is forgotten.
+// and not closed by a writer since is being written. A file renamed or
+// linked into the folder arrives whole (so does one that holds bytes when
+// it gets its name: a file a writer creates is empty then); one deleted or
+// renamed away is forgotten.
 //
 // The kernel tells a modification time set alone (without both times) as a
 // write: such a file is marked until a writer closes it.
@@ -18,7 +20,10 @@
 // What the watch cannot see: a writer that opened a file before the watch
 // began and has not written since, and a writer on another computer that
 // writes over a network share (only a program here that writes for it is
-// seen). When events were lost (the kernel's queue overflowed), what
+// seen). A close is not told by writer: when a second program opens a
+// file for writing and closes it, the file is no longer marked though its
+// first writer may still have it open. Writes through a memory map are not
+// told. When events were lost (the kernel's queue overflowed), what
 // happened meanwhile is unknown: files marked before stay marked until their
 // close is seen, files written only meanwhile are not marked.
 //

@@ -48,6 +48,11 @@ bool TAutomationFileSystem::WatchForWriters(const QString& folder, QString* reas
     return m_watch.Watch(folder, reason);
 }
 
+bool TAutomationFileSystem::WatchingForWriters()
+{
+    return m_watch.IsWatching();
+}
+
 bool TAutomationFileSystem::WriterEventsLost()
 {
     const bool lost = m_watch.TakeEventsLost();

@@ -43,6 +43,9 @@ public:
     // system's reason in *reason, when the watch cannot be had: the lease
     // and the settling time then decide alone.
     virtual bool WatchForWriters(const QString& folder, QString* reason);
+    // The watch is had and goes on: false when it was refused, or when it
+    // ended because its folder was removed or moved away.
+    virtual bool WatchingForWriters();
     // The watch's events were lost since the last call (files written
     // meanwhile are known to the lease and the settling time only), or the
     // watch ended (the folder went away).

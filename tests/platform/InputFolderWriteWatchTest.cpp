@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 class InputFolderWriteWatchTest : public ::testing::Test
@@ -80,9 +83,10 @@ TEST_F(InputFolderWriteWatchTest, AFileIsBeingWrittenFromItsCreationOrFirstWrite
     EXPECT_FALSE(watch.TakeEventsLost());
 }
 
-// A file renamed into the folder, or linked into it, arrives whole, even
-// while the writer of its other name still has it open; renamed away, it is
-// forgotten. A folder made in it is no file.
+// A file renamed into the folder, or linked into it (from another name, or
+// written unnamed), arrives whole, even while the writer of its other name
+// still has it open; renamed away, it is forgotten. A folder made in it is
+// no file.
 TEST_F(InputFolderWriteWatchTest, AFileRenamedOrLinkedIntoTheFolderArrivesWhole)
 {
     ASSERT_TRUE(watch.Watch(folder));
@@ -93,8 +97,21 @@ TEST_F(InputFolderWriteWatchTest, AFileRenamedOrLinkedIntoTheFolderArrivesWhole)
     ASSERT_EQ(::link(QFile::encodeName(Elsewhere("linked.tdf")).constData(),
                      QFile::encodeName(In("hardlink.tdf")).constData()),
               0);
+    QList<const char*> whole = {"moved.tdf", "symlink.tdf", "hardlink.tdf", "sub"};
+    // Written unnamed, then linked in (where the file system can): its
+    // writer's close is never told.
+    const int unnamed = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (unnamed >= 0) {
+        ASSERT_EQ(::write(unnamed, "whole", 5), 5);
+        const QByteArray unnamedPath = "/proc/self/fd/" + QByteArray::number(unnamed);
+        ASSERT_EQ(::linkat(AT_FDCWD, unnamedPath.constData(), AT_FDCWD,
+                           QFile::encodeName(In("unnamed.tdf")).constData(), AT_SYMLINK_FOLLOW),
+                  0);
+        ::close(unnamed);
+        whole.append("unnamed.tdf");
+    }
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("sub")));
-    for (const char* name : {"moved.tdf", "symlink.tdf", "hardlink.tdf", "sub"})
+    for (const char* name : whole)
         EXPECT_FALSE(watch.IsBeingWritten(QLatin1String(name))) << name;
 
     QFile open(In("away.tdf"));

@@ -263,9 +263,14 @@ void TAutomationProcess::TellLostWriterEvents()
 bool TAutomationProcess::FindNextInputFile()
 {
     m_inputFolder = GetConfigManager()->GetAutomationDirInputFiles();
-    if (m_inputFolder != m_watchedFolder)
+    const bool otherFolder = m_inputFolder != m_watchedFolder;
+    if (!otherFolder)
+        TellLostWriterEvents();
+    // A watch that ended (its folder was removed or moved away, and one may
+    // stand at its path again) or was refused is asked for again: until it
+    // is had, another user's writer there is seen by no one.
+    if (otherFolder || !m_fileSystem->WatchingForWriters())
         WatchInputFolder();
-    TellLostWriterEvents();
     const InputFileChoice choice = m_chooser.Next(*m_fileSystem, m_inputFolder, m_skipped);
     LogUnreadableNames(choice.UnreadableNames);
     LogNotFiles(choice.NotFiles);

@@ -144,7 +144,8 @@ private:
     QString FolderProblem();
     QString InputPath() const;
     // Watches the input folder for writers; a watch refused is told once a
-    // run, and the lease and the settling time then decide alone.
+    // run, and the lease and the settling time then decide alone until a
+    // later tick has it.
     void WatchInputFolder();
     // Lost events of the watch are told once a run.
     void TellLostWriterEvents();

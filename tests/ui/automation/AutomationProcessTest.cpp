@@ -400,6 +400,23 @@ TEST_F(AutomationSettlingTest, AFileWaitingAtTheStartGoesOnTheFirstTick)
     EXPECT_EQ(Window().SucceededCount(), 6);
 }
 
+// The same with the program's own timer and clock: the file waiting at the
+// start is loaded by the first tick, the second listing of the folder (the
+// start's sighting is the first), however late that tick comes.
+TEST_F(AutomationSettlingTest, OnTheRealTimerAFileWaitingAtTheStartGoesOnTheFirstTick)
+{
+    Process().SetSettlingClock({});
+    Input("waiting.tdf", kGood);
+    m_fileSystem->Listings = 0;
+    int listingsAtLoad = 0;
+    m_host.BeforeLoad = [&](const QString&) { listingsAtLoad = m_fileSystem->Listings; };
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    EXPECT_EQ(m_fileSystem->Listings, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listingsAtLoad > 0; }, 60000));
+    EXPECT_EQ(listingsAtLoad, 2);
+    EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")), QStringList({"load waiting.tdf"}));
+}
+
 // A file written to after it was taken (while it is loaded, or while it is
 // calculated and saved) is neither moved nor counted: it stays in the input
 // folder, the log says so, and the next tick takes it as it is then. A

@@ -271,6 +271,43 @@ TEST_F(AutomationWriteWatchTest, LostEventsAreToldOnceAndWhatWasSeenBeforeStaysH
     EXPECT_EQ(Texts("reErrorInformation"), QStringList({lost}));
 }
 
+// The watch is lost while the batch runs (the input folder was removed and
+// made anew at its path), or was refused at the start and can be had later:
+// a later tick has it on the folder now at that path, so another user's
+// writer that pauses there still holds its file.
+TEST_F(AutomationWriteWatchTest, AWatchEndedOrRefusedIsHadAgainAtALaterTick)
+{
+    const QString lost = TxtEventsOfTheInputFolderWereLost().arg(TxtAutoCalc());
+    const QString refused = TxtTheInputFolderCannotBeWatched().arg(QStringLiteral("Too many open files"));
+    // Refused first, so that no watch of an earlier run is there.
+    for (const bool folderRemoved : {false, true}) {
+        SCOPED_TRACE(folderRemoved ? "folder removed" : "watch refused");
+        m_host.Calls.clear();
+        m_files->RefuseWatch = !folderRemoved;
+        ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+        if (folderRemoved) {
+            ASSERT_TRUE(QDir(Folder("Input")).removeRecursively());
+            ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("Input")));
+        }
+        m_files->RefuseWatch = false;
+        TickFor(TAutomationProcess::kInterval);
+        EXPECT_EQ(Texts("reErrorInformation").last(), folderRemoved ? lost : refused);
+
+        ChildWriter writer(Folder("Input") + QStringLiteral("held.tdf"));
+        ASSERT_TRUE(writer.Opened());
+        ASSERT_TRUE(writer.Write(kFirstHalf));
+        TickFor(TAutomationProcess::kSettlingTime + 3000);
+        EXPECT_EQ(Loads(), QStringList());
+        ASSERT_TRUE(writer.Write(kSecondHalf));
+        writer.Close();
+        TickFor(2 * TAutomationProcess::kInterval);
+        EXPECT_EQ(Loads(), QStringList({"load held.tdf"}));
+        EXPECT_EQ(ReadTextFile(Folder("Backup") + QStringLiteral("held.tdf")), kFirstHalf + kSecondHalf);
+        Window().StopAndForgetLog();
+        QFile::remove(Folder("Backup") + QStringLiteral("held.tdf"));
+    }
+}
+
 // The watch follows the input folder of each start: a new folder is watched
 // from its own start on.
 TEST_F(AutomationWriteWatchTest, ARestartOnAnotherInputFolderWatchesThatFolder)
