@@ -134,6 +134,23 @@ protected:
     }
     QStringList Loads() { return m_host.Calls.filter(QStringLiteral("load")); }
 
+    // A writer of another user writes held.tdf into folder in two halves,
+    // pausing past the settling time with the file open: the file is loaded
+    // only after the close, and whole.
+    void ExpectAPausingWriterHoldsItsFile(const QString& folder)
+    {
+        ChildWriter writer(folder + QStringLiteral("held.tdf"));
+        ASSERT_TRUE(writer.Opened());
+        ASSERT_TRUE(writer.Write(kFirstHalf));
+        TickFor(TAutomationProcess::kSettlingTime + 3000);
+        EXPECT_EQ(Loads(), QStringList());
+        ASSERT_TRUE(writer.Write(kSecondHalf));
+        writer.Close();
+        TickFor(2 * TAutomationProcess::kInterval);
+        EXPECT_EQ(Loads(), QStringList({"load held.tdf"}));
+        EXPECT_EQ(ReadTextFile(Folder("Backup") + QStringLiteral("held.tdf")), kFirstHalf + kSecondHalf);
+    }
+
     WatchTestFileSystem* m_files = nullptr;
 };
 
@@ -293,16 +310,7 @@ TEST_F(AutomationWriteWatchTest, AWatchEndedOrRefusedIsHadAgainAtALaterTick)
         TickFor(TAutomationProcess::kInterval);
         EXPECT_EQ(Texts("reErrorInformation").last(), folderRemoved ? lost : refused);
 
-        ChildWriter writer(Folder("Input") + QStringLiteral("held.tdf"));
-        ASSERT_TRUE(writer.Opened());
-        ASSERT_TRUE(writer.Write(kFirstHalf));
-        TickFor(TAutomationProcess::kSettlingTime + 3000);
-        EXPECT_EQ(Loads(), QStringList());
-        ASSERT_TRUE(writer.Write(kSecondHalf));
-        writer.Close();
-        TickFor(2 * TAutomationProcess::kInterval);
-        EXPECT_EQ(Loads(), QStringList({"load held.tdf"}));
-        EXPECT_EQ(ReadTextFile(Folder("Backup") + QStringLiteral("held.tdf")), kFirstHalf + kSecondHalf);
+        ExpectAPausingWriterHoldsItsFile(Folder("Input"));
         Window().StopAndForgetLog();
         QFile::remove(Folder("Backup") + QStringLiteral("held.tdf"));
     }
@@ -317,16 +325,7 @@ TEST_F(AutomationWriteWatchTest, ARestartOnAnotherInputFolderWatchesThatFolder)
     ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("Input2")));
     GetConfigManager()->SetAutomationDirInputFiles(Folder("Input2"));
     ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
-    ChildWriter writer(Folder("Input2") + QStringLiteral("held.tdf"));
-    ASSERT_TRUE(writer.Opened());
-    ASSERT_TRUE(writer.Write(kFirstHalf));
-    TickFor(TAutomationProcess::kSettlingTime + 3000);
-    EXPECT_EQ(Loads(), QStringList());
-    ASSERT_TRUE(writer.Write(kSecondHalf));
-    writer.Close();
-    TickFor(2 * TAutomationProcess::kInterval);
-    EXPECT_EQ(Loads(), QStringList({"load held.tdf"}));
-    EXPECT_EQ(ReadTextFile(Folder("Backup") + QStringLiteral("held.tdf")), kFirstHalf + kSecondHalf);
+    ExpectAPausingWriterHoldsItsFile(Folder("Input2"));
 }
 
 } // namespace
