@@ -728,6 +728,7 @@ TEST_F(PrintScreenTest, AnEndedRunsWindowStaysAwayWhileItsMessageIsUp)
         TSubjectRunWindow::SetShowAfterMs(300);
         Messages.clear();
         Make();
+        form->show();
         form->allSubjRb->click();
         bool shownUnderMessage = false;
         // A message holds the program in its own loop until it is answered:
