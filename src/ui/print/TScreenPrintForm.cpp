@@ -389,6 +389,7 @@ bool TScreenPrintForm::PrintJob(const QString& title, int first, int last)
 {
     std::unique_ptr<QPrinter> device = MakeJobPrinter();
     if (!device) {
+        EndRunWindow();
         ShowError(TxtThereIsNoDefaultPrinter());
         return false;
     }
@@ -433,6 +434,7 @@ int TScreenPrintForm::PrintSubjectRange(TDefaultPrinter& printer, int first, int
     } catch (...) {
         const QString message = ExceptionMessage(std::current_exception());
         printer.Abort();
+        EndRunWindow();
         ShowError(message == TDefaultPrinter::NotPrintingText() ? TxtPrinterIsNotCurrentlyPrinting() : message);
         return -1;
     }
@@ -537,6 +539,12 @@ void TScreenPrintForm::RunWithProgress(SubjectRunKind kind, const std::function<
     }
 }
 
+void TScreenPrintForm::EndRunWindow()
+{
+    if (m_run)
+        m_run->Finish();
+}
+
 SubjectRunProgress TScreenPrintForm::RunProgress() const
 {
     return m_run ? m_run->Progress() : SubjectRunProgress();
@@ -554,8 +562,10 @@ bool TScreenPrintForm::SaveEverySubjectPdf()
     // Only a folder that took a file becomes the PDF folder.
     if (!outcome.Files.isEmpty())
         settings.PdfDir = QFileInfo(outcome.Files.last()).absolutePath() + QLatin1Char('/');
-    if (outcome.Failed)
+    if (outcome.Failed) {
+        EndRunWindow();
         ShowError(PdfFailureText(outcome.FailedFile, outcome.Error));
+    }
     return outcome.Complete();
 }
 

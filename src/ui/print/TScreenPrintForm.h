@@ -141,6 +141,9 @@ protected:
     void RunWithProgress(SubjectRunKind kind, const std::function<bool()>& work);
     // The progress function of the run going on, or one that never stops.
     SubjectRunProgress RunProgress() const;
+    // A failure ends the run going on: its progress window goes before the
+    // failure is said.
+    void EndRunWindow();
 
     // The buttons' row; subclasses add their controls to it.
     void AddToPanel(QWidget* control, int row, int column, int rowSpan = 1, int columnSpan = 1);

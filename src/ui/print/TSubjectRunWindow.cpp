@@ -77,6 +77,10 @@ void TSubjectRunWindow::Add(const TSubjectRunOutcome& part)
 
 void TSubjectRunWindow::Finish()
 {
+    // The dialog's own timer shows it a second after the first subject,
+    // even once the run is over: a run that ended sooner (a short one, a
+    // failure) would bring it up under the message that ends the run.
+    m_dialog->reset();
     m_dialog->hide();
 }
 

@@ -41,7 +41,8 @@ public:
     // Stopped or failed: no further part is begun.
     bool Ended() const { return m_outcome.Stopped || m_outcome.Failed; }
 
-    // Takes the progress window away.
+    // Takes the progress window away for good: the run is over (a message
+    // that ends it comes after this).
     void Finish();
 
     // How long a run goes before its window shows: a second. Tests make it

@@ -716,3 +716,47 @@ TEST_F(PrintScreenTest, PrintingEverySubjectShowsProgressAndStops)
     EXPECT_EQ(form->printPb->text(), QStringLiteral("Print"));
     EXPECT_TRUE(form->Panel1->isEnabled());
 }
+
+// A run that ends before its progress window has come up (the first file
+// cannot be written, there is no printer, a short run done) says so in a
+// message: the progress window must not come up when its second has passed,
+// under that message, for a run that is over.
+TEST_F(PrintScreenTest, AnEndedRunsWindowStaysAwayWhileItsMessageIsUp)
+{
+    for (const bool printing : {false, true}) {
+        SCOPED_TRACE(printing);
+        TSubjectRunWindow::SetShowAfterMs(300);
+        Messages.clear();
+        Make();
+        form->show();
+        form->allSubjRb->click();
+        bool shownUnderMessage = false;
+        // A message holds the program in its own loop until it is answered:
+        // here a little longer than the progress window's wait.
+        SetErrorPresenter([&](const QString& text) {
+            Messages.append(text);
+            QTest::qWait(600);
+            const auto* dialog = form->findChild<QProgressDialog*>(QStringLiteral("SubjectRunProgress"));
+            shownUnderMessage = shownUnderMessage || (dialog && dialog->isVisible());
+        });
+        QTemporaryDir folder;
+        if (printing) {
+            SetPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+            form->printPb->click();
+        } else {
+            GetConfigManager()->PdfDir = folder.filePath(QStringLiteral("gone")) + QLatin1Char('/');
+            form->btnSaveToFile->click();
+        }
+        ASSERT_EQ(Messages.size(), 1) << Messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(shownUnderMessage) << qPrintable(Messages.first());
+        EXPECT_TRUE(Entries(folder.path()).isEmpty());
+    }
+
+    // Two quick subjects: done before the window's second, then the message.
+    TSubjectRunWindow run(form.get(), &TxtSavingTheReportOfSubject);
+    EXPECT_TRUE(run.Step(1, 2));
+    EXPECT_TRUE(run.Step(2, 2));
+    run.Finish();
+    QTest::qWait(600);
+    EXPECT_FALSE(run.Dialog()->isVisible());
+}
