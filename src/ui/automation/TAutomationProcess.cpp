@@ -110,7 +110,6 @@ bool TAutomationProcess::StartAutomation(int interval)
     }
     m_starting = true;
     m_timer.setInterval(interval);
-    m_timer.start();
     m_running = true;
     m_stopRequested = false;
     GetConfigManager()->AutomationActive = 1;
@@ -121,7 +120,8 @@ bool TAutomationProcess::StartAutomation(int interval)
     m_inputFolder = GetConfigManager()->GetAutomationDirInputFiles();
     WatchInputFolder();
     m_chooser.Sight(*m_fileSystem, m_inputFolder);
-    // The first tick comes one interval after that sighting.
+    // The first tick comes one interval after that sighting (unless a log
+    // that cannot be written has stopped the run meanwhile).
     if (m_running)
         m_timer.start();
     SetMainWindowEnabled(false);

@@ -38,10 +38,11 @@ class TAutomationPrintScreen;
 // input folder from the start on, whoever owns the file, and by the lease),
 // and it is deleted after its copy to the backup folder only while it is
 // still the file that was taken and no writer holds it. The folder is seen
-// at the start, so a file that waited then goes on the first tick. A file written to meanwhile stays in the input
-// folder and is taken again later; one whose time moved but whose bytes are
-// still those loaded (a virus scanner or a backup tool touched it) is still
-// the file taken, and is finished once.
+// at the start, so a file that waited then goes on the first tick. A file
+// written to meanwhile stays in the input folder and is taken again later;
+// one whose time moved but whose bytes are still those loaded (a virus
+// scanner or a backup tool touched it) is still the file taken, and is
+// finished once.
 class TAutomationProcess : public QObject
 {
     Q_OBJECT
