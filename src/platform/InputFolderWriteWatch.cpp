@@ -46,16 +46,15 @@ InputFolderWriteWatch::~InputFolderWriteWatch()
 bool InputFolderWriteWatch::Watch(const QString& folder, QString* reason)
 {
     Stop();
-    m_folder = folder;
     m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_fd < 0)
         return failWith(reason);
     if (::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), kEvents) < 0) {
         failWith(reason);
         Stop();
-        m_folder = folder;
         return false;
     }
+    m_folder = folder;
     return true;
 }
 
