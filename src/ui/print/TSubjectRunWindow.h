@@ -32,7 +32,6 @@ public:
     SubjectRunProgress Progress();
     // The run ends after the subject in hand.
     void RequestStop();
-    bool StopRequested() const { return m_stopRequested; }
 
     // A part of the run is over (one edition's subjects): its subjects are
     // added to the run's totals.
