@@ -5,6 +5,7 @@
 #include "CalcCurveFixture.h"
 #include "CatalogueGetters.h"
 #include "ChartView.h"
+#include "ErrorReporter.h"
 #include "FakeReportDevice.h"
 #include "PageControl.h"
 #include "RawDataPage.h"
@@ -705,6 +706,46 @@ TEST_F(SwitchedRun, HeadingsBeforeACalculationFollowTheSwitch)
     Control<QPushButton>(*form, "defFormatPb")->click();
     QTest::keyPress(Control<QLineEdit>(*form, "runNoEdNormal"), Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(ShownTexts(), expected);
+}
+
+// ---- Subjects of the two- and three-tube kinds ----
+
+// A run whose file holds one four-tube subject, two two-tube subjects and a
+// three-tube one: the four-tube subject's results are shown; the others get
+// none, and Calculate says how many, as a message or, while the automation
+// runs, in its log without stopping it.
+TEST_F(CalcCurve, SubjectsOfTheOtherKindsAreToldAtCalculate)
+{
+    const struct
+    {
+        const char* Name;
+        bool Automation;
+    } cases[] = {{"at the window", false}, {"in the automation", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QStringList logged;
+        SetAutomationLogSink([&](const QString& text) { logged.append(text); });
+        GetConfigManager()->AutomationActive = 0;
+        form->Session().LoadDataFile(QStringLiteral(BRONTICA_TEST_DATA_DIR "/session/data/other_edition_subjects.tdf"));
+        ASSERT_TRUE(Control<QPushButton>(*form, "calcCurvePb")->isEnabled());
+        GetConfigManager()->AutomationActive = c.Automation ? 1 : 0;
+        ClearErrors();
+        form->calcCurvePbClick();
+        GetConfigManager()->AutomationActive = 0;
+        SetAutomationLogSink({});
+
+        const QStringList told{TxtSubjectsOfTheTwoTubeOrThreeTube().arg(3)};
+        EXPECT_EQ(Errors(), c.Automation ? QStringList() : told);
+        EXPECT_EQ(logged, c.Automation ? told : QStringList());
+        EXPECT_EQ(Label("qaResultsLa").text(), TxtValidELISATestRun());
+        // The four-tube subject is the one shown, with its results.
+        EXPECT_EQ(form->Session().Data().CriteriaType(), 2);
+        StringGrid& results = Grid("resultGd");
+        EXPECT_EQ(results.rowCount(), 2);
+        EXPECT_EQ(results.cell(0, 1), QStringLiteral("ID 1"));
+        EXPECT_EQ(results.cell(1, 1), QStringLiteral("0.09"));
+        EXPECT_EQ(results.cell(8, 1), QStringLiteral("POSITIVE"));
+    }
 }
 
 // ---- The results grid ----
