@@ -467,8 +467,8 @@ const std::map<int, const char*> kEnglish = {
     {694, "The input folder cannot be watched for programs writing into it (%1). A file is taken once it has "
           "stopped changing and, if it is this user's file, no program has it open."},
     {695, "Events of the input folder were lost. A file written meanwhile is taken once it has stopped changing "
-          "and, if it is this user's file, no program has it open; one seen being written before stays until its "
-          "writer closes it or %1 is started again."},
+          "and, if it is this user's file, no program has it open; one seen being written before stays in the "
+          "folder until %1 is started again, unless a program is seen closing it after the loss."},
 };
 
 TEST(EnglishCatalogue, EveryIdHoldsItsText)
