@@ -29,10 +29,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -121,6 +123,7 @@ protected:
     {
         watcher.reset();
         TSubjectRunWindow::SetShowAfterMs(1000);
+        TSubjectRunWindow::SetClock({});
         form.reset();
         SetFileDialog(nullptr);
         SetPrinterFactory({});
@@ -615,8 +618,7 @@ TEST_F(PrintScreenTest, PrintedPagesKeepAboveTheFootInEveryLanguage)
 }
 
 // Saving every subject shows its progress ("Saving the report of subject n
-// of 22", modal to the print
-// screen, whose buttons are off meanwhile); Stop ends the run after the file
+// of 22", a window of the print screen, whose buttons are off meanwhile); Stop ends the run after the file
 // in hand: every file written is whole and the message counts them and
 // names the folder. The same with Esc on the progress window.
 TEST_F(PrintScreenTest, SavingEverySubjectShowsProgressAndStops)
@@ -638,7 +640,7 @@ TEST_F(PrintScreenTest, SavingEverySubjectShowsProgressAndStops)
             shownSubject = SubjectOnProgress(run, QStringLiteral("Saving"));
             panelOff = !form->btnSaveToFile->isEnabled() && !form->printPb->isEnabled() &&
                        !form->btnCloseWindow->isEnabled();
-            EXPECT_TRUE(dialog->isModal());
+            EXPECT_EQ(dialog->parentWidget(), form.get());
             // Esc as the screen gives it: through the window, where the
             // shortcuts are looked at first.
             if (escape)
@@ -666,27 +668,35 @@ TEST_F(PrintScreenTest, SavingEverySubjectShowsProgressAndStops)
     }
 }
 
-// Closing the print screen while every subject is saved stops the run after
-// the file in hand; the window closes once it has stopped, and the files
-// saved are counted.
-TEST_F(PrintScreenTest, ClosingThePrintScreenStopsTheSaveSafely)
+// Closing a window by its frame while every subject is saved, as the window
+// manager asks it (not as the program's own close()): the print screen's
+// close stops the run after the file in hand and the screen closes once it
+// has stopped; the progress window's close stops the run and leaves the
+// print screen open. Either way the message counts the files saved.
+TEST_F(PrintScreenTest, ClosingByTheFrameStopsTheSaveSafely)
 {
-    Make();
-    form->show();
-    form->allSubjRb->click();
-    WhileRunning([&](TSubjectRunWindow&) {
-        if (Entries(dir.path()).size() < 2)
-            return false;
-        form->close();
-        EXPECT_TRUE(form->isVisible());
-        return true;
-    });
-    form->btnSaveToFile->click();
-    const int saved = int(Entries(dir.path()).size());
-    EXPECT_GE(saved, 2);
-    EXPECT_LT(saved, Subjects());
-    EXPECT_EQ(Messages, QStringList{TxtSavingStopped(saved, Subjects(), GetConfigManager()->PdfDir)});
-    EXPECT_FALSE(form->isVisible());
+    for (const bool printScreen : {true, false}) {
+        SCOPED_TRACE(printScreen ? "print screen" : "progress window");
+        QTemporaryDir folder;
+        GetConfigManager()->PdfDir = folder.path() + QLatin1Char('/');
+        Messages.clear();
+        Make();
+        form->show();
+        form->allSubjRb->click();
+        WhileRunning([&](TSubjectRunWindow& run) {
+            if (!run.Dialog()->isVisible())
+                return false;
+            QWindowSystemInterface::handleCloseEvent(printScreen ? form->windowHandle()
+                                                                 : run.Dialog()->windowHandle());
+            return true;
+        });
+        form->btnSaveToFile->click();
+        const int saved = int(Entries(folder.path()).size());
+        EXPECT_GE(saved, 1);
+        EXPECT_LT(saved, Subjects());
+        EXPECT_EQ(Messages, QStringList{TxtSavingStopped(saved, Subjects(), GetConfigManager()->PdfDir)});
+        EXPECT_EQ(form->isVisible(), !printScreen);
+    }
 }
 
 // Printing every subject's report runs the same way: one job a subject,
@@ -759,4 +769,38 @@ TEST_F(PrintScreenTest, AnEndedRunsWindowStaysAwayWhileItsMessageIsUp)
     run.Finish();
     QTest::qWait(600);
     EXPECT_FALSE(run.Dialog()->isVisible());
+}
+
+// The progress window comes up once the run has gone a second by its clock,
+// not before, however long the subjects still to come promise the run to
+// be; a first subject that takes long brings it up while it is in hand.
+TEST_F(PrintScreenTest, TheProgressWindowComesUpAfterASecond)
+{
+    Make();
+    form->show();
+    qint64 now = 0;
+    TSubjectRunWindow::SetClock([&now] { return now; });
+    {
+        TSubjectRunWindow run(form.get(), &TxtSavingTheReportOfSubject);
+        ASSERT_TRUE(run.Step(1, 22));
+        // Longer than the 50 ms after which the toolkit's progress dialog
+        // would guess the length of the whole run.
+        QTest::qSleep(60);
+        const std::pair<qint64, bool> steps[] = {{540, false}, {999, false}, {1000, true}};
+        int subject = 1;
+        for (const auto& [at, shown] : steps) {
+            SCOPED_TRACE(at);
+            now = at;
+            ASSERT_TRUE(run.Step(++subject, 22));
+            EXPECT_EQ(run.Dialog()->isVisible(), shown);
+        }
+    }
+    {
+        TSubjectRunWindow::SetShowAfterMs(50);
+        now = 0;
+        TSubjectRunWindow run(form.get(), &TxtSavingTheReportOfSubject);
+        ASSERT_TRUE(run.Step(1, 22));
+        now = 50;
+        EXPECT_TRUE(QTest::qWaitFor([&run] { return run.Dialog()->isVisible(); }, 10000));
+    }
 }
