@@ -389,7 +389,8 @@ TEST_F(PrintScreenTest, NoDefaultPrinterIsSaidInTheLanguageInUse)
 
 // Esc while a job prints asks "Cancel Printing?"; Yes aborts the job ("Printing
 // aborted"), the job is reported as not printing (202) and the run of jobs
-// ends. No keeps it printing. Esc with no job does nothing.
+// ends, counting the subjects printed before it. No keeps it printing. Esc
+// with no job does nothing.
 TEST_F(PrintScreenTest, EscCancelsPrinting)
 {
     Make();
@@ -404,7 +405,8 @@ TEST_F(PrintScreenTest, EscCancelsPrinting)
     form->singleSubjCbox->setCurrentIndex(0);
     form->printPb->click();
     EXPECT_EQ(Dialogs, (QStringList{QStringLiteral("Cancel Printing?"), TxtPrintingAborted()}));
-    EXPECT_EQ(Messages, QStringList{TxtPrinterIsNotCurrentlyPrinting()});
+    EXPECT_EQ(Messages, QStringList{TxtPrinterIsNotCurrentlyPrinting() + QStringLiteral("\r\n") +
+                                    TxtPrintingEndedEarly(0, Subjects())});
     EXPECT_EQ(Jobs, 1);
     EXPECT_FALSE(GetPrintingInfo()->Printing);
     EXPECT_TRUE(form->Panel1->isEnabled());
@@ -769,6 +771,92 @@ TEST_F(PrintScreenTest, AnEndedRunsWindowStaysAwayWhileItsMessageIsUp)
     run.Finish();
     QTest::qWait(600);
     EXPECT_FALSE(run.Dialog()->isVisible());
+}
+
+// A run through every subject that a failure ends early says why, then how
+// many subjects of all were saved or printed before it, in one message (in
+// the automation's log while the automation runs): the subjects after those
+// were not, and printing them all again would print some twice.
+TEST_F(PrintScreenTest, ARunEndedEarlySaysHowFarItGot)
+{
+    enum class Ending { FolderGone, PrinterGone, JobFails };
+    struct Case
+    {
+        const char* name;
+        Ending ending;
+        bool automation;
+    };
+    const Case cases[] = {
+        {"the PDF folder goes after the first file", Ending::FolderGone, false},
+        {"the same while the automation runs", Ending::FolderGone, true},
+        {"the default printer goes after the first job", Ending::PrinterGone, false},
+        {"the second job cannot start", Ending::JobFails, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("pdf"));
+        const QString moved = root.filePath(QStringLiteral("moved"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        GetConfigManager()->PdfDir = folder + QLatin1Char('/');
+        Messages.clear();
+        Jobs = 0;
+        QStringList logged;
+        if (c.automation) {
+            GetConfigManager()->AutomationActive = 1;
+            SetAutomationLogSink([&logged](const QString& line) { logged.append(line); });
+        }
+        const auto automationOff = qScopeGuard([] {
+            GetConfigManager()->AutomationActive = 0;
+            SetAutomationLogSink(nullptr);
+        });
+        SetPrinterFactory([&] {
+            ++Jobs;
+            if (Jobs > 1 && c.ending == Ending::PrinterGone)
+                return std::unique_ptr<QPrinter>();
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            const QString into = Jobs > 1 && c.ending == Ending::JobFails ? root.filePath(QStringLiteral("missing"))
+                                                                           : root.path();
+            printer->setOutputFileName(QDir(into).filePath(QStringLiteral("job%1.pdf").arg(Jobs)));
+            return printer;
+        });
+        Make();
+        form->allSubjRb->click();
+
+        QString reason;
+        QString howFar;
+        if (c.ending == Ending::FolderGone) {
+            // The folder is moved away once it holds a file: the next one
+            // cannot be written.
+            WhileRunning([&](TSubjectRunWindow&) {
+                if (Entries(folder).isEmpty())
+                    return false;
+                EXPECT_TRUE(QDir().rename(folder, moved));
+                return true;
+            });
+            form->btnSaveToFile->click();
+            const int saved = int(Entries(moved).size());
+            EXPECT_GE(saved, 1);
+            reason = TxtCouldNotCreate() + QLatin1Char(' ') + folder + QLatin1Char('/');
+            howFar = TxtSavingEndedEarly(saved, Subjects(), folder + QLatin1Char('/'));
+        } else {
+            form->printPb->click();
+            EXPECT_EQ(Jobs, 2);
+            reason = c.ending == Ending::PrinterGone ? TxtThereIsNoDefaultPrinter() : TxtThePrinterCannotStartPrinting();
+            howFar = TxtPrintingEndedEarly(1, Subjects());
+        }
+        const QStringList& said = c.automation ? logged : Messages;
+        ASSERT_EQ(said.size(), 1) << said.join(QLatin1Char('|'));
+        EXPECT_TRUE(said.first().startsWith(reason)) << said.first();
+        EXPECT_TRUE(said.first().endsWith(QStringLiteral("\r\n") + howFar)) << said.first();
+        if (c.automation) {
+            EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('|'));
+        }
+        EXPECT_TRUE(Dialogs.isEmpty()) << Dialogs.join(QLatin1Char('|'));
+        EXPECT_EQ(form->SubjectRun(), nullptr);
+        EXPECT_TRUE(form->Panel1->isEnabled());
+    }
 }
 
 // The progress window comes up once the run has gone a second by its clock,
