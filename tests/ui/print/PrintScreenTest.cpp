@@ -683,6 +683,8 @@ TEST_F(PrintScreenTest, ClosingByTheFrameStopsTheSaveSafely)
         GetConfigManager()->PdfDir = folder.path() + QLatin1Char('/');
         Messages.clear();
         Make();
+        // Modal to the program, as the Print command shows it.
+        form->setWindowModality(Qt::ApplicationModal);
         form->show();
         form->allSubjRb->click();
         WhileRunning([&](TSubjectRunWindow& run) {
