@@ -10,7 +10,7 @@ bash "$root/scripts/setup.sh"
 build="$root/build/bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBRONTICA_BUILD_BENCH=ON \
   -DBRONTICA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target brontica_benchmarks
+cmake --build "$build" -j "${BRONTICA_BUILD_JOBS:-$(nproc)}" --target brontica_benchmarks
 export QT_QPA_PLATFORM=offscreen
 # The start-up benchmark also starts the program on an X server: a private
 # Xvfb when there is one and no DISPLAY is given (BENCH_DISPLAY picks the

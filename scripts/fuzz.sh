@@ -28,7 +28,7 @@ fi
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   -DBRONTICA_BUILD_FUZZ=ON -DBRONTICA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target brontica_fuzzers
+cmake --build "$build" -j "${BRONTICA_BUILD_JOBS:-$(nproc)}" --target brontica_fuzzers
 
 export QT_QPA_PLATFORM=offscreen
 source "$root/scripts/sanitizer_env.sh"

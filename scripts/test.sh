@@ -10,7 +10,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
-jobs="$(nproc)"
+# BRONTICA_BUILD_JOBS caps the build and test jobs (every core unless set).
+jobs="${BRONTICA_BUILD_JOBS:-$(nproc)}"
 
 run_suite() {
   local build="$1"; shift

@@ -16,6 +16,10 @@ constexpr std::uint32_t kEvents = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MO
                                   // folder tells nothing of a new file of its name.
                                   | IN_EXCL_UNLINK;
 
+// Renames of files being written whose second half may still come: more
+// than a few at a time only when files leave the folder while written.
+constexpr int kRenamesKept = 64;
+
 bool failWith(QString* reason)
 {
     if (reason)
@@ -46,6 +50,11 @@ InputFolderWriteWatch::~InputFolderWriteWatch()
 bool InputFolderWriteWatch::Watch(const QString& folder, QString* reason)
 {
     Stop();
+    // Looked at before the watch is added: should another folder take the
+    // path in between, the next look at the path tells a folder replaced.
+    struct stat identity {};
+    if (::stat(QFile::encodeName(folder).constData(), &identity) != 0)
+        return failWith(reason);
     m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_fd < 0)
         return failWith(reason);
@@ -55,6 +64,8 @@ bool InputFolderWriteWatch::Watch(const QString& folder, QString* reason)
         return false;
     }
     m_folder = folder;
+    m_device = identity.st_dev;
+    m_inode = identity.st_ino;
     return true;
 }
 
@@ -64,7 +75,10 @@ void InputFolderWriteWatch::Stop()
         ::close(m_fd);
     m_fd = -1;
     m_folder.clear();
+    m_device = 0;
+    m_inode = 0;
     m_beingWritten.clear();
+    m_renamedWhileWritten.clear();
     m_eventsLost = false;
 }
 
@@ -77,6 +91,8 @@ bool InputFolderWriteWatch::IsBeingWritten(const QString& name)
 bool InputFolderWriteWatch::TakeEventsLost()
 {
     Drain();
+    if (m_fd >= 0 && folderReplaced())
+        end();
     const bool lost = m_eventsLost;
     m_eventsLost = false;
     return lost;
@@ -100,13 +116,13 @@ void InputFolderWriteWatch::Drain()
             const char* name = buffer + at + sizeof event;
             const QString text = event.len > 0 ? QFile::decodeName(QByteArray(name, int(::strnlen(name, event.len))))
                                                : QString();
-            TakeEvent(event.mask, text);
+            TakeEvent(event.mask, text, event.cookie);
             at += ssize_t(sizeof event + event.len);
         }
     }
 }
 
-void InputFolderWriteWatch::TakeEvent(std::uint32_t mask, const QString& name)
+void InputFolderWriteWatch::TakeEvent(std::uint32_t mask, const QString& name, std::uint32_t cookie)
 {
     if (mask & IN_Q_OVERFLOW) {
         // What was marked stays marked: its writer may have it open yet.
@@ -115,18 +131,48 @@ void InputFolderWriteWatch::TakeEvent(std::uint32_t mask, const QString& name)
     }
     if (mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
         // The folder went or moved away: nothing more is heard of its path.
-        m_eventsLost = true;
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
+        end();
         return;
     }
     if (name.isEmpty() || (mask & IN_ISDIR))
         return;
-    if (mask & (IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE)) {
+    if (mask & IN_MOVED_FROM) {
+        // Renamed inside the folder, its writer still writes it under the
+        // name the second half of the rename gives.
+        if (m_beingWritten.remove(name) && cookie != 0) {
+            m_renamedWhileWritten.append(cookie);
+            if (m_renamedWhileWritten.size() > kRenamesKept)
+                m_renamedWhileWritten.removeFirst();
+        }
+        return;
+    }
+    if ((mask & IN_MOVED_TO) && cookie != 0 && m_renamedWhileWritten.removeOne(cookie)) {
+        m_beingWritten.insert(name);
+        return;
+    }
+    // Deleted, closed by a writer, or moved in from elsewhere (whole).
+    if (mask & (IN_DELETE | IN_MOVED_TO | IN_CLOSE_WRITE)) {
         m_beingWritten.remove(name);
         return;
     }
     if ((mask & IN_MODIFY) || ((mask & IN_CREATE) && !arrivedWhole(m_folder + QLatin1Char('/') + name)))
         m_beingWritten.insert(name);
+}
+
+bool InputFolderWriteWatch::folderReplaced() const
+{
+    struct stat now {};
+    if (::stat(QFile::encodeName(m_folder).constData(), &now) != 0)
+        // Gone from its path; a look that fails for another reason tells
+        // nothing of the folder.
+        return errno == ENOENT || errno == ENOTDIR;
+    return std::uint64_t(now.st_dev) != m_device || std::uint64_t(now.st_ino) != m_inode;
+}
+
+void InputFolderWriteWatch::end()
+{
+    m_eventsLost = true;
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
 }

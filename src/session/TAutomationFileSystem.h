@@ -44,11 +44,13 @@ public:
     // and the settling time then decide alone.
     virtual bool WatchForWriters(const QString& folder, QString* reason);
     // The watch is had and goes on: false when it was refused, or when it
-    // ended because its folder was removed or moved away.
+    // ended because its folder was removed or moved away, or another folder
+    // was found at its path (WriterEventsLost looks).
     virtual bool WatchingForWriters();
     // The watch's events were lost since the last call (files written
     // meanwhile are known to the lease and the settling time only), or the
-    // watch ended (the folder went away).
+    // watch ended: the folder went away, or the folder at its path is not
+    // the one watched (it was removed and made again).
     virtual bool WriterEventsLost();
     // The file's stamp now with its bytes, as TakenFile::Read gives them, for
     // a file no larger than a data file may be.

@@ -154,6 +154,16 @@ QString TxtPrintingStopped(int printed, int count)
     return text(691).arg(QString::number(printed), QString::number(count));
 }
 
+QString TxtSavingEndedEarly(int saved, int count, const QString& folder)
+{
+    return text(710).arg(QString::number(saved), QString::number(count), folder);
+}
+
+QString TxtPrintingEndedEarly(int printed, int count)
+{
+    return text(711).arg(QString::number(printed), QString::number(count));
+}
+
 QString TxtIsNotAFileAndStaysInTheInputFolder(const QString& name)
 {
     // The catalogue marks the name's place: word order differs by language.

@@ -80,6 +80,10 @@ QString TxtPrintingTheReportOfSubject(int subject, int count);
 // done, of how many, and for saving the folder that holds the files.
 QString TxtSavingStopped(int saved, int count, const QString& folder);
 QString TxtPrintingStopped(int printed, int count);
+// The same run ended early by a failure (a file that cannot be written, no
+// printer, a job that failed): how many were done before it, of how many.
+QString TxtSavingEndedEarly(int saved, int count, const QString& folder);
+QString TxtPrintingEndedEarly(int printed, int count);
 
 // The platform layer's own reasons in the language in use (empty when the
 // catalogue lacks the text).

@@ -12,7 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
@@ -83,43 +88,94 @@ TEST_F(InputFolderWriteWatchTest, AFileIsBeingWrittenFromItsCreationOrFirstWrite
     EXPECT_FALSE(watch.TakeEventsLost());
 }
 
-// A file renamed into the folder, or linked into it (from another name, or
-// written unnamed), arrives whole, even while the writer of its other name
-// still has it open; renamed away, it is forgotten. A folder made in it is
-// no file.
+// How a file gets its name in the folder decides whether it is being
+// written: moved in from elsewhere or linked in (even while the writer of its
+// other name still has it open), it arrives whole; renamed inside the folder,
+// it is what it was under its old name. Renamed away, it is forgotten. A
+// folder made in it is no file.
 TEST_F(InputFolderWriteWatchTest, AFileRenamedOrLinkedIntoTheFolderArrivesWhole)
 {
     ASSERT_TRUE(watch.Watch(folder));
-    Write(Elsewhere("moved.tdf"), "whole");
-    ASSERT_TRUE(QFile::rename(Elsewhere("moved.tdf"), In("moved.tdf")));
+    QFile elsewhere(Elsewhere("open.tdf"));
+    ASSERT_TRUE(elsewhere.open(QIODevice::WriteOnly));
+    ASSERT_EQ(elsewhere.write("half"), 4);
+    ASSERT_TRUE(elsewhere.flush());
+    QFile inside(In("open.tdf"));
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    ASSERT_EQ(inside.write("half"), 4);
+    ASSERT_TRUE(inside.flush());
+    Write(In("closed.tdf"), "whole");
     Write(Elsewhere("linked.tdf"), "whole");
-    ASSERT_TRUE(QFile::link(Elsewhere("linked.tdf"), In("symlink.tdf")));
-    ASSERT_EQ(::link(QFile::encodeName(Elsewhere("linked.tdf")).constData(),
-                     QFile::encodeName(In("hardlink.tdf")).constData()),
-              0);
-    QList<const char*> whole = {"moved.tdf", "symlink.tdf", "hardlink.tdf", "sub"};
-    // Written unnamed, then linked in (where the file system can): its
-    // writer's close is never told.
-    const int unnamed = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
-    if (unnamed >= 0) {
-        ASSERT_EQ(::write(unnamed, "whole", 5), 5);
-        const QByteArray unnamedPath = "/proc/self/fd/" + QByteArray::number(unnamed);
-        ASSERT_EQ(::linkat(AT_FDCWD, unnamedPath.constData(), AT_FDCWD,
-                           QFile::encodeName(In("unnamed.tdf")).constData(), AT_SYMLINK_FOLLOW),
-                  0);
-        ::close(unnamed);
-        whole.append("unnamed.tdf");
-    }
-    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("sub")));
-    for (const char* name : whole)
-        EXPECT_FALSE(watch.IsBeingWritten(QLatin1String(name))) << name;
 
-    QFile open(In("away.tdf"));
-    ASSERT_TRUE(open.open(QIODevice::WriteOnly));
+    struct Case { const char* name; std::function<bool()> arrive; bool beingWritten; };
+    const Case cases[] = {
+        {"moved.tdf", [&] { return QFile::rename(Elsewhere("open.tdf"), In("moved.tdf")); }, false},
+        {"symlink.tdf", [&] { return QFile::link(Elsewhere("linked.tdf"), In("symlink.tdf")); }, false},
+        {"hardlink.tdf",
+         [&] {
+             return ::link(QFile::encodeName(Elsewhere("linked.tdf")).constData(),
+                           QFile::encodeName(In("hardlink.tdf")).constData())
+                    == 0;
+         },
+         false},
+        {"sub", [&] { return QDir(folder).mkdir(QStringLiteral("sub")); }, false},
+        {"renamed.tdf", [&] { return QFile::rename(In("closed.tdf"), In("renamed.tdf")); }, false},
+        {"renamed-open.tdf", [&] { return QFile::rename(In("open.tdf"), In("renamed-open.tdf")); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.arrive());
+        EXPECT_EQ(watch.IsBeingWritten(QLatin1String(c.name)), c.beingWritten);
+    }
+    EXPECT_FALSE(watch.IsBeingWritten(QStringLiteral("open.tdf")));
+    inside.close();
+    EXPECT_FALSE(watch.IsBeingWritten(QStringLiteral("renamed-open.tdf")));
+
+    QFile away(In("away.tdf"));
+    ASSERT_TRUE(away.open(QIODevice::WriteOnly));
     EXPECT_TRUE(watch.IsBeingWritten(QStringLiteral("away.tdf")));
-    ASSERT_TRUE(QFile::rename(In("away.tdf"), In("back.tdf")));
+    ASSERT_TRUE(QFile::rename(In("away.tdf"), Elsewhere("away.tdf")));
     EXPECT_FALSE(watch.IsBeingWritten(QStringLiteral("away.tdf")));
+    // Back in from elsewhere, it arrives whole, its writer's rename away
+    // long forgotten.
+    ASSERT_TRUE(QFile::rename(Elsewhere("away.tdf"), In("back.tdf")));
     EXPECT_FALSE(watch.IsBeingWritten(QStringLiteral("back.tdf")));
+}
+
+// The two halves of a rename inside the folder may come in two reads of the
+// events: what the first half took from the old name still reaches the new
+// one. A second half without its first (a file from elsewhere) arrives
+// whole.
+TEST_F(InputFolderWriteWatchTest, ARenameSplitAcrossTwoReadsCarriesTheFileBeingWritten)
+{
+    ASSERT_TRUE(watch.Watch(folder));
+    watch.TakeEvent(IN_MODIFY, QStringLiteral("r1.tdf"));
+    watch.TakeEvent(IN_MOVED_FROM, QStringLiteral("r1.tdf"), 7);
+    EXPECT_FALSE(watch.IsBeingWritten(QStringLiteral("r1.tdf")));
+    watch.TakeEvent(IN_MOVED_TO, QStringLiteral("from-elsewhere.tdf"), 8);
+    watch.TakeEvent(IN_MOVED_TO, QStringLiteral("r2.tdf"), 7);
+    EXPECT_TRUE(watch.IsBeingWritten(QStringLiteral("r2.tdf")));
+    EXPECT_FALSE(watch.IsBeingWritten(QStringLiteral("from-elsewhere.tdf")));
+    // A cookie pairs one rename only.
+    watch.TakeEvent(IN_MOVED_TO, QStringLiteral("again.tdf"), 7);
+    EXPECT_FALSE(watch.IsBeingWritten(QStringLiteral("again.tdf")));
+}
+
+// A file written unnamed, then linked in, arrives whole: its writer's close
+// is never told.
+TEST_F(InputFolderWriteWatchTest, AFileWrittenUnnamedAndLinkedInArrivesWhole)
+{
+    ASSERT_TRUE(watch.Watch(folder));
+    const int unnamed = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (unnamed < 0)
+        GTEST_SKIP() << "this file system makes no unnamed file (O_TMPFILE): " << std::strerror(errno);
+    ASSERT_EQ(::write(unnamed, "whole", 5), 5);
+    const QByteArray unnamedPath = "/proc/self/fd/" + QByteArray::number(unnamed);
+    ASSERT_EQ(::linkat(AT_FDCWD, unnamedPath.constData(), AT_FDCWD, QFile::encodeName(In("unnamed.tdf")).constData(),
+                       AT_SYMLINK_FOLLOW),
+              0);
+    ::close(unnamed);
+    EXPECT_FALSE(watch.IsBeingWritten(QStringLiteral("unnamed.tdf")));
 }
 
 // When the kernel's queue overflowed, the loss is told once; a file seen
@@ -166,6 +222,32 @@ TEST_F(InputFolderWriteWatchTest, ARefusedOrEndedWatchKnowsNoWriter)
     ASSERT_TRUE(QDir(folder).removeRecursively());
     EXPECT_TRUE(watch.TakeEventsLost());
     EXPECT_FALSE(watch.IsWatching());
+}
+
+// The folder removed while a file in it is still open (the kernel tells
+// nothing of the removal then), or moved away, and another made at its path:
+// the watch is no longer on the folder at its path; it ends, and tells that
+// events are lost. A folder emptied is still the folder watched.
+TEST_F(InputFolderWriteWatchTest, AWatchWhoseFolderWasReplacedEnds)
+{
+    const QString moved = root.path() + QStringLiteral("/Moved");
+    struct Case { const char* how; std::function<bool()> replace; bool ends; };
+    const Case cases[] = {
+        {"removed and made again", [&] { return QDir(folder).removeRecursively() && QDir().mkdir(folder); }, true},
+        {"moved away, another made", [&] { return QDir().rename(folder, moved) && QDir().mkdir(folder); }, true},
+        {"emptied, kept", [&] { return QFile::remove(In("old.tdf")); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        QDir(moved).removeRecursively();
+        ASSERT_TRUE(watch.Watch(folder));
+        QFile open(In("old.tdf"));
+        ASSERT_TRUE(open.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(watch.IsBeingWritten(QStringLiteral("old.tdf")));
+        ASSERT_TRUE(c.replace());
+        EXPECT_EQ(watch.TakeEventsLost(), c.ends);
+        EXPECT_EQ(watch.IsWatching(), !c.ends);
+    }
 }
 
 } // namespace

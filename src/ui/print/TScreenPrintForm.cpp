@@ -389,8 +389,7 @@ bool TScreenPrintForm::PrintJob(const QString& title, int first, int last)
 {
     std::unique_ptr<QPrinter> device = MakeJobPrinter();
     if (!device) {
-        EndRunWindow();
-        ShowError(TxtThereIsNoDefaultPrinter());
+        SayFailure(TxtThereIsNoDefaultPrinter());
         return false;
     }
     TDefaultPrinter printer(std::move(device));
@@ -434,8 +433,7 @@ int TScreenPrintForm::PrintSubjectRange(TDefaultPrinter& printer, int first, int
     } catch (...) {
         const QString message = ExceptionMessage(std::current_exception());
         printer.Abort();
-        EndRunWindow();
-        ShowError(message == TDefaultPrinter::NotPrintingText() ? TxtPrinterIsNotCurrentlyPrinting() : message);
+        SayFailure(message == TDefaultPrinter::NotPrintingText() ? TxtPrinterIsNotCurrentlyPrinting() : message);
         return -1;
     }
 }
@@ -517,6 +515,7 @@ void TScreenPrintForm::RunWithProgress(SubjectRunKind kind, const std::function<
     Panel1->setEnabled(false);
     m_run = &run;
     m_closeAfterRun = false;
+    m_runFailure.clear();
     bool whole = false;
     {
         const auto done = qScopeGuard([this, &run, panelEnabled] {
@@ -528,21 +527,31 @@ void TScreenPrintForm::RunWithProgress(SubjectRunKind kind, const std::function<
     }
     const TSubjectRunOutcome& outcome = run.Outcome();
     const QString& folder = GetConfigManager()->PdfDir;
-    if (saving && whole)
+    if (saving && whole) {
         ShowError(TxtAllFilesSavedTo(folder));
-    else if (outcome.Stopped)
+    } else if (outcome.Failed) {
+        // Why the run ended, then how far it got: the subjects after those
+        // counted were not saved or printed.
+        const QString howFar = saving ? TxtSavingEndedEarly(outcome.Done, outcome.Count, folder)
+                                      : TxtPrintingEndedEarly(outcome.Done, outcome.Count);
+        ShowError(m_runFailure.isEmpty() ? howFar : m_runFailure + QStringLiteral("\r\n") + howFar);
+    } else if (outcome.Stopped) {
         ShowError(saving ? TxtSavingStopped(outcome.Done, outcome.Count, folder)
                          : TxtPrintingStopped(outcome.Done, outcome.Count));
+    }
+    m_runFailure.clear();
     if (m_closeAfterRun) {
         m_closeAfterRun = false;
         close();
     }
 }
 
-void TScreenPrintForm::EndRunWindow()
+void TScreenPrintForm::SayFailure(const QString& message)
 {
     if (m_run)
-        m_run->Finish();
+        m_runFailure = message;
+    else
+        ShowError(message);
 }
 
 SubjectRunProgress TScreenPrintForm::RunProgress() const
@@ -562,10 +571,8 @@ bool TScreenPrintForm::SaveEverySubjectPdf()
     // Only a folder that took a file becomes the PDF folder.
     if (!outcome.Files.isEmpty())
         settings.PdfDir = QFileInfo(outcome.Files.last()).absolutePath() + QLatin1Char('/');
-    if (outcome.Failed) {
-        EndRunWindow();
-        ShowError(PdfFailureText(outcome.FailedFile, outcome.Error));
-    }
+    if (outcome.Failed)
+        SayFailure(PdfFailureText(outcome.FailedFile, outcome.Error));
     return outcome.Complete();
 }
 
@@ -606,7 +613,7 @@ bool TScreenPrintForm::SaveReportPdf(int subject)
 
     QString error;
     if (!::SaveReportPdf(*m_session, fileName, range, &error, m_columnStep)) {
-        ShowError(PdfFailureText(fileName, error));
+        SayFailure(PdfFailureText(fileName, error));
         return false;
     }
     // Only a folder that took the file becomes the PDF folder.

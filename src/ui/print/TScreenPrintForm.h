@@ -135,15 +135,17 @@ protected:
     // The report the radios choose is the whole run's.
     bool IsAssayReport() const;
     // Runs work (saving or printing every subject) with the progress window,
-    // the panel's controls off meanwhile; then says how a stop ended it
-    // (a failure has been said by the work, a whole save names the folder).
+    // the panel's controls off meanwhile; then says how it ended: a whole
+    // save names the folder, a stop or a failure counts the subjects done
+    // of all (a failure gives its reason first, in the same message).
     enum class SubjectRunKind { Saving, Printing };
     void RunWithProgress(SubjectRunKind kind, const std::function<bool()>& work);
     // The progress function of the run going on, or one that never stops.
     SubjectRunProgress RunProgress() const;
-    // A failure ends the run going on: its progress window goes before the
-    // failure is said.
-    void EndRunWindow();
+    // A failure to tell the user: at once, or, when it ends a run through
+    // every subject, once the run is over and its progress window gone,
+    // with how far the run got.
+    void SayFailure(const QString& message);
 
     // The buttons' row; subclasses add their controls to it.
     void AddToPanel(QWidget* control, int row, int column, int rowSpan = 1, int columnSpan = 1);
@@ -168,4 +170,6 @@ private:
     // window closes once the run has stopped).
     TSubjectRunWindow* m_run = nullptr;
     bool m_closeAfterRun = false;
+    // Why the run ended, when a subject failed.
+    QString m_runFailure;
 };

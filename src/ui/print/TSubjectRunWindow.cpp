@@ -8,10 +8,23 @@
 #include <QProgressDialog>
 #include <QPushButton>
 
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
 namespace {
 // A run shorter than this shows no window.
 constexpr int kShowAfterMs = 1000;
 int s_showAfterMs = kShowAfterMs;
+TSubjectRunWindow::Clock s_clock;
+
+qint64 Now()
+{
+    if (s_clock)
+        return s_clock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 }
 
 void TSubjectRunWindow::SetShowAfterMs(int ms)
@@ -19,17 +32,29 @@ void TSubjectRunWindow::SetShowAfterMs(int ms)
     s_showAfterMs = ms;
 }
 
+void TSubjectRunWindow::SetClock(Clock clock)
+{
+    s_clock = std::move(clock);
+}
+
 TSubjectRunWindow::TSubjectRunWindow(QWidget* owner, LabelText label)
     : m_dialog(std::make_unique<QProgressDialog>(owner)), m_label(std::move(label))
 {
     m_dialog->setObjectName(QStringLiteral("SubjectRunProgress"));
-    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->setWindowModality(Qt::NonModal);
     m_dialog->setWindowTitle(owner ? owner->windowTitle() : QString());
     // The bar stays up to the end of the run, whatever its value; the run
     // takes it away.
     m_dialog->setAutoReset(false);
     m_dialog->setAutoClose(false);
-    m_dialog->setMinimumDuration(s_showAfterMs);
+    // The dialog would come up on its own as soon as it guesses that the
+    // whole run will take longer than its minimum (after a mere 50 ms, with
+    // many subjects to go), or on a timer it starts when made: the run
+    // shows it itself, on its own clock.
+    m_dialog->setMinimumDuration(std::numeric_limits<int>::max());
+    m_dialog->reset();
+    m_showTimer.setSingleShot(true);
+    connect(&m_showTimer, &QTimer::timeout, this, [this] { GuardExceptions([this] { ShowWhenDue(); }); });
     auto* stop = new QPushButton(TxtStopButton());
     stop->setObjectName(QStringLiteral("btnStopRun"));
     m_dialog->setCancelButton(stop);
@@ -51,15 +76,36 @@ bool TSubjectRunWindow::Step(int subject, int count)
         return false;
     m_dialog->setMaximum(count);
     m_dialog->setLabelText(m_label(subject, count));
-    // The subjects finished so far; the first value starts the clock of
-    // the second after which the window shows.
+    // The subjects finished so far.
     m_dialog->setValue(subject - 1);
+    // The first subject starts the second after which the window shows; a
+    // subject that takes long brings it up meanwhile, whenever the events
+    // are let through.
+    if (m_startedAt < 0) {
+        m_startedAt = Now();
+        m_showTimer.start(s_showAfterMs);
+    }
     // Between two subjects: what came while the last one was in hand (a
     // click on Stop, Esc, the windows' painting). Before the first, events
     // wait for the work to begin, as they always have.
-    if (subject > 1)
+    if (subject > 1) {
+        ShowWhenDue();
         QApplication::processEvents();
+    }
     return !m_stopRequested && !m_dialog->wasCanceled();
+}
+
+void TSubjectRunWindow::ShowWhenDue()
+{
+    if (m_finished || m_startedAt < 0 || m_dialog->isVisible())
+        return;
+    const qint64 left = m_startedAt + s_showAfterMs - Now();
+    if (left > 0) {
+        m_showTimer.start(int(std::min<qint64>(left, std::numeric_limits<int>::max())));
+        return;
+    }
+    m_showTimer.stop();
+    m_dialog->show();
 }
 
 void TSubjectRunWindow::RequestStop()
@@ -77,9 +123,11 @@ void TSubjectRunWindow::Add(const TSubjectRunOutcome& part)
 
 void TSubjectRunWindow::Finish()
 {
-    // The dialog's own timer shows it a second after the first subject,
+    // The timer would show the window a second after the first subject,
     // even once the run is over: a run that ended sooner (a short one, a
     // failure) would bring it up under the message that ends the run.
+    m_finished = true;
+    m_showTimer.stop();
     m_dialog->reset();
     m_dialog->hide();
 }
@@ -104,13 +152,14 @@ bool TSubjectRunWindow::eventFilter(QObject* watched, QEvent* event)
         });
         return true;
     }
-    // Shown, it takes the keyboard, so that Esc reaches it: the print
-    // screen under it is blocked while it is up.
+    // Shown, it takes the keyboard, so that Esc reaches it (Esc on the
+    // print screen under it, whose controls are off, is a stop too).
     if (watched == m_dialog.get() && event->type() == QEvent::Show) {
         m_dialog->raise();
         m_dialog->activateWindow();
     }
-    // Closing the window by its frame is a stop, as the button.
+    // Closing the window by its frame is a stop, as the button; the window
+    // stays until the run has stopped.
     if (watched == m_dialog.get() && event->type() == QEvent::Close) {
         RequestStop();
         event->ignore();

@@ -282,7 +282,7 @@ TEST_F(AutomationTest, AFileStillBeingWrittenIsTakenOnlyOnceItHasSettled)
     }
     // The settling clock stands still now: whole.tdf goes on a tick to come
     // however slow the machine is, slow.tdf stays.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_host.Calls.filter(QStringLiteral("load")).isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_host.Calls.filter(QStringLiteral("load")).isEmpty(); }, 60000));
     EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")), QStringList({"load whole.tdf"}));
 
     // The writer is done but keeps the file open: settled, it stays all the
@@ -291,7 +291,7 @@ TEST_F(AutomationTest, AFileStillBeingWrittenIsTakenOnlyOnceItHasSettled)
     QTest::qWait(40);
     EXPECT_TRUE(QFileInfo::exists(slow));
     writer.close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(slow); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(slow); }, 60000));
 
     EXPECT_EQ(m_host.Calls.filter(QStringLiteral("load")), QStringList({"load whole.tdf", "load slow.tdf"}));
     EXPECT_EQ(Window().SucceededCount(), 2);

@@ -164,10 +164,19 @@ public:
 
 // Moves as the program does, except the files named in FailingMoves, whose
 // move fails as a full disk or a lost network share would make it fail.
-// Counts the listings of a folder.
+// Counts the listings of a folder. The kernel's watch of the input folder
+// for writers of another user is had only where a test asks for it
+// (KernelWatch): its limits are shared by every program of the user, and a
+// watch refused when they are reached adds its line to the log of a test
+// that is not about that watch (a writer of this user is seen by the lease).
 class FailingFileSystem : public TAutomationFileSystem
 {
 public:
+    bool WatchForWriters(const QString& folder, QString* reason) override
+    {
+        return !KernelWatch || TAutomationFileSystem::WatchForWriters(folder, reason);
+    }
+    bool WatchingForWriters() override { return !KernelWatch || TAutomationFileSystem::WatchingForWriters(); }
     QStringList ListFiles(const QString& folder, QStringList* unreadableNames, QStringList* notFiles) override
     {
         ++Listings;
@@ -190,6 +199,7 @@ public:
     QHash<QString, int> MoveAttempts;
     std::function<void(const QString&)> BeforeMove;
     int Listings = 0;
+    bool KernelWatch = false;
 };
 
 class AutomationTest : public UiTest

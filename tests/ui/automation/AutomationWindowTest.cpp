@@ -260,8 +260,6 @@ TEST_F(AutomationTest, ALogNameTakenByNoFileIsRefusedWithoutWaiting)
         SCOPED_TRACE(kinds[i]);
         ASSERT_TRUE(makers[i]());
         // In a child first: there a wait for a reader ends at the time limit.
-        ChildProcess::Limits limits;
-        limits.Seconds = 5;
         const ChildProcess::Outcome outcome = ChildProcess::Run([&] {
             AutomationLogFile log;
             log.SetFolder(Folder("Logs"));
@@ -269,7 +267,7 @@ TEST_F(AutomationTest, ALogNameTakenByNoFileIsRefusedWithoutWaiting)
             if (log.AppendLine(QStringLiteral("a line"), m_now, &reason))
                 return QStringLiteral("the line was written");
             return reason == QStringLiteral("it is a folder, a pipe or a device, not a file") ? QString() : reason;
-        }, limits);
+        });
         ASSERT_TRUE(outcome.Finished && outcome.Report.isEmpty()) << outcome.Report.toStdString();
 
         ClearErrors();

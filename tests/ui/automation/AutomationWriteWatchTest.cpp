@@ -10,6 +10,7 @@
 #include "TTranslationFrm.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,14 +43,18 @@ public:
         return FailingFileSystem::WatchForWriters(folder, reason);
     }
 
+    WatchTestFileSystem() { KernelWatch = true; }
+
     bool LeaseCannotTell = true;
     bool RefuseWatch = false;
     QSet<QString> HeldByTest;
     int WatchRequests = 0;
 };
 
-// A writer in a process of its own: it opens (creates) the file when made,
-// writes each piece when told, and closes the file and ends when told.
+// A writer in a process of its own, of another user where the tests run as
+// root (the folders it writes into must let it): it opens (creates) the file
+// when made, writes each piece when told, and closes the file and ends when
+// told.
 class ChildWriter
 {
 public:
@@ -61,7 +66,10 @@ public:
         m_pid = ::fork();
         if (m_pid != 0)
             return;
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const bool otherUser = ::geteuid() != 0
+                               || (::setresgid(kOtherUser, kOtherUser, kOtherUser) == 0
+                                   && ::setresuid(kOtherUser, kOtherUser, kOtherUser) == 0);
+        const int fd = otherUser ? ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
         char order = fd >= 0 ? '+' : '-';
         (void)!::write(m_done[1], &order, 1);
         while (::read(m_orders[0], &order, 1) == 1 && order == 'w') {
@@ -101,6 +109,9 @@ public:
     }
 
 private:
+    // nobody
+    static constexpr uid_t kOtherUser = 65534;
+
     bool answer()
     {
         char byte = 0;
@@ -122,6 +133,20 @@ protected:
         m_files = fileSystem.get();
         m_fileSystem = fileSystem.get();
         Process().SetFileSystem(std::move(fileSystem));
+        ASSERT_EQ(::chmod(QFile::encodeName(m_root.path()).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(Folder("Input")).constData(), 0777), 0);
+        // The kernel's limits of watches are shared by every program of the
+        // user: when they are reached, these tests have nothing to look at.
+        QString reason;
+        if (!InputFolderWriteWatch().Watch(Folder("Input"), &reason))
+            GTEST_SKIP() << "no inotify watch can be had here now: " << reason.toStdString();
+    }
+
+    // Makes the folder under the root (again) for the writers of any user.
+    void MakeWritersFolder(const char* name)
+    {
+        ASSERT_TRUE(QDir(m_root.path()).mkpath(QLatin1String(name)));
+        ASSERT_EQ(::chmod(QFile::encodeName(Folder(name)).constData(), 0777), 0);
     }
 
     // Ticks on the program's interval for the given ms of the settling clock.
@@ -259,9 +284,9 @@ TEST_F(AutomationWriteWatchTest, AWatchRefusedIsToldOnceAndTheLeaseStillHolds)
 
 // The watch's events are lost (the kernel's queue overflowed) while another
 // user's writer holds its file half written: the log says so once a run;
-// the file seen being written before stays held until its writer closes
-// it, and a file written only while events were lost is left to the lease
-// and the settling time.
+// the file seen being written before stays held until its writer is seen
+// closing it, and a file written only while events were lost is left to the
+// lease and the settling time.
 TEST_F(AutomationWriteWatchTest, LostEventsAreToldOnceAndWhatWasSeenBeforeStaysHeld)
 {
     const QString lost = TxtEventsOfTheInputFolderWereLost().arg(TxtAutoCalc());
@@ -289,31 +314,96 @@ TEST_F(AutomationWriteWatchTest, LostEventsAreToldOnceAndWhatWasSeenBeforeStaysH
 }
 
 // The watch is lost while the batch runs (the input folder was removed and
-// made anew at its path), or was refused at the start and can be had later:
-// a later tick has it on the folder now at that path, so another user's
-// writer that pauses there still holds its file.
+// made anew at its path, also while a file in the old one was still open, of
+// which the kernel tells nothing), or was refused at the start and can be
+// had later: a later tick has it on the folder now at that path, says so
+// once, and another user's writer that pauses there still holds its file.
 TEST_F(AutomationWriteWatchTest, AWatchEndedOrRefusedIsHadAgainAtALaterTick)
 {
     const QString lost = TxtEventsOfTheInputFolderWereLost().arg(TxtAutoCalc());
     const QString refused = TxtTheInputFolderCannotBeWatched().arg(QStringLiteral("Too many open files"));
+    struct Case { const char* how; bool refuse; bool remove; bool keepAFileOpen; };
     // Refused first, so that no watch of an earlier run is there.
-    for (const bool folderRemoved : {false, true}) {
-        SCOPED_TRACE(folderRemoved ? "folder removed" : "watch refused");
+    const Case cases[] = {
+        {"watch refused", true, false, false},
+        {"folder removed", false, true, false},
+        {"folder removed with a file open in it", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
         m_host.Calls.clear();
-        m_files->RefuseWatch = !folderRemoved;
+        const int toldBefore = Texts("reErrorInformation").size();
+        m_files->RefuseWatch = c.refuse;
         ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
-        if (folderRemoved) {
+        std::unique_ptr<ChildWriter> old;
+        if (c.keepAFileOpen) {
+            old = std::make_unique<ChildWriter>(Folder("Input") + QStringLiteral("old.tdf"));
+            ASSERT_TRUE(old->Opened());
+        }
+        if (c.remove) {
             ASSERT_TRUE(QDir(Folder("Input")).removeRecursively());
-            ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("Input")));
+            MakeWritersFolder("Input");
         }
         m_files->RefuseWatch = false;
         TickFor(TAutomationProcess::kInterval);
-        EXPECT_EQ(Texts("reErrorInformation").last(), folderRemoved ? lost : refused);
+        EXPECT_EQ(Texts("reErrorInformation").mid(toldBefore), QStringList({c.remove ? lost : refused}));
 
         ExpectAPausingWriterHoldsItsFile(Folder("Input"));
+        EXPECT_EQ(Texts("reErrorInformation").size(), toldBefore + 1);
         Window().StopAndForgetLog();
         QFile::remove(Folder("Backup") + QStringLiteral("held.tdf"));
     }
+}
+
+// Another user's writer writes half of its file, renames it inside the input
+// folder and pauses with it open past the settling time: the file is held
+// under its new name; once closed, it is processed once, whole.
+TEST_F(AutomationWriteWatchTest, AFileRenamedInsideTheFolderWhileWrittenStaysHeld)
+{
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    ChildWriter writer(Folder("Input") + QStringLiteral("r1.tdf"));
+    ASSERT_TRUE(writer.Opened());
+    ASSERT_TRUE(writer.Write(kFirstHalf));
+    ASSERT_TRUE(QFile::rename(Folder("Input") + QStringLiteral("r1.tdf"), Folder("Input") + QStringLiteral("r2.tdf")));
+    TickFor(TAutomationProcess::kSettlingTime + 3000);
+    EXPECT_EQ(Loads(), QStringList());
+    ASSERT_TRUE(writer.Write(kSecondHalf));
+    writer.Close();
+    TickFor(2 * TAutomationProcess::kInterval);
+    EXPECT_EQ(Loads(), QStringList({"load r2.tdf"}));
+    EXPECT_EQ(ReadTextFile(Folder("Backup") + QStringLiteral("r2.tdf")), kFirstHalf + kSecondHalf);
+    EXPECT_EQ(Window().SucceededCount(), 1);
+    EXPECT_EQ(Window().FailedCount(), 0);
+}
+
+// Events are lost while another user's writer finishes its file, its close
+// among them: the file stays held for the rest of the run. A new start on
+// the same folder watches it anew, so the file goes at once, and a loss in
+// that run is told again.
+TEST_F(AutomationWriteWatchTest, ARestartAfterLostEventsWatchesAnewAndTellsALossAgain)
+{
+    const QString lost = TxtEventsOfTheInputFolderWereLost().arg(TxtAutoCalc());
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    ChildWriter writer(Folder("Input") + QStringLiteral("held.tdf"));
+    ASSERT_TRUE(writer.Opened());
+    ASSERT_TRUE(writer.Write(kFirstHalf));
+    if (!InotifyFlood::Overflow(Folder("Input")))
+        GTEST_SKIP() << "the inotify queue limit cannot be reached here";
+    ASSERT_TRUE(writer.Write(kSecondHalf));
+    writer.Close();
+    TickFor(TAutomationProcess::kSettlingTime + 3000);
+    EXPECT_EQ(Loads(), QStringList());
+    EXPECT_EQ(Texts("reErrorInformation"), QStringList({lost}));
+
+    Window().StopAndForgetLog();
+    ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
+    TickFor(TAutomationProcess::kInterval);
+    EXPECT_EQ(Loads(), QStringList({"load held.tdf"}));
+    EXPECT_EQ(ReadTextFile(Folder("Backup") + QStringLiteral("held.tdf")), kFirstHalf + kSecondHalf);
+
+    ASSERT_TRUE(InotifyFlood::Overflow(Folder("Input")));
+    TickFor(TAutomationProcess::kInterval);
+    EXPECT_EQ(Texts("reErrorInformation"), QStringList({lost, lost}));
 }
 
 // The watch follows the input folder of each start: a new folder is watched
@@ -322,7 +412,7 @@ TEST_F(AutomationWriteWatchTest, ARestartOnAnotherInputFolderWatchesThatFolder)
 {
     ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
     Window().StopAndForgetLog();
-    ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("Input2")));
+    MakeWritersFolder("Input2");
     GetConfigManager()->SetAutomationDirInputFiles(Folder("Input2"));
     ASSERT_TRUE(Process().StartAutomation(TAutomationProcess::kInterval));
     ExpectAPausingWriterHoldsItsFile(Folder("Input2"));

@@ -29,10 +29,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -121,6 +123,7 @@ protected:
     {
         watcher.reset();
         TSubjectRunWindow::SetShowAfterMs(1000);
+        TSubjectRunWindow::SetClock({});
         form.reset();
         SetFileDialog(nullptr);
         SetPrinterFactory({});
@@ -386,7 +389,8 @@ TEST_F(PrintScreenTest, NoDefaultPrinterIsSaidInTheLanguageInUse)
 
 // Esc while a job prints asks "Cancel Printing?"; Yes aborts the job ("Printing
 // aborted"), the job is reported as not printing (202) and the run of jobs
-// ends. No keeps it printing. Esc with no job does nothing.
+// ends, counting the subjects printed before it. No keeps it printing. Esc
+// with no job does nothing.
 TEST_F(PrintScreenTest, EscCancelsPrinting)
 {
     Make();
@@ -401,7 +405,8 @@ TEST_F(PrintScreenTest, EscCancelsPrinting)
     form->singleSubjCbox->setCurrentIndex(0);
     form->printPb->click();
     EXPECT_EQ(Dialogs, (QStringList{QStringLiteral("Cancel Printing?"), TxtPrintingAborted()}));
-    EXPECT_EQ(Messages, QStringList{TxtPrinterIsNotCurrentlyPrinting()});
+    EXPECT_EQ(Messages, QStringList{TxtPrinterIsNotCurrentlyPrinting() + QStringLiteral("\r\n") +
+                                    TxtPrintingEndedEarly(0, Subjects())});
     EXPECT_EQ(Jobs, 1);
     EXPECT_FALSE(GetPrintingInfo()->Printing);
     EXPECT_TRUE(form->Panel1->isEnabled());
@@ -615,8 +620,7 @@ TEST_F(PrintScreenTest, PrintedPagesKeepAboveTheFootInEveryLanguage)
 }
 
 // Saving every subject shows its progress ("Saving the report of subject n
-// of 22", modal to the print
-// screen, whose buttons are off meanwhile); Stop ends the run after the file
+// of 22", a window of the print screen, whose buttons are off meanwhile); Stop ends the run after the file
 // in hand: every file written is whole and the message counts them and
 // names the folder. The same with Esc on the progress window.
 TEST_F(PrintScreenTest, SavingEverySubjectShowsProgressAndStops)
@@ -638,7 +642,7 @@ TEST_F(PrintScreenTest, SavingEverySubjectShowsProgressAndStops)
             shownSubject = SubjectOnProgress(run, QStringLiteral("Saving"));
             panelOff = !form->btnSaveToFile->isEnabled() && !form->printPb->isEnabled() &&
                        !form->btnCloseWindow->isEnabled();
-            EXPECT_TRUE(dialog->isModal());
+            EXPECT_EQ(dialog->parentWidget(), form.get());
             // Esc as the screen gives it: through the window, where the
             // shortcuts are looked at first.
             if (escape)
@@ -666,27 +670,37 @@ TEST_F(PrintScreenTest, SavingEverySubjectShowsProgressAndStops)
     }
 }
 
-// Closing the print screen while every subject is saved stops the run after
-// the file in hand; the window closes once it has stopped, and the files
-// saved are counted.
-TEST_F(PrintScreenTest, ClosingThePrintScreenStopsTheSaveSafely)
+// Closing a window by its frame while every subject is saved, as the window
+// manager asks it (not as the program's own close()): the print screen's
+// close stops the run after the file in hand and the screen closes once it
+// has stopped; the progress window's close stops the run and leaves the
+// print screen open. Either way the message counts the files saved.
+TEST_F(PrintScreenTest, ClosingByTheFrameStopsTheSaveSafely)
 {
-    Make();
-    form->show();
-    form->allSubjRb->click();
-    WhileRunning([&](TSubjectRunWindow&) {
-        if (Entries(dir.path()).size() < 2)
-            return false;
-        form->close();
-        EXPECT_TRUE(form->isVisible());
-        return true;
-    });
-    form->btnSaveToFile->click();
-    const int saved = int(Entries(dir.path()).size());
-    EXPECT_GE(saved, 2);
-    EXPECT_LT(saved, Subjects());
-    EXPECT_EQ(Messages, QStringList{TxtSavingStopped(saved, Subjects(), GetConfigManager()->PdfDir)});
-    EXPECT_FALSE(form->isVisible());
+    for (const bool printScreen : {true, false}) {
+        SCOPED_TRACE(printScreen ? "print screen" : "progress window");
+        QTemporaryDir folder;
+        GetConfigManager()->PdfDir = folder.path() + QLatin1Char('/');
+        Messages.clear();
+        Make();
+        // Modal to the program, as the Print command shows it.
+        form->setWindowModality(Qt::ApplicationModal);
+        form->show();
+        form->allSubjRb->click();
+        WhileRunning([&](TSubjectRunWindow& run) {
+            if (!run.Dialog()->isVisible())
+                return false;
+            QWindowSystemInterface::handleCloseEvent(printScreen ? form->windowHandle()
+                                                                 : run.Dialog()->windowHandle());
+            return true;
+        });
+        form->btnSaveToFile->click();
+        const int saved = int(Entries(folder.path()).size());
+        EXPECT_GE(saved, 1);
+        EXPECT_LT(saved, Subjects());
+        EXPECT_EQ(Messages, QStringList{TxtSavingStopped(saved, Subjects(), GetConfigManager()->PdfDir)});
+        EXPECT_EQ(form->isVisible(), !printScreen);
+    }
 }
 
 // Printing every subject's report runs the same way: one job a subject,
@@ -759,4 +773,124 @@ TEST_F(PrintScreenTest, AnEndedRunsWindowStaysAwayWhileItsMessageIsUp)
     run.Finish();
     QTest::qWait(600);
     EXPECT_FALSE(run.Dialog()->isVisible());
+}
+
+// A run through every subject that a failure ends early says why, then how
+// many subjects of all were saved or printed before it, in one message (in
+// the automation's log while the automation runs): the subjects after those
+// were not, and printing them all again would print some twice.
+TEST_F(PrintScreenTest, ARunEndedEarlySaysHowFarItGot)
+{
+    enum class Ending { FolderGone, PrinterGone, JobFails };
+    struct Case
+    {
+        const char* name;
+        Ending ending;
+        bool automation;
+    };
+    const Case cases[] = {
+        {"the PDF folder goes after the first file", Ending::FolderGone, false},
+        {"the same while the automation runs", Ending::FolderGone, true},
+        {"the default printer goes after the first job", Ending::PrinterGone, false},
+        {"the second job cannot start", Ending::JobFails, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("pdf"));
+        const QString moved = root.filePath(QStringLiteral("moved"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        GetConfigManager()->PdfDir = folder + QLatin1Char('/');
+        Messages.clear();
+        Jobs = 0;
+        QStringList logged;
+        if (c.automation) {
+            GetConfigManager()->AutomationActive = 1;
+            SetAutomationLogSink([&logged](const QString& line) { logged.append(line); });
+        }
+        const auto automationOff = qScopeGuard([] {
+            GetConfigManager()->AutomationActive = 0;
+            SetAutomationLogSink(nullptr);
+        });
+        SetPrinterFactory([&] {
+            ++Jobs;
+            if (Jobs > 1 && c.ending == Ending::PrinterGone)
+                return std::unique_ptr<QPrinter>();
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            const QString into = Jobs > 1 && c.ending == Ending::JobFails ? root.filePath(QStringLiteral("missing"))
+                                                                           : root.path();
+            printer->setOutputFileName(QDir(into).filePath(QStringLiteral("job%1.pdf").arg(Jobs)));
+            return printer;
+        });
+        Make();
+        form->allSubjRb->click();
+
+        QString reason;
+        QString howFar;
+        if (c.ending == Ending::FolderGone) {
+            // The folder is moved away once it holds a file: the next one
+            // cannot be written.
+            WhileRunning([&](TSubjectRunWindow&) {
+                if (Entries(folder).isEmpty())
+                    return false;
+                EXPECT_TRUE(QDir().rename(folder, moved));
+                return true;
+            });
+            form->btnSaveToFile->click();
+            const int saved = int(Entries(moved).size());
+            EXPECT_GE(saved, 1);
+            reason = TxtCouldNotCreate() + QLatin1Char(' ') + folder + QLatin1Char('/');
+            howFar = TxtSavingEndedEarly(saved, Subjects(), folder + QLatin1Char('/'));
+        } else {
+            form->printPb->click();
+            EXPECT_EQ(Jobs, 2);
+            reason = c.ending == Ending::PrinterGone ? TxtThereIsNoDefaultPrinter() : TxtThePrinterCannotStartPrinting();
+            howFar = TxtPrintingEndedEarly(1, Subjects());
+        }
+        const QStringList& said = c.automation ? logged : Messages;
+        ASSERT_EQ(said.size(), 1) << said.join(QLatin1Char('|'));
+        EXPECT_TRUE(said.first().startsWith(reason)) << said.first();
+        EXPECT_TRUE(said.first().endsWith(QStringLiteral("\r\n") + howFar)) << said.first();
+        if (c.automation) {
+            EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('|'));
+        }
+        EXPECT_TRUE(Dialogs.isEmpty()) << Dialogs.join(QLatin1Char('|'));
+        EXPECT_EQ(form->SubjectRun(), nullptr);
+        EXPECT_TRUE(form->Panel1->isEnabled());
+    }
+}
+
+// The progress window comes up once the run has gone a second by its clock,
+// not before, however long the subjects still to come promise the run to
+// be; a first subject that takes long brings it up while it is in hand.
+TEST_F(PrintScreenTest, TheProgressWindowComesUpAfterASecond)
+{
+    Make();
+    form->show();
+    qint64 now = 0;
+    TSubjectRunWindow::SetClock([&now] { return now; });
+    {
+        TSubjectRunWindow run(form.get(), &TxtSavingTheReportOfSubject);
+        ASSERT_TRUE(run.Step(1, 22));
+        // Longer than the 50 ms after which the toolkit's progress dialog
+        // would guess the length of the whole run.
+        QTest::qSleep(60);
+        const std::pair<qint64, bool> steps[] = {{540, false}, {999, false}, {1000, true}};
+        int subject = 1;
+        for (const auto& [at, shown] : steps) {
+            SCOPED_TRACE(at);
+            now = at;
+            ASSERT_TRUE(run.Step(++subject, 22));
+            EXPECT_EQ(run.Dialog()->isVisible(), shown);
+        }
+    }
+    {
+        TSubjectRunWindow::SetShowAfterMs(50);
+        now = 0;
+        TSubjectRunWindow run(form.get(), &TxtSavingTheReportOfSubject);
+        ASSERT_TRUE(run.Step(1, 22));
+        now = 50;
+        EXPECT_TRUE(QTest::qWaitFor([&run] { return run.Dialog()->isVisible(); }, 10000));
+    }
 }
