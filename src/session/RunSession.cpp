@@ -136,17 +136,7 @@ bool RunSession::IsTwoTubeData() const
 
 void RunSession::CalcCurve()
 {
-    try {
-        FitCurve();
-    } catch (...) {
-        // Nothing half-filled stays on screen; the caller says why.
-        const std::exception_ptr error = std::current_exception();
-        DiscardResults();
-        Q_EMIT ResultsGridSetUp();
-        Q_EMIT ResultsChanged();
-        Q_EMIT StateChanged();
-        std::rethrow_exception(error);
-    }
+    FitCurveOrDiscard();
     // Only a calculation that ran to its end may be printed, exported or saved.
     ResultsShown = true;
     ResultsOutdated = false;
@@ -178,18 +168,64 @@ void RunSession::FitCurve()
     CalculateAllowed = false;
 }
 
+void RunSession::FitCurveOrDiscard()
+{
+    try {
+        FitCurve();
+    } catch (...) {
+        // Nothing half-filled stays on screen; the caller says why.
+        const std::exception_ptr error = std::current_exception();
+        DiscardResults();
+        Q_EMIT ResultsGridSetUp();
+        Q_EMIT ResultsChanged();
+        Q_EMIT StateChanged();
+        std::rethrow_exception(error);
+    }
+}
+
+void RunSession::RelocaliseResults()
+{
+    WriteStandardsHeadings();
+    if (ResultsShown && !ResultsOutdated) {
+        // The same blocks give the same numbers; only the words are new.
+        // What the calculation changes besides its texts is put back.
+        const bool calculateAllowed = CalculateAllowed;
+        const bool calculationTypeEnabled = CalculationTypeEnabled;
+        FitCurveOrDiscard();
+        CalculateAllowed = calculateAllowed;
+        CalculationTypeEnabled = calculationTypeEnabled;
+    } else {
+        ClearCalculatedTexts();
+        WriteResultsHeadings();
+    }
+    Q_EMIT ResultsGridSetUp();
+    Q_EMIT ResultsChanged();
+    Q_EMIT StateChanged();
+}
+
 // What a calculation that raised had shown goes; the format and the plate stay.
 void RunSession::DiscardResults()
 {
-    RunValid = 0;
     ResultsShown = false;
+    ClearCalculatedTexts();
+    SetupResultsGrid();
+}
+
+void RunSession::ClearCalculatedTexts()
+{
+    RunValid = 0;
     CurveConverts = false;
     m_curve.Clear();
     for (int row = 1; row < m_standardsTable.RowCount(); ++row) {
         for (int col = m_standardsTable.ColCount() - kFittedColumns; col < m_standardsTable.ColCount(); ++col)
             m_standardsTable.SetCell(col, row, QString());
     }
-    SetupResultsGrid();
+    // The names stay in column 0 while the label column is shown.
+    const int firstResult = GetBlockLabelMode() >= 1 ? 1 : 0;
+    for (int row = 1; row < m_subjectResults.RowCount(); ++row) {
+        for (int col = firstResult; col < m_subjectResults.ColCount(); ++col)
+            m_subjectResults.SetCell(col, row, QString());
+    }
     m_resultMarks = {};
     ResultFootnote.clear();
     SetIntercept(0);
@@ -229,27 +265,33 @@ void RunSession::SetupStandardsTable()
     const int count = m_data->StdCount();
     m_standardsTable.SetRowCount(count + 1);
     ResultsShown = false;
-    m_standardsTable.SetCell(0, 0, TxtStd());
     for (int i = 0; i < count; ++i)
         m_standardsTable.SetCell(0, i + 1, m_data->StandardLabel(i));
-    int headings = 1;
     if (m_standardsTable.ColCount() == kStandardsColumnsWithConc) {
-        m_standardsTable.SetCell(1, 0, TxtConc());
         // The concentrations of the curve in use.
         const TStdConcData& concentrations = m_data->GetStandardConcentrations();
         for (int i = 0; i < count && size_t(i) < concentrations.size(); ++i)
             m_standardsTable.SetCell(1, i + 1, Calculation::ConcentrationText(concentrations[size_t(i)]));
+    }
+    WriteStandardsHeadings();
+    Q_EMIT ResultsChanged();
+}
+
+void RunSession::WriteStandardsHeadings()
+{
+    m_standardsTable.SetCell(0, 0, TxtStd());
+    int headings = 1;
+    if (m_standardsTable.ColCount() == kStandardsColumnsWithConc) {
+        m_standardsTable.SetCell(1, 0, TxtConc());
         headings = 2;
     }
     m_standardsTable.SetCell(headings, 0, TxtMean());
     m_standardsTable.SetCell(headings + 1, 0, TxtPctCV());
     m_standardsTable.SetCell(headings + 2, 0, TxtQCResult());
-    Q_EMIT ResultsChanged();
 }
 
 void RunSession::SetupResultsGrid()
 {
-    const int labelColumns = GetBlockLabelMode() >= 1 ? 1 : 0;
     int columns = 0;
     int rows = 0;
     m_data->ResultGridSize(columns, rows);
@@ -263,11 +305,19 @@ void RunSession::SetupResultsGrid()
     }
     if (m_subjectResults.RowCount() < kMinResultRows)
         m_subjectResults.SetRowCount(kMinResultRows);
-    m_subjectResults.SetCell(0, 0, labelColumns ? TxtSubjectID() : QString());
-    for (int k = 0; k < kResultHeadings && labelColumns + k < m_subjectResults.ColCount(); ++k)
-        m_subjectResults.SetCell(labelColumns + k, 0, m_data->ResultColumnHeader(k));
+    m_formatCaptions.clear();
+    WriteResultsHeadings();
     Q_EMIT ResultsGridSetUp();
     Q_EMIT ResultsChanged();
+}
+
+void RunSession::WriteResultsHeadings()
+{
+    const int labelColumns = GetBlockLabelMode() >= 1 ? 1 : 0;
+    m_subjectResults.SetCell(0, 0, labelColumns ? TxtSubjectID() : QString());
+    for (int k = 0; k < kResultHeadings && labelColumns + k < m_subjectResults.ColCount(); ++k)
+        m_subjectResults.SetCell(labelColumns + k, 0,
+                                 k < m_formatCaptions.size() ? m_formatCaptions.at(k) : m_data->ResultColumnHeader(k));
 }
 
 void RunSession::RefreshResultsView()
@@ -518,6 +568,7 @@ bool RunSession::LoadFormatFile(const QString& fileName, bool fromFile, bool ren
         const int labelColumns = GetBlockLabelMode() >= 1 ? 1 : 0;
         for (int i = 0; i < columnCaptions.size() && labelColumns + i < m_subjectResults.ColCount(); ++i)
             m_subjectResults.SetCell(labelColumns + i, 0, columnCaptions.at(i));
+        m_formatCaptions = columnCaptions;
         for (int i = 0; i < rowCaptions.size() && i + 1 < m_subjectResults.RowCount(); ++i)
             m_subjectResults.SetCell(0, i + 1, rowCaptions.at(i));
         if (m_data->HasSamples()) {

@@ -157,6 +157,16 @@ public:
     // results commands are enabled only when it ran to its end; when the fit
     // raises, what it had shown is cleared and the exception goes on.
     void CalcCurve();
+    // The texts of the results in the language now loaded, after a change of
+    // language: results calculated on the plate as it is are calculated
+    // again from the same blocks, as Calc Curve would, so that only the words
+    // change (the numbers, the plate, DataSaved and the commands stay as they
+    // were). Texts of a calculation the plate no longer has (results
+    // outdated, or kept by Clear Results) cannot be made again in another
+    // language: they go, the run's state staying as it was, so that nothing
+    // shown mixes two languages and nothing outdated becomes current. The
+    // tables' headings follow the language in any case.
+    void RelocaliseResults();
     // Back to no results: a block half placed with the toolbar ended as its
     // Cancel ends it, the block counters reset, no blocks, the results
     // tables emptied, the standard concentrations laid again, the regression
@@ -289,7 +299,18 @@ private:
     void EndRandomBlock();
     // Steps of CalcCurve.
     void FitCurve();
+    // FitCurve; when it raises, what it had shown is cleared and the
+    // exception goes on.
+    void FitCurveOrDiscard();
     void DiscardResults();
+    // The texts a calculation wrote go: the standards' figures, the curve,
+    // the subjects' results and their notes, the regression figures and the
+    // verdict; the tables' extents and headings and the subjects' names stay.
+    void ClearCalculatedTexts();
+    // The headings of the standards table and of the subject results (with
+    // the captions the format laid over them) in the language now loaded.
+    void WriteStandardsHeadings();
+    void WriteResultsHeadings();
     // The columns the fit fills: the label column and the last three.
     QList<QStringList> StandardsTexts() const;
     void WriteStandardsTexts(const QList<QStringList>& texts);
@@ -299,6 +320,9 @@ private:
     std::unique_ptr<TBronticaCombinedData> m_data;
     CurvePoints m_curve;
     Calculation::ResultMarks m_resultMarks;
+    // The captions the last format laid over the subject results' headings
+    // (until the grid is set up again).
+    QStringList m_formatCaptions;
     std::unique_ptr<KTCellBlockRect> m_selectionBlock;
     TTextGrid m_plate;
     TTextGrid m_plateNotes;

@@ -122,12 +122,16 @@ QString BuildResultsExportText(RunSession& session)
 
     const QString fields = runFields(session);
     ResultNotes notes;
-    for (const KTCellBlockBase* block : edition.Samples()) {
-        if (labelColumns > 0)
-            text += block->GetName() + kTab;
-        text += fields;
-        text += subjectFields(*block, resultColumns - labelColumns, resultColumns - 1, notes);
-        text += kLineEnd;
+    // Subjects of an edition the calculation leaves out have no results: no
+    // line may read as one (the run's validity before empty values).
+    if (TBronticaCombinedData::CalculatesCriteria(edition.CriteriaType())) {
+        for (const KTCellBlockBase* block : edition.Samples()) {
+            if (labelColumns > 0)
+                text += block->GetName() + kTab;
+            text += fields;
+            text += subjectFields(*block, resultColumns - labelColumns, resultColumns - 1, notes);
+            text += kLineEnd;
+        }
     }
     text += kLineEnd;
     return text + resultNotesText(notes);

@@ -33,7 +33,8 @@ QString ExportRunDateText(const QDate& date);
 // validity before its results, the marks the results grid shows ("#" after a
 // tube whose OD was not a number, "¶" after a result beyond the curve's
 // range), an empty line, then the notes of the marks that occur and of a
-// starred positive.
+// starred positive. An edition the calculation gives no results (another
+// than the four-tube one) has no subject rows.
 QString BuildResultsExportText(RunSession& session);
 
 // The plate's ODs as the plate grid shows them, one row per plate row, each

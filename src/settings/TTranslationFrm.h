@@ -28,7 +28,7 @@ class TTranslationFrm
 public:
     // The highest catalogue id: the texts of the first edition end at 314,
     // the program's later messages have ids from 400 on.
-    static constexpr int MaxTextId = 719;
+    static constexpr int MaxTextId = 729;
 
     TTranslationFrm();
 

@@ -210,6 +210,31 @@ TEST_F(ResultsText, HeadingsOnlyFromTheGridsColumns)
               QStringLiteral("Subject ID\tRun Number\tRun Date\tValid Test\tNil\tTB1"));
 }
 
+// A run whose file holds one four-tube subject beside two-tube and
+// three-tube ones, calculated: only the four-tube edition has rows; the
+// editions the calculation leaves out give no row that would read as a
+// result (the run's validity before empty values).
+TEST_F(ResultsText, NoRowsForSubjectsTheCalculationLeavesOut)
+{
+    session.LoadDataFile(ExportFixture("other_edition_subjects.tdf"));
+    session.CalcCurve();
+    const struct
+    {
+        std::uint8_t CriteriaType;
+        QStringList Rows; // the subject names the rows begin with
+    } cases[] = {{0, {}}, {1, {}}, {2, {QStringLiteral("ID 1")}}};
+    for (const auto& c : cases) {
+        session.SetCriteriaType(c.CriteriaType);
+        const QStringList lines = LinesOf(BuildResultsExportText(session));
+        ASSERT_GT(lines.size(), 4) << int(c.CriteriaType);
+        EXPECT_TRUE(lines.at(3).startsWith(TxtSubjectID() + kTab)) << lines.at(3).toStdString();
+        QStringList rows;
+        for (int i = 4; i < lines.size() && !lines.at(i).isEmpty(); ++i)
+            rows.append(lines.at(i).section(kTab, 0, 0));
+        EXPECT_EQ(rows, c.Rows) << int(c.CriteriaType);
+    }
+}
+
 class RawDataText : public ::testing::Test
 {
 protected:

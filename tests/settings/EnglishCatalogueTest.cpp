@@ -471,6 +471,8 @@ const std::map<int, const char*> kEnglish = {
           "folder until %1 is started again, unless a program is seen closing it after the loss."},
     {710, "Saving ended early: %1 of %2 files saved to %3"},
     {711, "Printing ended early: %1 of %2 subjects printed."},
+    {720, "Subjects of the two-tube or three-tube kind without results: %1. This program calculates only four-tube "
+          "subjects (Nil, TB1, TB2, Mitogen)."},
 };
 
 TEST(EnglishCatalogue, EveryIdHoldsItsText)
@@ -478,7 +480,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 456u);
+    ASSERT_EQ(kEnglish.size(), 457u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);

@@ -218,6 +218,22 @@ bool TBronticaCombinedData::FitStandardCurve(TPointSeries& series, TLinearRegres
     return result;
 }
 
+bool TBronticaCombinedData::CalculatesCriteria(int criteriaType)
+{
+    const TBronticaConfigManager& settings = *GetConfigManager();
+    return settings.CriteriaFixed == 0 || criteriaType == settings.FixedCriteriaType;
+}
+
+int TBronticaCombinedData::UncalculatedSubjectCount() const
+{
+    int count = 0;
+    for (const KTCellBlockBase* block : m_samples) {
+        if (!CalculatesCriteria(block->CriteriaType))
+            ++count;
+    }
+    return count;
+}
+
 QString TBronticaCombinedData::InputColumnHeader(int i)
 {
     return GetCriteria(kThreeTubeCriteria)->InputColumnHeader(i);

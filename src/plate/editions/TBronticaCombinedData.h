@@ -71,6 +71,12 @@ public:
     bool FitStandardCurve(TPointSeries& series, TLinearRegression& regression, TStringGridData& table) override;
     // The three-tube edition's letters "A", "B", ...
     QString InputColumnHeader(int i) override;
+    // A calculation gives results to the subjects of the criteria type: with
+    // the settings' CriteriaFixed set only to those of FixedCriteriaType.
+    static bool CalculatesCriteria(int criteriaType);
+    // The subjects of the plate that a calculation leaves without results
+    // (their criteria type is not calculated).
+    int UncalculatedSubjectCount() const;
 
     using TBronticaData::HasEnoughCols;
     using TBronticaData::HasSamples;

@@ -259,6 +259,7 @@ void StandardsResultsPage::Localise()
         {calcResultsGb, TxtELISAResults},
     });
     qaResultsLa->setProperty("fontCharset", GetTranslationFrm()->GetLocaleCharset());
+    SetupChartTitle();
 }
 
 void StandardsResultsPage::SetupChartTitle()

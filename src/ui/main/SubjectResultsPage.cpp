@@ -128,8 +128,11 @@ void SubjectResultsPage::Localise()
 void SubjectResultsPage::ShowResults()
 {
     resultGd->cellsChanged();
-    lblResultGridFootnote->setText(m_session->ResultFootnote);
-    lblResultGridFootnote->setVisible(!m_session->ResultFootnote.isEmpty());
+    // Without notes the label is hidden and keeps the caption Localise gave.
+    const bool notes = !m_session->ResultFootnote.isEmpty();
+    if (notes)
+        lblResultGridFootnote->setText(m_session->ResultFootnote);
+    lblResultGridFootnote->setVisible(notes);
 }
 
 void SubjectResultsPage::LayOutResultsGrid()

@@ -36,6 +36,7 @@
 #include "SystemLocale.h"
 #include "TBronticaCombinedData.h"
 #include "TBronticaConfigManager.h"
+#include "TTranslationFrm.h"
 #include "TfrmManualDataEntryForm.h"
 #include "WindowCapture.h"
 
@@ -119,18 +120,20 @@ void TfrmMainCombinedOrrinPlus::Localise()
 void TfrmMainCombinedOrrinPlus::SwitchLanguage(const QString& localeName)
 {
     GetConfigManager()->WriteLocaleSetting(localeName);
+    const QString before = GetTranslationFrm()->CurrentLocaleName();
     LoadLocaleOrKeepCurrent(localeName);
     Localise();
-    // The notes under shown results are put together again in the new
-    // language (the footnote's caption above is the one of no results).
-    if (!m_session->ResultFootnote.isEmpty())
-        m_session->ComposeResultFootnote();
+    SetFormCaption();
     LayoutRunDetailsPage();
     if (TAboutBox* about = AboutBoxIfMade())
         about->TranslateForm();
     if (m_formatToolbar)
         m_formatToolbar->SetupToolbarTexts();
     Q_EMIT LanguageSwitched();
+    // The results as a calculation in the new language gives them (last: a
+    // calculation that raises leaves the captions switched).
+    if (GetTranslationFrm()->CurrentLocaleName() != before)
+        m_session->RelocaliseResults();
 }
 
 bool TfrmMainCombinedOrrinPlus::HandleLanguageKey(int key, Qt::KeyboardModifiers modifiers)

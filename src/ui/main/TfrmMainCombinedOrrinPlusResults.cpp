@@ -69,6 +69,12 @@ void TfrmMainCombinedOrrinPlus::calcCurvePbClick()
     UpdateNavigation();
     // The chart once its page is shown.
     CaptureControl(m_standardsResultsPage->Chart());
+    // Subjects of the two- and three-tube kinds are laid and kept, but not
+    // calculated: said, rather than left as empty rows (in the automation's
+    // log while it runs).
+    const int uncalculated = m_session->Data().UncalculatedSubjectCount();
+    if (uncalculated > 0)
+        ShowError(TxtSubjectsOfTheTwoTubeOrThreeTube().arg(uncalculated));
 }
 
 bool TfrmMainCombinedOrrinPlus::CanCalculate()
@@ -199,15 +205,26 @@ void TfrmMainCombinedOrrinPlus::SetCriteriaType(std::uint8_t criteriaType)
 
 void TfrmMainCombinedOrrinPlus::EnableCriteria()
 {
-    bool chosen = false;
+    TBronticaCombinedData& data = m_session->Data();
+    QRadioButton* chosen = nullptr;
+    bool chosenCalculated = false;
     for (QRadioButton* radio : GetCriteriaRadios()) {
-        radio->setEnabled(m_session->Data().HasSamples(radio->property("Tag").toInt()));
-        if (radio->isEnabled() && !chosen) {
-            chosen = true;
-            // Checking from the program does not click: the handler runs here.
-            radio->setChecked(true);
-            rb2VialonClick(radio);
+        const int criteriaType = radio->property("Tag").toInt();
+        radio->setEnabled(data.HasSamples(criteriaType));
+        if (!radio->isEnabled())
+            continue;
+        // The first edition with subjects, but one the calculation gave
+        // results before one it left without.
+        const bool calculated = TBronticaCombinedData::CalculatesCriteria(criteriaType);
+        if (!chosen || (calculated && !chosenCalculated)) {
+            chosen = radio;
+            chosenCalculated = calculated;
         }
+    }
+    if (chosen) {
+        // Checking from the program does not click: the handler runs here.
+        chosen->setChecked(true);
+        rb2VialonClick(chosen);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "CalcCurveFixture.h"
 #include "CatalogueGetters.h"
 #include "ChartView.h"
+#include "ErrorReporter.h"
+#include "FakeReportDevice.h"
 #include "PageControl.h"
 #include "RawDataPage.h"
 #include "RunSession.h"
@@ -15,20 +17,26 @@
 #include "SystemLocale.h"
 #include "TBronticaCombinedData.h"
 #include "TBronticaConfigManager.h"
+#include "TReportComposer.h"
 #include "TStdPanel.h"
 #include "TTranslationFrm.h"
+#include "TextExports.h"
 #include "TfrmMainCombinedOrrinPlus.h"
 #include "TfrmManulFormatToolbar.h"
 #include "UiTestSupport.h"
 #include "WindowCapture.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMap>
 #include <QRegularExpression>
+
+#include <functional>
 
 namespace {
 
@@ -525,6 +533,219 @@ TEST_F(CalcCurve, NotesUnderTheResultsFollowALanguageSwitch)
                   + QStringLiteral("\r\n# ") + TxtNonNumericalODValueEntered() + QStringLiteral("\r\n\u00B6 ")
                   + TxtODResultedInIUML());
     EXPECT_TRUE(Label("lblResultGridFootnote").text().startsWith(QStringLiteral("* WARNUNG")));
+}
+
+// ---- A change of language ----
+
+// Everything a run gives in words: what the window shows and its title,
+// both exports and the report's texts with their places.
+struct RunOutput
+{
+    QStringList Shown;
+    QString Title;
+    QString ResultsExport;
+    QString RawDataExport;
+    QVector<FakeReportDevice::Text> Report;
+};
+
+struct LanguageSwitchCase
+{
+    const char* Name;
+    const char* Calculated; // the language the run is calculated in
+    Qt::Key Key;            // with Ctrl
+    const char* Switched;   // the language the key switches to
+    bool EightPoint;
+    bool WashNote;          // a zero standard that calls for the plate-washing note
+};
+
+void PrintTo(const LanguageSwitchCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+// A run in a window made in one language, then switched to another.
+class SwitchedRun : public CalcCurve
+{
+protected:
+    // A new window in the language, shown, with the same run details.
+    void StartIn(const char* locale)
+    {
+        form.reset();
+        GetTranslationFrm()->LoadLocale(QString::fromLatin1(locale));
+        form = TfrmMainCombinedOrrinPlus::Create();
+        form->show();
+        FillRunDetails(*form);
+        Control<QDateEdit>(*form, "runDateDtNormal")->setDate(QDate(2026, 12, 5));
+    }
+
+    void CalculateCase(const LanguageSwitchCase& c)
+    {
+        if (c.EightPoint)
+            Control<QRadioButton>(*form, "rb8PointCurve")->click();
+        QStringList lines = CalcCurveFixture::PlateText().split(QLatin1Char('\n'));
+        if (c.WashNote)
+            lines[3].replace(QStringLiteral("0.052\t0.048"), QStringLiteral("0.150\t0.170"));
+        Calculate(lines.join(QLatin1Char('\n')));
+    }
+
+    RunOutput Output()
+    {
+        RunOutput output{ShownTexts(), form->windowTitle(), BuildResultsExportText(form->Session()),
+                         BuildRawDataExportText(form->Session()), {}};
+        FakeReportDevice device(360, 360, 20);
+        DrawReport(device, form->Session(), 12, 1, form->Session().Data().GetCurrentCriteria()->Samples().Count(),
+                   true, nullptr);
+        output.Report = device.texts;
+        return output;
+    }
+
+    QMap<QString, bool> ButtonStates()
+    {
+        QMap<QString, bool> states;
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            states.insert(button->objectName(), button->isEnabled());
+        return states;
+    }
+};
+
+class LanguageSwitch : public SwitchedRun, public ::testing::WithParamInterface<LanguageSwitchCase>
+{
+};
+
+// Calculated in one language and switched to another with its key, a run
+// shows, exports and prints what it would had it been calculated in the new
+// language: the same numbers, the new words. It needs no saving more than
+// before, and its commands stay as they were.
+TEST_P(LanguageSwitch, ResultsAreThoseOfARunCalculatedInTheNewLanguage)
+{
+    const LanguageSwitchCase& c = GetParam();
+    StartIn(c.Switched);
+    CalculateCase(c);
+    const RunOutput expected = Output();
+
+    StartIn(c.Calculated);
+    CalculateCase(c);
+    ASSERT_NE(Output().ResultsExport, expected.ResultsExport) << "the languages' words differ";
+    const std::uint8_t saved = form->Session().DataSaved;
+    const QMap<QString, bool> buttons = ButtonStates();
+    QTest::keyPress(Control<QLineEdit>(*form, "runNoEdNormal"), c.Key, Qt::ControlModifier);
+    ASSERT_EQ(GetTranslationFrm()->CurrentLocaleName(), QString::fromLatin1(c.Switched));
+
+    const RunOutput switched = Output();
+    EXPECT_EQ(switched.Shown, expected.Shown);
+    EXPECT_EQ(switched.Title, expected.Title);
+    EXPECT_EQ(switched.ResultsExport, expected.ResultsExport);
+    EXPECT_EQ(switched.RawDataExport, expected.RawDataExport);
+    EXPECT_EQ(switched.Report, expected.Report);
+    EXPECT_EQ(form->Session().DataSaved, saved);
+    EXPECT_EQ(ButtonStates(), buttons);
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LanguageSwitch,
+    ::testing::Values(LanguageSwitchCase{"PolishToGreek", "LOCALE_POLISH", Qt::Key_9, "LOCALE_GREEK", false, false},
+                      LanguageSwitchCase{"GreekToSpanishInvalidEightPoint", "LOCALE_GREEK", Qt::Key_S,
+                                         "LOCALE_SPANISH", true, false},
+                      LanguageSwitchCase{"ItalianToFrenchWithTheWashingNote", "LOCALE_ITALIAN", Qt::Key_F,
+                                         "LOCALE_FRENCH", false, true}),
+    [](const ::testing::TestParamInfo<LanguageSwitchCase>& info) { return std::string(info.param.Name); });
+
+// Results the plate no longer has (changed since, or kept by Clear Results)
+// cannot be calculated again in the new language: no word of them stays in
+// the old one, none becomes current, and the commands stay as they were.
+TEST_F(SwitchedRun, ResultsNoLongerOfThePlateLeaveNoWordOfTheOldLanguage)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(TfrmMainCombinedOrrinPlus&)> Change;
+    } cases[] = {
+        {"a well changed since",
+         [](TfrmMainCombinedOrrinPlus& window) {
+             window.Session().PlateGrid().SetCell(1, 1, QStringLiteral("0.090"));
+             window.Session().NotifyPlateChanged();
+         }},
+        {"Clear Results", [](TfrmMainCombinedOrrinPlus& window) { window.ClearResults(true, false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartIn("LOCALE_POLISH");
+        Calculate();
+        const QStringList polish = {TxtPass(), TxtMean(), TxtValidELISATestRun(), TxtSubjectID(),
+                                    QLocale(QLocale::Polish).toUpper(TxtPositive()), TxtWarningThisResultCouldBe()};
+        c.Change(*form);
+        const std::uint8_t saved = form->Session().DataSaved;
+        const QMap<QString, bool> buttons = ButtonStates();
+        QTest::keyPress(Control<QLineEdit>(*form, "runNoEdNormal"), Qt::Key_9, Qt::ControlModifier);
+
+        for (const QString& text : ShownTexts()) {
+            for (const QString& word : polish)
+                EXPECT_FALSE(text.contains(word)) << text.toStdString();
+        }
+        EXPECT_EQ(Grid("concGd").cell(2, 0), TxtMean());
+        EXPECT_EQ(Grid("resultGd").cell(0, 0), TxtSubjectID());
+        EXPECT_FALSE(Control<QPushButton>(*form, "printPb")->isEnabled());
+        EXPECT_FALSE(Control<QPushButton>(*form, "resultsExportPb")->isEnabled());
+        EXPECT_FALSE(Control<QPushButton>(*form, "rawDataExportPb")->isEnabled());
+        EXPECT_EQ(ButtonStates(), buttons);
+        EXPECT_EQ(form->Session().DataSaved, saved);
+    }
+}
+
+// Before a calculation the tables' headings follow the switch too.
+TEST_F(SwitchedRun, HeadingsBeforeACalculationFollowTheSwitch)
+{
+    StartIn("LOCALE_GERMAN");
+    PastePlate(form->Session(), CalcCurveFixture::PlateText());
+    Control<QPushButton>(*form, "defFormatPb")->click();
+    const QStringList expected = ShownTexts();
+
+    StartIn("LOCALE_ENGLISH");
+    PastePlate(form->Session(), CalcCurveFixture::PlateText());
+    Control<QPushButton>(*form, "defFormatPb")->click();
+    QTest::keyPress(Control<QLineEdit>(*form, "runNoEdNormal"), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(ShownTexts(), expected);
+}
+
+// ---- Subjects of the two- and three-tube kinds ----
+
+// A run whose file holds one four-tube subject, two two-tube subjects and a
+// three-tube one: the four-tube subject's results are shown; the others get
+// none, and Calculate says how many, as a message or, while the automation
+// runs, in its log without stopping it.
+TEST_F(CalcCurve, SubjectsOfTheOtherKindsAreToldAtCalculate)
+{
+    const struct
+    {
+        const char* Name;
+        bool Automation;
+    } cases[] = {{"at the window", false}, {"in the automation", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QStringList logged;
+        SetAutomationLogSink([&](const QString& text) { logged.append(text); });
+        GetConfigManager()->AutomationActive = 0;
+        form->Session().LoadDataFile(QStringLiteral(BRONTICA_TEST_DATA_DIR "/session/data/other_edition_subjects.tdf"));
+        ASSERT_TRUE(Control<QPushButton>(*form, "calcCurvePb")->isEnabled());
+        GetConfigManager()->AutomationActive = c.Automation ? 1 : 0;
+        ClearErrors();
+        form->calcCurvePbClick();
+        GetConfigManager()->AutomationActive = 0;
+        SetAutomationLogSink({});
+
+        const QStringList told{TxtSubjectsOfTheTwoTubeOrThreeTube().arg(3)};
+        EXPECT_EQ(Errors(), c.Automation ? QStringList() : told);
+        EXPECT_EQ(logged, c.Automation ? told : QStringList());
+        EXPECT_EQ(Label("qaResultsLa").text(), TxtValidELISATestRun());
+        // The four-tube subject is the one shown, with its results.
+        EXPECT_EQ(form->Session().Data().CriteriaType(), 2);
+        StringGrid& results = Grid("resultGd");
+        EXPECT_EQ(results.rowCount(), 2);
+        EXPECT_EQ(results.cell(0, 1), QStringLiteral("ID 1"));
+        EXPECT_EQ(results.cell(1, 1), QStringLiteral("0.09"));
+        EXPECT_EQ(results.cell(8, 1), QStringLiteral("POSITIVE"));
+    }
 }
 
 // ---- The results grid ----
