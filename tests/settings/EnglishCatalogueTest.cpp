@@ -469,6 +469,7 @@ const std::map<int, const char*> kEnglish = {
     {695, "Events of the input folder were lost. A file written meanwhile is taken once it has stopped changing "
           "and, if it is this user's file, no program has it open; one seen being written before stays in the "
           "folder until %1 is started again, unless a program is seen closing it after the loss."},
+    {700, "The printer %1 did not accept the job: nothing of it was printed.\\nThe print system says: %2"},
     {710, "Saving ended early: %1 of %2 files saved to %3"},
     {711, "Printing ended early: %1 of %2 subjects printed."},
 };
@@ -478,7 +479,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 456u);
+    ASSERT_EQ(kEnglish.size(), 457u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);
