@@ -1,5 +1,6 @@
 // The print job on its own: drawn whole before anything of it goes, thrown
-// away when given up.
+// away when given up; and the printers of the computer the tests run on out
+// of their reach.
 #include "FakePrintSystem.h"
 #include "PrintTestSupport.h"
 
@@ -8,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinterInfo>
 #include <QTemporaryDir>
+
+#include <cups/cups.h>
 
 namespace {
 
@@ -58,6 +62,20 @@ TEST(DefaultPrinter, OnlyAJobEndedWholeReachesThePrintSystem)
             EXPECT_EQ(PdfPages(system->JobFile(1)), 2);
         }
     }
+}
+
+// The test main leaves the computer's printers out of reach of every test
+// program: the toolkit sees no printer, libcups no destination, and a job
+// never finds a printer of its own.
+TEST(DefaultPrinter, TheComputersPrintersAreOutOfReach)
+{
+    EXPECT_TRUE(QPrinterInfo::availablePrinterNames().isEmpty()) << QPrinterInfo::availablePrinterNames().join(',');
+    EXPECT_TRUE(QPrinterInfo::defaultPrinter().isNull()) << QPrinterInfo::defaultPrinter().printerName();
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    cupsFreeDests(count, dests);
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(MakeJobPrinter().has_value());
 }
 
 }
