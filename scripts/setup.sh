@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   poppler-utils
+  libcups2-dev cups-daemon cups-client cups-core-drivers
   clang libclang-rt-14-dev
   xvfb xdotool xclip imagemagick
 )

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the tests and fuzz targets depend on, pinned before Qt starts:
-// platform, locale, time zone, and a throw-away home with its config, data,
-// cache and runtime folders.
+// platform, locale, time zone, a throw-away home with its config, data,
+// cache and runtime folders, and no way to the computer's printers.
 
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -26,4 +26,10 @@ inline void PinTestEnvironment(const QTemporaryDir& home)
     qputenv("XDG_DATA_HOME", path + "/.local/share");
     qputenv("XDG_CACHE_HOME", path + "/.cache");
     qputenv("XDG_RUNTIME_DIR", path + "/runtime");
+    // The print system's client (libcups, and the toolkit through it) asks
+    // a server at a socket in the home that nothing serves: no printer of
+    // the computer is seen or sent a job. A test that prints brings its own.
+    qputenv("CUPS_SERVER", path + "/no-print-server");
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
 }

@@ -469,6 +469,7 @@ const std::map<int, const char*> kEnglish = {
     {695, "Events of the input folder were lost. A file written meanwhile is taken once it has stopped changing "
           "and, if it is this user's file, no program has it open; one seen being written before stays in the "
           "folder until %1 is started again, unless a program is seen closing it after the loss."},
+    {700, "The printer %1 did not accept the job: nothing of it was printed.\\nThe print system says: %2"},
     {710, "Saving ended early: %1 of %2 files saved to %3"},
     {711, "Printing ended early: %1 of %2 subjects printed."},
     {720, "Subjects of the two-tube or three-tube kind without results: %1. This program calculates only four-tube "

@@ -36,8 +36,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <QPrinter>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -387,12 +385,12 @@ void TScreenPrintForm::printPbClick()
 
 bool TScreenPrintForm::PrintJob(const QString& title, int first, int last)
 {
-    std::unique_ptr<QPrinter> device = MakeJobPrinter();
-    if (!device) {
+    std::optional<JobPrinter> target = MakeJobPrinter();
+    if (!target) {
         SayFailure(TxtThereIsNoDefaultPrinter());
         return false;
     }
-    TDefaultPrinter printer(std::move(device));
+    TDefaultPrinter printer(std::move(*target));
     printer.SetTitle(title);
     return PrintSubjectRange(printer, first, last) != -1;
 }

@@ -67,9 +67,10 @@ public:
     double PreviewScale() const;
 
     // ---- Printing ----
-    // A print job of the subjects: the report drawn on the printer. Returns
-    // the report's height, -1 when the job failed or was aborted (said to
-    // the user). The printing state is reset in every case.
+    // A print job of the subjects: the report drawn on the printer, handed
+    // to the print system once drawn whole. Returns the report's height, -1
+    // when the job failed, was aborted or was not taken (said to the user;
+    // nothing of it was printed). The printing state is reset in every case.
     int PrintSubjectRange(TDefaultPrinter& printer, int first, int last);
     // One job a subject; a failed job ends the run of jobs, and so does
     // the progress window's Stop, after the job in hand. False when the run

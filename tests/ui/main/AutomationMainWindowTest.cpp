@@ -2,6 +2,7 @@
 // temporary folder, the timer's step called directly.
 #include "AutomationFolders.h"
 #include "CalcCurveFixture.h"
+#include "FakePrintSystem.h"
 #include "MainWindowAutomationHost.h"
 #include "RunSession.h"
 #include "SessionTestSupport.h"
@@ -39,6 +40,7 @@ protected:
     }
     void TearDown() override
     {
+        SetPrinterFactory({});
         FreeAutomationProcess();
         host.reset();
         form.reset();
@@ -184,18 +186,37 @@ TEST_F(AutomationInMainWindow, WritesTheReportAsPdf)
     EXPECT_EQ(pdfs.filter(QStringLiteral("_") + first + QStringLiteral("a.pdf")).size(), 1) << first;
 }
 
-// A printout that cannot be made (no default printer here) fails the file,
-// which is never counted as done, and the print screen is gone after it.
+// A printout that cannot be made, for want of a printer or because the
+// printer does not take the job, fails the file, which is never counted as
+// done; the error log says why, and the print screen is gone after it.
 TEST_F(AutomationInMainWindow, APrintoutThatCannotBeMadeFailsTheFile)
 {
-    WriteGoodFiles({QStringLiteral("r.tdf")});
+    auto refusing = std::make_shared<FakePrintSystem>();
+    refusing->Refusal = QStringLiteral("The printer or class is not currently accepting jobs.");
+    const struct
+    {
+        const char* file;
+        std::optional<JobPrinter> printer;
+        QString said;
+    } cases[] = {
+        {"none.tdf", std::nullopt, QStringLiteral("There is no default printer.")},
+        {"refused.tdf", TestJobPrinter(refusing), refusing->Refusal},
+    };
     options.PrintData = true;
     ASSERT_TRUE(form->btnStartAutomationClick(options));
-    GetAutomationProcess()->TimerTick();
-    EXPECT_EQ(Window().SucceededCount(), 0);
-    EXPECT_EQ(Window().FailedCount(), 1);
-    EXPECT_EQ(Listing("Backup"), QStringList({"r.tdf"}));
-    EXPECT_TRUE(form->findChildren<TScreenPrintFormCombined*>().isEmpty());
+    int failed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        SetPrinterFactory([&c] { return c.printer; });
+        WriteGoodFiles({QString::fromLatin1(c.file)});
+        GetAutomationProcess()->TimerTick();
+        EXPECT_EQ(Window().SucceededCount(), 0);
+        EXPECT_EQ(Window().FailedCount(), ++failed);
+        EXPECT_TRUE(Listing("Backup").contains(QString::fromLatin1(c.file)));
+        const QString errors = Control<QPlainTextEdit>(Window(), "reErrorInformation")->toPlainText();
+        EXPECT_TRUE(errors.contains(c.said)) << errors;
+        EXPECT_TRUE(form->findChildren<TScreenPrintFormCombined*>().isEmpty());
+    }
 }
 
 } // namespace

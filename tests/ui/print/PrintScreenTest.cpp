@@ -1,7 +1,9 @@
 // The print screen without a screen: its controls for the run shown, the
-// validation of the sample choice, printing on a printer that writes a file
-// (pages and job title checked with pdfinfo), no printer, Esc while
-// printing, and the PDF files it saves with their names and failures.
+// validation of the sample choice, printing through a print system of the
+// test's own that keeps each job's document (pages and job title checked
+// with pdfinfo), no printer, a printer that does not take the job, a job
+// given up or failing while drawn, Esc while printing, and the PDF files it
+// saves with their names and failures.
 #include "../../report/ReportTestSupport.h"
 
 #include "KTCellBlockBase.h"
@@ -10,6 +12,8 @@
 #include "ModalAnswers.h"
 #include "FileDialog.h"
 #include "ReportPdf.h"
+#include "FakePrintSystem.h"
+#include "PrintTestSupport.h"
 #include "TDefaultPrinter.h"
 #include "TPainterReportDevice.h"
 #include "TReportComposer.h"
@@ -23,7 +27,6 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPrinter>
 #include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -37,29 +40,6 @@
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
-
-QString PdfInfo(const QString& file, const QString& field)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {file});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    const QRegularExpression line(QStringLiteral("^") + field + QStringLiteral(":\\s*(.*)$"),
-                                  QRegularExpression::MultilineOption);
-    return line.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).trimmed();
-}
-
-int PdfPages(const QString& file)
-{
-    const QString pages = PdfInfo(file, QStringLiteral("Pages"));
-    return pages.isEmpty() ? -1 : pages.toInt();
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
 
 // The smallest rectangle that holds everything in the picture that is not
 // white; an empty one when it is blank.
@@ -109,14 +89,10 @@ protected:
             Dialogs.append(request.Text);
             return Answers.isEmpty() ? mrOk : Answers.takeFirst();
         });
-        // Every job on a printer writing a PDF file of its own.
-        SetPrinterFactory([this] {
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setPageSize(QPageSize(QPageSize::A4));
-            printer->setOutputFileName(dir.filePath(QStringLiteral("job%1.pdf").arg(++Jobs)));
-            return printer;
-        });
+        // Every job on a printer whose print system keeps each document as a
+        // PDF file of its own; the jobs are drawn in a folder of their own.
+        printSystem->Folder = dir.path();
+        SetPrinterFactory([this] { return PrinterOfTheTest(1200); });
         SetFileDialog(std::make_shared<PdfSaveDialog>(*this));
     }
     void TearDown() override
@@ -155,7 +131,16 @@ protected:
     QList<TModalResult> Answers;
     QStringList Proposed;
     QString ChosenFile;
-    int Jobs = 0;
+    std::shared_ptr<FakePrintSystem> printSystem = std::make_shared<FakePrintSystem>();
+    QTemporaryDir drafts;
+    // The jobs the print system took.
+    int Jobs() const { return printSystem->Jobs; }
+    std::optional<JobPrinter> PrinterOfTheTest(int resolution)
+    {
+        JobPrinter printer = TestJobPrinter(printSystem, resolution);
+        printer.DraftFolder = drafts.path();
+        return printer;
+    }
 
     // Looks at the run through every subject whenever it lets events
     // through; act returns true once it has done its part.
@@ -309,7 +294,7 @@ TEST_F(PrintScreenTest, SampleChoiceIsValidated)
     form->cbPrintAllReports->setChecked(false);
     form->printPb->click();
     EXPECT_EQ(Messages, QStringList{TxtPleaseSelectTheAppropriateSample()});
-    EXPECT_EQ(Jobs, 0);
+    EXPECT_EQ(Jobs(), 0);
 
     Messages.clear();
     GetConfigManager()->CriteriaFixed = 0;
@@ -323,17 +308,21 @@ TEST_F(PrintScreenTest, SampleChoiceIsValidated)
     form->btnSaveToFile->click();
     EXPECT_EQ(Messages, QStringList(2, TxtPrintAllReportsCannotBe()));
     EXPECT_TRUE(TxtPrintAllReportsCannotBe().contains(QStringLiteral("cannot be selected for Single Subject")));
-    EXPECT_EQ(Jobs, 0);
+    EXPECT_EQ(Jobs(), 0);
     EXPECT_TRUE(Entries(dir.path()).isEmpty());
 }
 
 // The assay report printed: one job of two pages (three with the print
 // option) under the run's title; one subject: one page under the subject's.
+// Each job reaches the print system whole, once.
 TEST_F(PrintScreenTest, PrintingOnAPrinter)
 {
     Make();
     form->printPb->click();
-    ASSERT_EQ(Jobs, 1);
+    ASSERT_EQ(Jobs(), 1);
+    // The print system is given the job's title as the job's name.
+    EXPECT_EQ(printSystem->Titles, QStringList{QStringLiteral("Brontica Grouped Data Run Number:R17.")});
+    EXPECT_EQ(printSystem->Destinations, QStringList{QStringLiteral("TestPrinter")});
     EXPECT_EQ(PdfPages(dir.filePath(QStringLiteral("job1.pdf"))), 2);
     EXPECT_EQ(PdfInfo(dir.filePath(QStringLiteral("job1.pdf")), QStringLiteral("Title")),
               QStringLiteral("Brontica Grouped Data Run Number:R17."));
@@ -355,7 +344,7 @@ TEST_F(PrintScreenTest, PrintingOnAPrinter)
 
     form->allSubjRb->click();
     form->printPb->click();
-    EXPECT_EQ(Jobs, 3 + Subjects());
+    EXPECT_EQ(Jobs(), 3 + Subjects());
     EXPECT_EQ(PdfInfo(dir.filePath(QStringLiteral("job5.pdf")), QStringLiteral("Title")),
               QStringLiteral("Brontica Patient Data ID: ") + form->SubjectBlockName(2) + QLatin1Char('.'));
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('|'));
@@ -364,7 +353,7 @@ TEST_F(PrintScreenTest, PrintingOnAPrinter)
 // Without a default printer the command says so and nothing changes.
 TEST_F(PrintScreenTest, NoDefaultPrinter)
 {
-    SetPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    SetPrinterFactory([] { return std::optional<JobPrinter>(); });
     Make();
     form->printPb->click();
     ASSERT_EQ(Messages.size(), 1);
@@ -379,7 +368,7 @@ TEST_F(PrintScreenTest, NoDefaultPrinter)
 TEST_F(PrintScreenTest, NoDefaultPrinterIsSaidInTheLanguageInUse)
 {
     GetTranslationFrm()->LoadLocale(QStringLiteral("LOCALE_GREEK"));
-    SetPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    SetPrinterFactory([] { return std::optional<JobPrinter>(); });
     Make();
     form->printPb->click();
     ASSERT_EQ(Messages.size(), 1);
@@ -389,8 +378,9 @@ TEST_F(PrintScreenTest, NoDefaultPrinterIsSaidInTheLanguageInUse)
 
 // Esc while a job prints asks "Cancel Printing?"; Yes aborts the job ("Printing
 // aborted"), the job is reported as not printing (202) and the run of jobs
-// ends, counting the subjects printed before it. No keeps it printing. Esc
-// with no job does nothing.
+// ends, counting the subjects printed before it: nothing of the job
+// reaches the print system, and its document is gone. No keeps it printing,
+// and the whole job goes. Esc with no job does nothing.
 TEST_F(PrintScreenTest, EscCancelsPrinting)
 {
     Make();
@@ -407,7 +397,8 @@ TEST_F(PrintScreenTest, EscCancelsPrinting)
     EXPECT_EQ(Dialogs, (QStringList{QStringLiteral("Cancel Printing?"), TxtPrintingAborted()}));
     EXPECT_EQ(Messages, QStringList{TxtPrinterIsNotCurrentlyPrinting() + QStringLiteral("\r\n") +
                                     TxtPrintingEndedEarly(0, Subjects())});
-    EXPECT_EQ(Jobs, 1);
+    EXPECT_TRUE(printSystem->Titles.isEmpty()) << printSystem->Titles.join(QLatin1Char('|'));
+    EXPECT_TRUE(Entries(drafts.path()).isEmpty());
     EXPECT_FALSE(GetPrintingInfo()->Printing);
     EXPECT_TRUE(form->Panel1->isEnabled());
 
@@ -419,7 +410,70 @@ TEST_F(PrintScreenTest, EscCancelsPrinting)
     form->printPb->click();
     EXPECT_EQ(Dialogs, QStringList{QStringLiteral("Cancel Printing?")});
     EXPECT_TRUE(Messages.isEmpty());
-    EXPECT_EQ(PdfPages(dir.filePath(QStringLiteral("job2.pdf"))), 3);
+    ASSERT_EQ(Jobs(), 1);
+    EXPECT_EQ(PdfPages(dir.filePath(QStringLiteral("job1.pdf"))), 3);
+    EXPECT_TRUE(Entries(drafts.path()).isEmpty());
+}
+
+// A job that fails while it is drawn (the chart's picture, there when the
+// job began, is gone by its third page) is thrown away: the composer's
+// message is said, and nothing of the job reaches the print system.
+TEST_F(PrintScreenTest, AJobFailingWhileDrawnIsThrownAway)
+{
+    Make();
+    form->cbPrintStdCurveAndPlateFormat->click();
+    int draftsWhileDrawn = -1;
+    // Runs with the events let through after the first page.
+    QTimer::singleShot(0, [&] {
+        draftsWhileDrawn = int(Entries(drafts.path()).size());
+        GetConfigManager()->ChartBMP = QImage();
+    });
+    form->printPb->click();
+    EXPECT_EQ(draftsWhileDrawn, 1);
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("printChartOnCanvas(): ChartBMP=nil")});
+    EXPECT_TRUE(printSystem->Titles.isEmpty()) << printSystem->Titles.join(QLatin1Char('|'));
+    EXPECT_TRUE(Entries(drafts.path()).isEmpty());
+    EXPECT_FALSE(GetPrintingInfo()->Printing);
+}
+
+// A printer that does not take the job (it refuses jobs, or is gone): the
+// message, in the language in use, names the printer, says that nothing was
+// printed and gives the print system's reason. A run over every subject
+// ends with its first job, saying that none was printed.
+TEST_F(PrintScreenTest, APrinterThatDoesNotTakeTheJobIsSaid)
+{
+    struct Case
+    {
+        const char* language;
+        bool everySubject;
+        const char16_t* opening;
+    };
+    const Case cases[] = {
+        {"LOCALE_ENGLISH", false, u"The printer TestPrinter did not accept the job: nothing of it was printed."},
+        {"LOCALE_GREEK", true, u"Ο εκτυπωτής TestPrinter δεν δέχτηκε την εργασία εκτύπωσης"},
+    };
+    printSystem->Refusal = QStringLiteral("The printer or class is not currently accepting jobs.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        GetTranslationFrm()->LoadLocale(QString::fromLatin1(c.language));
+        Messages.clear();
+        printSystem->Titles.clear();
+        Make();
+        if (c.everySubject)
+            form->allSubjRb->click();
+        form->printPb->click();
+        ASSERT_EQ(Messages.size(), 1) << Messages.join(QLatin1Char('|'));
+        EXPECT_TRUE(Messages.first().startsWith(QString::fromUtf16(c.opening))) << Messages.first();
+        const QString reason = QLatin1Char(' ') + printSystem->Refusal;
+        EXPECT_TRUE(c.everySubject ? Messages.first().endsWith(reason + QStringLiteral("\r\n") +
+                                                               TxtPrintingEndedEarly(0, Subjects()))
+                                   : Messages.first().endsWith(reason))
+            << Messages.first();
+        EXPECT_EQ(printSystem->Titles.size(), 1);
+        EXPECT_EQ(Jobs(), 0);
+        EXPECT_TRUE(Entries(drafts.path()).isEmpty());
+        EXPECT_TRUE(form->Panel1->isEnabled());
+    }
 }
 
 // Saved PDFs: the assay report has 2 pages (3 with the option), one subject
@@ -579,12 +633,9 @@ TEST_F(PrintScreenTest, PrintedPagesKeepAboveTheFootInEveryLanguage)
                                      "LOCALE_ITALIAN", "LOCALE_GREEK",   "LOCALE_PORTUGUESE", "LOCALE_POLISH"};
     constexpr double kMarginMm = 4.2;
     SetPrinterFactory([this] {
-        auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setResolution(600);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        printer->setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
-        printer->setOutputFileName(dir.filePath(QStringLiteral("job%1.pdf").arg(++Jobs)));
+        std::optional<JobPrinter> printer = PrinterOfTheTest(600);
+        printer->Layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
         return printer;
     });
     // The printable foot in points from the paper's top.
@@ -601,7 +652,7 @@ TEST_F(PrintScreenTest, PrintedPagesKeepAboveTheFootInEveryLanguage)
             form->cbPrintStdCurveAndPlateFormat->click();
             form->printPb->click();
             ASSERT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('|'));
-            const QString file = dir.filePath(QStringLiteral("job%1.pdf").arg(Jobs));
+            const QString file = dir.filePath(QStringLiteral("job%1.pdf").arg(Jobs()));
             const int pages = PdfPages(file);
             ASSERT_GE(pages, 3);
             ownGuidePages += pages - 3;
@@ -722,11 +773,11 @@ TEST_F(PrintScreenTest, PrintingEverySubjectShowsProgressAndStops)
     });
     form->printPb->click();
     EXPECT_GE(shownSubject, 2);
-    EXPECT_GE(Jobs, 1);
-    EXPECT_LT(Jobs, Subjects());
-    for (int job = 1; job <= Jobs; ++job)
+    EXPECT_GE(Jobs(), 1);
+    EXPECT_LT(Jobs(), Subjects());
+    for (int job = 1; job <= Jobs(); ++job)
         EXPECT_EQ(PdfPages(dir.filePath(QStringLiteral("job%1.pdf").arg(job))), 2) << job;
-    EXPECT_EQ(Messages, QStringList{TxtPrintingStopped(Jobs, Subjects())});
+    EXPECT_EQ(Messages, QStringList{TxtPrintingStopped(Jobs(), Subjects())});
     EXPECT_EQ(form->printPb->text(), QStringLiteral("Print"));
     EXPECT_TRUE(form->Panel1->isEnabled());
 }
@@ -755,7 +806,7 @@ TEST_F(PrintScreenTest, AnEndedRunsWindowStaysAwayWhileItsMessageIsUp)
         });
         QTemporaryDir folder;
         if (printing) {
-            SetPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+            SetPrinterFactory([] { return std::optional<JobPrinter>(); });
             form->printPb->click();
         } else {
             GetConfigManager()->PdfDir = folder.filePath(QStringLiteral("gone")) + QLatin1Char('/');
@@ -781,7 +832,7 @@ TEST_F(PrintScreenTest, AnEndedRunsWindowStaysAwayWhileItsMessageIsUp)
 // were not, and printing them all again would print some twice.
 TEST_F(PrintScreenTest, ARunEndedEarlySaysHowFarItGot)
 {
-    enum class Ending { FolderGone, PrinterGone, JobFails };
+    enum class Ending { FolderGone, PrinterGone, JobFails, JobRefused };
     struct Case
     {
         const char* name;
@@ -793,7 +844,10 @@ TEST_F(PrintScreenTest, ARunEndedEarlySaysHowFarItGot)
         {"the same while the automation runs", Ending::FolderGone, true},
         {"the default printer goes after the first job", Ending::PrinterGone, false},
         {"the second job cannot start", Ending::JobFails, false},
+        {"the second job is refused", Ending::JobRefused, false},
     };
+    auto refusing = std::make_shared<FakePrintSystem>();
+    refusing->Refusal = QStringLiteral("The printer or class is not currently accepting jobs.");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir root;
@@ -802,7 +856,8 @@ TEST_F(PrintScreenTest, ARunEndedEarlySaysHowFarItGot)
         ASSERT_TRUE(QDir().mkpath(folder));
         GetConfigManager()->PdfDir = folder + QLatin1Char('/');
         Messages.clear();
-        Jobs = 0;
+        int printers = 0;
+        const int jobsBefore = Jobs();
         QStringList logged;
         if (c.automation) {
             GetConfigManager()->AutomationActive = 1;
@@ -812,15 +867,15 @@ TEST_F(PrintScreenTest, ARunEndedEarlySaysHowFarItGot)
             GetConfigManager()->AutomationActive = 0;
             SetAutomationLogSink(nullptr);
         });
-        SetPrinterFactory([&] {
-            ++Jobs;
-            if (Jobs > 1 && c.ending == Ending::PrinterGone)
-                return std::unique_ptr<QPrinter>();
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            const QString into = Jobs > 1 && c.ending == Ending::JobFails ? root.filePath(QStringLiteral("missing"))
-                                                                           : root.path();
-            printer->setOutputFileName(QDir(into).filePath(QStringLiteral("job%1.pdf").arg(Jobs)));
+        SetPrinterFactory([&]() -> std::optional<JobPrinter> {
+            ++printers;
+            if (printers > 1 && c.ending == Ending::PrinterGone)
+                return std::nullopt;
+            std::optional<JobPrinter> printer = PrinterOfTheTest(1200);
+            if (printers > 1 && c.ending == Ending::JobFails)
+                printer->DraftFolder = root.filePath(QStringLiteral("missing"));
+            if (printers > 1 && c.ending == Ending::JobRefused)
+                printer->System = refusing;
             return printer;
         });
         Make();
@@ -844,8 +899,12 @@ TEST_F(PrintScreenTest, ARunEndedEarlySaysHowFarItGot)
             howFar = TxtSavingEndedEarly(saved, Subjects(), folder + QLatin1Char('/'));
         } else {
             form->printPb->click();
-            EXPECT_EQ(Jobs, 2);
-            reason = c.ending == Ending::PrinterGone ? TxtThereIsNoDefaultPrinter() : TxtThePrinterCannotStartPrinting();
+            EXPECT_EQ(printers, 2);
+            EXPECT_EQ(Jobs() - jobsBefore, 1);
+            const QString printer = QStringLiteral("TestPrinter");
+            reason = c.ending == Ending::PrinterGone ? TxtThereIsNoDefaultPrinter()
+                     : c.ending == Ending::JobFails  ? TxtThePrinterNamedCannotStartPrinting().arg(printer)
+                                                     : TxtThePrinterDidNotAcceptTheJob().arg(printer, refusing->Refusal);
             howFar = TxtPrintingEndedEarly(1, Subjects());
         }
         const QStringList& said = c.automation ? logged : Messages;
