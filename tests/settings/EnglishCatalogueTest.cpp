@@ -481,7 +481,7 @@ TEST(EnglishCatalogue, EveryIdHoldsItsText)
     TTranslationFrm* translation = GetTranslationFrm();
     translation->LoadLocale(QStringLiteral("LOCALE_ENGLISH"));
     ASSERT_EQ(translation->EntryLines().size(), TTranslationFrm::MaxTextId);
-    ASSERT_EQ(kEnglish.size(), 457u);
+    ASSERT_EQ(kEnglish.size(), 458u);
     for (int id = 1; id <= TTranslationFrm::MaxTextId; ++id) {
         const auto found = kEnglish.find(id);
         const QString text = found == kEnglish.end() ? QString() : QString::fromUtf8(found->second);
