@@ -1,15 +1,11 @@
 #include "InputFileChooser.h"
 
+#include "SteadyMilliseconds.h"
 #include "TAutomationFileSystem.h"
-
-#include <chrono>
 
 qint64 InputFileChooser::Now() const
 {
-    if (m_clock)
-        return m_clock();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return m_clock ? m_clock() : SteadyMilliseconds();
 }
 
 InputFileChoice InputFileChooser::Next(TAutomationFileSystem& fileSystem, const QString& folder,

@@ -2,6 +2,7 @@
 
 #include "CatalogueGetters.h"
 #include "ExceptionGuard.h"
+#include "SteadyMilliseconds.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 
 namespace {
@@ -20,10 +20,7 @@ TSubjectRunWindow::Clock s_clock;
 
 qint64 Now()
 {
-    if (s_clock)
-        return s_clock();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return s_clock ? s_clock() : SteadyMilliseconds();
 }
 }
 
